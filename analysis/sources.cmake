@@ -1,0 +1,3 @@
+target_sources(vaylo_core PRIVATE
+  analysis/ActivityLevel.h analysis/ActivityLevel.cpp
+)

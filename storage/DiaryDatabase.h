@@ -1,0 +1,117 @@
+#pragma once
+
+// The diary database: one SQLite file, two tables, and every statement the app runs,
+// each behind a typed function. Texts come back as stored; parse them with storage/Encodings.h.
+// Every function throws StorageError when SQLite reports a failure.
+
+#include "storage/StorageError.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace SQLite { class Database; }
+
+namespace vaylo {
+
+struct SettingRow {
+    int diaryNumber = 0;
+    QString optionName;
+    QString optionValue;
+};
+
+// A day record as stored. Columns that are NULL are nullopt.
+struct DayRecord {
+    qint64 id = 0;
+    int diaryNumber = 0;
+    int dateRecorded = 0;
+    QString segments;
+    QString dayComplete;
+    std::optional<QString> symptoms;
+    std::optional<QString> energyDomains;
+    std::optional<QString> comments;
+};
+
+struct DayCompletion {
+    QString dayComplete;
+    int dateRecorded = 0;
+};
+
+struct DaySegmentsRow {
+    QString segments;
+    int dateRecorded = 0;
+};
+
+struct DaySegmentsSymptomsRow {
+    QString segments;
+    std::optional<QString> symptoms;
+    int dateRecorded = 0;
+};
+
+struct DayComment {
+    QString comment;
+    int dateRecorded = 0;
+};
+
+class DiaryDatabase {
+public:
+    struct Options {
+        int busyTimeoutMs = 0;   // the comment box's own connection waits for the main one
+    };
+    // Opens an existing file for reading and writing; never creates one.
+    // Throws NotADiaryDatabase when the file is not a readable diary database; nothing is written.
+    explicit DiaryDatabase(const QString &file, Options options);
+    explicit DiaryDatabase(const QString &file) : DiaryDatabase(file, Options{}) {}
+    ~DiaryDatabase();
+    DiaryDatabase(const DiaryDatabase &) = delete;
+    DiaryDatabase &operator=(const DiaryDatabase &) = delete;
+
+    // Creates a diary database from the schema text (used by the build's template step and tests).
+    static void createFromSchema(const QString &file, const QString &schemaSql);
+
+    // --- settings rows
+    void insertSetting(int diary, const QString &name, const QString &value);             // 1
+    // The three settings rows of a finished set-up, in one transaction: all three or none.
+    void insertDiarySettings(int diary, const QString &startDate, const QString &savedSymptoms,
+                             const QString &estimatedBaseline);
+    void updateSetting(int diary, const QString &name, const QString &value);             // 2
+    std::vector<SettingRow> startDateRows();                                               // 3
+    std::optional<QString> savedSymptoms(int diary);                                       // 4 (last row)
+    std::optional<QString> estimatedBaselineSetting(int diary);                            // 5 (last row)
+
+    // --- deleting a diary: day records, then settings rows, in one transaction
+    void deleteDiary(int diary);                                                           // 6 + 7
+
+    // --- one day (statements 8 to 16)
+    std::optional<QString> daySegments(int diary, int day);                                // 8
+    void insertDay(int diary, int day, const QString &segments, const QString &complete);  // 9
+    void updateDaySegments(int diary, int day, const QString &segments, const QString &complete); // 10
+    // nullopt: no record, or the column is NULL.
+    std::optional<QString> daySymptoms(int diary, int day);                                // 11
+    void updateDaySymptoms(int diary, int day, const QString &symptoms);                   // 12
+    std::optional<QString> dayEnergyDomains(int diary, int day);                           // 13
+    void updateDayEnergyDomains(int diary, int day, const QString &split);                 // 14
+    std::optional<QString> dayComment(int diary, int day);                                 // 15
+    void updateDayComment(int diary, int day, const QString &comment);                     // 16
+
+    // --- whole diary (statements 17 to 26)
+    std::vector<DayCompletion> dayCompletion(int diary);                                   // 17
+    std::vector<DayRecord> dayRecordsInStoredOrder(int diary);                             // 18
+    std::optional<DaySegmentsRow> firstRecordedDay(int diary);                             // 19
+    std::vector<DaySegmentsRow> recordedSegments(int diary);                               // 20
+    std::vector<DaySegmentsRow> segmentsByDay(int diary);                                  // 21
+    std::vector<std::optional<QString>> symptomsByDay(int diary);                          // 22
+    std::vector<DaySegmentsSymptomsRow> segmentsAndSymptomsByDay(int diary);               // 23
+    std::vector<std::optional<QString>> energyDomainsByDay(int diary);                     // 24
+    std::vector<DayRecord> dayRecordsByDay(int diary);                                     // 25
+    std::vector<DayComment> commentsByDay(int diary);                                      // 26
+
+    SQLite::Database &raw();
+
+private:
+    std::unique_ptr<SQLite::Database> m_db;
+};
+
+} // namespace vaylo

@@ -1,0 +1,3 @@
+target_sources(vaylo_core PRIVATE
+  storage/Encodings.h storage/Encodings.cpp
+)

@@ -1,0 +1,1 @@
+vaylo_add_test(analysis_tests analysis/encodings_test.cpp)
