@@ -1,3 +1,4 @@
 target_sources(vaylo_core PRIVATE
   analysis/ActivityLevel.h analysis/ActivityLevel.cpp
+  analysis/Baseline.h analysis/Baseline.cpp
 )

@@ -1,0 +1,362 @@
+#include "storage/DiaryDatabase.h"
+
+#include "storage/Statements.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QFileInfo>
+
+namespace vaylo {
+
+namespace {
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+QString text(const SQLite::Column &c)
+{
+    return QString::fromStdString(c.getString());
+}
+
+std::optional<QString> nullableText(const SQLite::Column &c)
+{
+    if (c.isNull())
+        return std::nullopt;
+    return text(c);
+}
+
+// Runs `fn`, turning SQLite's exceptions into ours. The message keeps SQLite's words only.
+template <typename Fn>
+auto guarded(const char *what, Fn &&fn) -> decltype(fn())
+{
+    try {
+        return fn();
+    } catch (const SQLite::Exception &e) {
+        throw StorageError(std::string(what) + ": " + e.what());
+    }
+}
+
+DayRecord readRecord(SQLite::Statement &q)
+{
+    DayRecord r;
+    r.id = q.getColumn("id").getInt64();
+    r.diaryNumber = q.getColumn("diaryNumber").getInt();
+    r.dateRecorded = q.getColumn("dateRecorded").getInt();
+    r.segments = text(q.getColumn("segments"));
+    r.dayComplete = text(q.getColumn("dayComplete"));
+    r.symptoms = nullableText(q.getColumn("symptoms"));
+    r.energyDomains = nullableText(q.getColumn("energyDomains"));
+    r.comments = nullableText(q.getColumn("comments"));
+    return r;
+}
+
+// The value of a one-column look-up of one day; nullopt when there is no row or the value is NULL.
+std::optional<QString> dayValue(SQLite::Database &db, const char *sql, int diary, int day, const char *dayParam)
+{
+    SQLite::Statement q(db, sql);
+    q.bind(dayParam, day);
+    q.bind("@diary", diary);
+    if (!q.executeStep())
+        return std::nullopt;
+    return nullableText(q.getColumn(0));
+}
+
+void writeDayValue(SQLite::Database &db, const char *sql, int diary, int day, const QString &value)
+{
+    SQLite::Statement q(db, sql);
+    q.bind("@value", utf8(value));
+    q.bind("@diary", diary);
+    q.bind("@date", day);
+    q.exec();
+}
+
+std::vector<std::optional<QString>> oneColumnByDay(SQLite::Database &db, const char *sql, int diary)
+{
+    SQLite::Statement q(db, sql);
+    q.bind("@diary", diary);
+    std::vector<std::optional<QString>> out;
+    while (q.executeStep())
+        out.push_back(nullableText(q.getColumn(0)));
+    return out;
+}
+
+std::vector<DaySegmentsRow> segmentsRows(SQLite::Database &db, const char *sql, int diary)
+{
+    SQLite::Statement q(db, sql);
+    q.bind("@diary", diary);
+    std::vector<DaySegmentsRow> out;
+    while (q.executeStep())
+        out.push_back({text(q.getColumn("segments")), q.getColumn("dateRecorded").getInt()});
+    return out;
+}
+
+std::optional<QString> lastSettingValue(SQLite::Database &db, const char *sql, int diary)
+{
+    SQLite::Statement q(db, sql);
+    q.bind("@diary", diary);
+    std::optional<QString> value;
+    while (q.executeStep())
+        value = text(q.getColumn("option_value"));
+    return value;
+}
+
+} // namespace
+
+DiaryDatabase::DiaryDatabase(const QString &file, Options options)
+{
+    if (!QFileInfo::exists(file))
+        throw NotADiaryDatabase("the diary database file does not exist");
+    try {
+        m_db = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE,
+                                                  options.busyTimeoutMs);
+        // Preparing every statement proves the file is a diary database with every column we use.
+        // Preparing reads the schema only; nothing is written to the file.
+        for (const char *sql : statements::all)
+            SQLite::Statement probe(*m_db, sql);
+    } catch (const SQLite::Exception &e) {
+        m_db.reset();
+        throw NotADiaryDatabase(std::string("the diary database cannot be opened: ") + e.what());
+    }
+}
+
+DiaryDatabase::~DiaryDatabase() = default;
+
+SQLite::Database &DiaryDatabase::raw()
+{
+    return *m_db;
+}
+
+void DiaryDatabase::createFromSchema(const QString &file, const QString &schemaSql)
+{
+    guarded("create database", [&] {
+        SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(utf8(schemaSql));
+    });
+}
+
+void DiaryDatabase::insertSetting(int diary, const QString &name, const QString &value)
+{
+    guarded("insert setting", [&] {
+        SQLite::Statement q(*m_db, statements::insertSetting);
+        q.bind("@diary", diary);
+        q.bind("@name", utf8(name));
+        q.bind("@value", utf8(value));
+        q.exec();
+    });
+}
+
+void DiaryDatabase::insertDiarySettings(int diary, const QString &startDate, const QString &savedSymptoms,
+                                        const QString &estimatedBaseline)
+{
+    guarded("insert diary settings", [&] {
+        SQLite::Transaction t(*m_db);
+        insertSetting(diary, QStringLiteral("startDate"), startDate);
+        insertSetting(diary, QStringLiteral("savedSymptoms"), savedSymptoms);
+        insertSetting(diary, QStringLiteral("estimatedBaseline"), estimatedBaseline);
+        t.commit();
+    });
+}
+
+void DiaryDatabase::updateSetting(int diary, const QString &name, const QString &value)
+{
+    guarded("update setting", [&] {
+        SQLite::Statement q(*m_db, statements::updateSetting);
+        q.bind("@value", utf8(value));
+        q.bind("@name", utf8(name));
+        q.bind("@diary", diary);
+        q.exec();
+    });
+}
+
+std::vector<SettingRow> DiaryDatabase::startDateRows()
+{
+    return guarded("read start dates", [&] {
+        SQLite::Statement q(*m_db, statements::startDateRows);
+        std::vector<SettingRow> out;
+        while (q.executeStep())
+            out.push_back({q.getColumn("diaryNumber").getInt(), text(q.getColumn("option_name")),
+                           text(q.getColumn("option_value"))});
+        return out;
+    });
+}
+
+std::optional<QString> DiaryDatabase::savedSymptoms(int diary)
+{
+    return guarded("read symptom names", [&] { return lastSettingValue(*m_db, statements::savedSymptoms, diary); });
+}
+
+std::optional<QString> DiaryDatabase::estimatedBaselineSetting(int diary)
+{
+    return guarded("read estimated baseline",
+                   [&] { return lastSettingValue(*m_db, statements::estimatedBaseline, diary); });
+}
+
+void DiaryDatabase::deleteDiary(int diary)
+{
+    guarded("delete diary", [&] {
+        SQLite::Transaction t(*m_db);
+        SQLite::Statement data(*m_db, statements::deleteDiaryData);
+        data.bind("@diary", diary);
+        data.exec();
+        SQLite::Statement settings(*m_db, statements::deleteDiarySettings);
+        settings.bind("@diary", diary);
+        settings.exec();
+        t.commit();
+    });
+}
+
+std::optional<QString> DiaryDatabase::daySegments(int diary, int day)
+{
+    return guarded("read day segments", [&] { return dayValue(*m_db, statements::daySegments, diary, day, "@value"); });
+}
+
+void DiaryDatabase::insertDay(int diary, int day, const QString &segments, const QString &complete)
+{
+    guarded("insert day", [&] {
+        SQLite::Statement q(*m_db, statements::insertDay);
+        q.bind("@diary", diary);
+        q.bind("@value", utf8(segments));
+        q.bind("@date", day);
+        q.bind("@complete", utf8(complete));
+        q.exec();
+    });
+}
+
+void DiaryDatabase::updateDaySegments(int diary, int day, const QString &segments, const QString &complete)
+{
+    guarded("update day segments", [&] {
+        SQLite::Statement q(*m_db, statements::updateDaySegments);
+        q.bind("@value", utf8(segments));
+        q.bind("@complete", utf8(complete));
+        q.bind("@date", day);
+        q.bind("@diary", diary);
+        q.exec();
+    });
+}
+
+std::optional<QString> DiaryDatabase::daySymptoms(int diary, int day)
+{
+    return guarded("read day symptoms", [&] { return dayValue(*m_db, statements::daySymptoms, diary, day, "@value"); });
+}
+
+void DiaryDatabase::updateDaySymptoms(int diary, int day, const QString &symptoms)
+{
+    guarded("update day symptoms", [&] { writeDayValue(*m_db, statements::updateDaySymptoms, diary, day, symptoms); });
+}
+
+std::optional<QString> DiaryDatabase::dayEnergyDomains(int diary, int day)
+{
+    return guarded("read day energy domains",
+                   [&] { return dayValue(*m_db, statements::dayEnergyDomains, diary, day, "@value"); });
+}
+
+void DiaryDatabase::updateDayEnergyDomains(int diary, int day, const QString &split)
+{
+    guarded("update day energy domains",
+            [&] { writeDayValue(*m_db, statements::updateDayEnergyDomains, diary, day, split); });
+}
+
+std::optional<QString> DiaryDatabase::dayComment(int diary, int day)
+{
+    return guarded("read day comment", [&] { return dayValue(*m_db, statements::dayComment, diary, day, "@date"); });
+}
+
+void DiaryDatabase::updateDayComment(int diary, int day, const QString &comment)
+{
+    guarded("update day comment", [&] { writeDayValue(*m_db, statements::updateDayComment, diary, day, comment); });
+}
+
+std::vector<DayCompletion> DiaryDatabase::dayCompletion(int diary)
+{
+    return guarded("read day completion", [&] {
+        SQLite::Statement q(*m_db, statements::dayCompletion);
+        q.bind("@diary", diary);
+        std::vector<DayCompletion> out;
+        while (q.executeStep())
+            out.push_back({text(q.getColumn("dayComplete")), q.getColumn("dateRecorded").getInt()});
+        return out;
+    });
+}
+
+std::vector<DayRecord> DiaryDatabase::dayRecordsInStoredOrder(int diary)
+{
+    return guarded("read day records", [&] {
+        SQLite::Statement q(*m_db, statements::dayRecordsInStoredOrder);
+        q.bind("@value", diary);
+        std::vector<DayRecord> out;
+        while (q.executeStep())
+            out.push_back(readRecord(q));
+        return out;
+    });
+}
+
+std::optional<DaySegmentsRow> DiaryDatabase::firstRecordedDay(int diary)
+{
+    return guarded("read first day", [&]() -> std::optional<DaySegmentsRow> {
+        auto rows = segmentsRows(*m_db, statements::firstRecordedDay, diary);
+        if (rows.empty())
+            return std::nullopt;
+        return rows.front();
+    });
+}
+
+std::vector<DaySegmentsRow> DiaryDatabase::recordedSegments(int diary)
+{
+    return guarded("read segments", [&] { return segmentsRows(*m_db, statements::recordedSegments, diary); });
+}
+
+std::vector<DaySegmentsRow> DiaryDatabase::segmentsByDay(int diary)
+{
+    return guarded("read segments", [&] { return segmentsRows(*m_db, statements::segmentsByDay, diary); });
+}
+
+std::vector<std::optional<QString>> DiaryDatabase::symptomsByDay(int diary)
+{
+    return guarded("read symptoms", [&] { return oneColumnByDay(*m_db, statements::symptomsByDay, diary); });
+}
+
+std::vector<DaySegmentsSymptomsRow> DiaryDatabase::segmentsAndSymptomsByDay(int diary)
+{
+    return guarded("read segments and symptoms", [&] {
+        SQLite::Statement q(*m_db, statements::segmentsAndSymptomsByDay);
+        q.bind("@diary", diary);
+        std::vector<DaySegmentsSymptomsRow> out;
+        while (q.executeStep())
+            out.push_back({text(q.getColumn("segments")), nullableText(q.getColumn("symptoms")),
+                           q.getColumn("dateRecorded").getInt()});
+        return out;
+    });
+}
+
+std::vector<std::optional<QString>> DiaryDatabase::energyDomainsByDay(int diary)
+{
+    return guarded("read energy domains", [&] { return oneColumnByDay(*m_db, statements::energyDomainsByDay, diary); });
+}
+
+std::vector<DayRecord> DiaryDatabase::dayRecordsByDay(int diary)
+{
+    return guarded("read day records", [&] {
+        SQLite::Statement q(*m_db, statements::dayRecordsByDay);
+        q.bind("@diary", diary);
+        std::vector<DayRecord> out;
+        while (q.executeStep())
+            out.push_back(readRecord(q));
+        return out;
+    });
+}
+
+std::vector<DayComment> DiaryDatabase::commentsByDay(int diary)
+{
+    return guarded("read comments", [&] {
+        SQLite::Statement q(*m_db, statements::commentsByDay);
+        q.bind("@diary", diary);
+        std::vector<DayComment> out;
+        while (q.executeStep())
+            out.push_back({text(q.getColumn("comments")), q.getColumn("dateRecorded").getInt()});
+        return out;
+    });
+}
+
+} // namespace vaylo

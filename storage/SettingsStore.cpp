@@ -1,0 +1,149 @@
+#include "storage/SettingsStore.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace vaylo {
+
+namespace {
+
+constexpr auto kInt = "int";
+constexpr auto kBool = "bool";
+constexpr auto kDateTime = "dateTime";
+constexpr auto kTextList = "textList";
+
+QJsonObject encode(const SettingsStore::Value &v)
+{
+    QJsonObject o;
+    if (const int *i = std::get_if<int>(&v)) {
+        o["type"] = kInt;
+        o["value"] = *i;
+    } else if (const bool *b = std::get_if<bool>(&v)) {
+        o["type"] = kBool;
+        o["value"] = *b;
+    } else if (const QDateTime *t = std::get_if<QDateTime>(&v)) {
+        // Milliseconds since the epoch: exact, and free of time-zone text.
+        o["type"] = kDateTime;
+        o["value"] = double(t->toMSecsSinceEpoch());
+    } else if (const QStringList *l = std::get_if<QStringList>(&v)) {
+        o["type"] = kTextList;
+        o["value"] = QJsonArray::fromStringList(*l);
+    }
+    return o;
+}
+
+std::optional<SettingsStore::Value> decode(const QJsonValue &jv)
+{
+    if (!jv.isObject())
+        return std::nullopt;
+    const QJsonObject o = jv.toObject();
+    const QString type = o["type"].toString();
+    const QJsonValue value = o["value"];
+    if (type == kInt && value.isDouble())
+        return SettingsStore::Value(value.toInt());
+    if (type == kBool && value.isBool())
+        return SettingsStore::Value(value.toBool());
+    if (type == kDateTime && value.isDouble())
+        return SettingsStore::Value(QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble())));
+    if (type == kTextList && value.isArray()) {
+        QStringList list;
+        for (const QJsonValue &e : value.toArray()) {
+            if (!e.isString())
+                return std::nullopt;
+            list << e.toString();
+        }
+        return SettingsStore::Value(list);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
+{
+    QFile f(m_file);
+    if (!f.exists())
+        return;
+    bool ok = f.open(QIODevice::ReadOnly);
+    QJsonObject values;
+    if (ok) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+        ok = err.error == QJsonParseError::NoError && doc.isObject() && doc.object()["values"].isObject();
+        if (ok)
+            values = doc.object()["values"].toObject();
+    }
+    f.close();
+    for (auto it = values.begin(); ok && it != values.end(); ++it) {
+        auto v = decode(it.value());
+        if (!v)
+            ok = false;
+        else
+            m_values[it.key()] = *v;
+    }
+    if (!ok) {
+        m_values.clear();
+        m_damaged = true;
+        // Keep what was there for a person to look at; never overwrite it.
+        const QString aside = m_file + QStringLiteral(".damaged-") +
+                              QString::number(QDateTime::currentMSecsSinceEpoch());
+        QFile::rename(m_file, aside);
+    }
+}
+
+bool SettingsStore::contains(const QString &key) const
+{
+    return m_values.count(key) != 0;
+}
+
+template <typename T>
+static std::optional<T> typed(const std::map<QString, SettingsStore::Value> &m, const QString &key)
+{
+    auto it = m.find(key);
+    if (it == m.end())
+        return std::nullopt;
+    if (const T *v = std::get_if<T>(&it->second))
+        return *v;
+    return std::nullopt;
+}
+
+std::optional<int> SettingsStore::intValue(const QString &key) const { return typed<int>(m_values, key); }
+std::optional<bool> SettingsStore::boolValue(const QString &key) const { return typed<bool>(m_values, key); }
+std::optional<QDateTime> SettingsStore::dateTimeValue(const QString &key) const
+{
+    return typed<QDateTime>(m_values, key);
+}
+std::optional<QStringList> SettingsStore::stringListValue(const QString &key) const
+{
+    return typed<QStringList>(m_values, key);
+}
+
+void SettingsStore::flush()
+{
+    QJsonObject values;
+    for (const auto &[key, value] : m_values)
+        values[key] = encode(value);
+    QJsonObject root;
+    root["store"] = QStringLiteral("brenlow");
+    root["version"] = 1;
+    root["values"] = values;
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+
+    QSaveFile f(m_file);
+    if (!f.open(QIODevice::WriteOnly))
+        throw StorageError("settings could not be saved: " + f.errorString().toStdString());
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        throw StorageError("settings could not be saved: " + f.errorString().toStdString());
+    }
+    if (!f.commit())
+        throw StorageError("settings could not be saved: " + f.errorString().toStdString());
+}
+
+} // namespace vaylo

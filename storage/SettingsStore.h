@@ -1,0 +1,54 @@
+#pragma once
+
+// The settings store "brenlow": the current diary's set-up and two app-wide facts.
+// Each value keeps its type (integer, boolean, date-time to the millisecond, list of texts)
+// and reads back exactly as written. flush() is atomic: the file holds the old or the new content.
+
+#include "storage/StorageError.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace vaylo {
+
+class SettingsStore {
+public:
+    using Value = std::variant<int, bool, QDateTime, QStringList>;
+
+    // Reads the file when it exists. A file that cannot be read as a store is moved aside
+    // (kept, never deleted) and the store starts empty; damaged() then tells so.
+    explicit SettingsStore(QString file);
+
+    bool contains(const QString &key) const;
+    // Each returns nullopt when the key is absent or holds another type.
+    std::optional<int> intValue(const QString &key) const;
+    std::optional<bool> boolValue(const QString &key) const;
+    std::optional<QDateTime> dateTimeValue(const QString &key) const;
+    std::optional<QStringList> stringListValue(const QString &key) const;
+
+    void setInt(const QString &key, int value) { m_values[key] = value; }
+    void setBool(const QString &key, bool value) { m_values[key] = value; }
+    void setDateTime(const QString &key, const QDateTime &value) { m_values[key] = value; }
+    void setStringList(const QString &key, const QStringList &value) { m_values[key] = value; }
+    void clear() { m_values.clear(); }
+
+    // Writes the content to the file at once. Throws StorageError when it could not be written;
+    // the file then still holds what the last successful flush wrote.
+    void flush();
+
+    QString file() const { return m_file; }
+    bool damaged() const { return m_damaged; }
+    const std::map<QString, Value> &values() const { return m_values; }
+
+private:
+    QString m_file;
+    std::map<QString, Value> m_values;
+    bool m_damaged = false;
+};
+
+} // namespace vaylo

@@ -1,0 +1,69 @@
+#pragma once
+
+// Every statement the diary runs, in its exact text. Parameters are bound by their "@" names.
+
+namespace vaylo::statements {
+
+inline constexpr const char *insertSetting =
+    "INSERT INTO vaylo_settings (diaryNumber, option_name, option_value) VALUES (@diary, @name, @value)";
+inline constexpr const char *updateSetting =
+    "UPDATE vaylo_settings SET option_value = @value WHERE option_name = @name AND diaryNumber = @diary";
+inline constexpr const char *startDateRows =
+    "SELECT * FROM vaylo_settings WHERE option_name = 'startDate' ORDER BY diaryNumber";
+inline constexpr const char *savedSymptoms =
+    "SELECT * FROM vaylo_settings WHERE diaryNumber = @diary AND option_name = 'savedSymptoms'";
+inline constexpr const char *estimatedBaseline =
+    "SELECT * FROM vaylo_settings WHERE option_name = 'estimatedBaseline' AND diaryNumber = @diary";
+inline constexpr const char *deleteDiaryData =
+    "DELETE FROM vaylo_diary_data WHERE diaryNumber = @diary";
+inline constexpr const char *deleteDiarySettings =
+    "DELETE FROM vaylo_settings WHERE diaryNumber = @diary";
+inline constexpr const char *daySegments =
+    "SELECT segments FROM vaylo_diary_data WHERE dateRecorded = @value AND diaryNumber = @diary ORDER BY id";
+inline constexpr const char *insertDay =
+    "INSERT INTO vaylo_diary_data (diaryNumber, segments, dateRecorded, dayComplete) VALUES (@diary, @value, @date, @complete)";
+inline constexpr const char *updateDaySegments =
+    "UPDATE vaylo_diary_data SET segments = @value, dayComplete = @complete WHERE dateRecorded = @date AND diaryNumber = @diary";
+inline constexpr const char *daySymptoms =
+    "SELECT symptoms FROM vaylo_diary_data WHERE dateRecorded = @value AND diaryNumber = @diary ORDER BY id";
+inline constexpr const char *updateDaySymptoms =
+    "UPDATE vaylo_diary_data SET symptoms = @value WHERE diaryNumber = @diary AND dateRecorded = @date";
+inline constexpr const char *dayEnergyDomains =
+    "SELECT energyDomains FROM vaylo_diary_data WHERE dateRecorded = @value AND diaryNumber = @diary ORDER BY id";
+inline constexpr const char *updateDayEnergyDomains =
+    "UPDATE vaylo_diary_data SET energyDomains = @value WHERE diaryNumber = @diary AND dateRecorded = @date";
+inline constexpr const char *dayComment =
+    "SELECT comments FROM vaylo_diary_data WHERE diaryNumber = @diary AND dateRecorded = @date";
+inline constexpr const char *updateDayComment =
+    "UPDATE vaylo_diary_data SET comments = @value WHERE diaryNumber = @diary AND dateRecorded = @date";
+inline constexpr const char *dayCompletion =
+    "SELECT dayComplete, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *dayRecordsInStoredOrder =
+    "SELECT * FROM vaylo_diary_data WHERE diaryNumber = @value";
+inline constexpr const char *firstRecordedDay =
+    "SELECT segments, dateRecorded FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = @diary ORDER BY dateRecorded LIMIT 1";
+inline constexpr const char *recordedSegments =
+    "SELECT segments, dateRecorded FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *segmentsByDay =
+    "SELECT segments, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *symptomsByDay =
+    "SELECT symptoms FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *segmentsAndSymptomsByDay =
+    "SELECT segments, symptoms, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *energyDomainsByDay =
+    "SELECT energyDomains FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *dayRecordsByDay =
+    "SELECT * FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = @diary ORDER BY dateRecorded";
+inline constexpr const char *commentsByDay =
+    "SELECT comments, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary AND comments != '' ORDER BY dateRecorded";
+
+// All of them, for the check that each one prepares against a database.
+inline constexpr const char *all[] = {
+    insertSetting, updateSetting, startDateRows, savedSymptoms, estimatedBaseline, deleteDiaryData,
+    deleteDiarySettings, daySegments, insertDay, updateDaySegments, daySymptoms, updateDaySymptoms,
+    dayEnergyDomains, updateDayEnergyDomains, dayComment, updateDayComment, dayCompletion,
+    dayRecordsInStoredOrder, firstRecordedDay, recordedSegments, segmentsByDay, symptomsByDay,
+    segmentsAndSymptomsByDay, energyDomainsByDay, dayRecordsByDay, commentsByDay,
+};
+
+} // namespace vaylo::statements
