@@ -1,1 +1,21 @@
-# Sources of app
+target_sources(vaylo_core PRIVATE
+  app/AppState.h
+  app/Destination.h app/Destination.cpp
+  app/ScreenController.h app/ScreenController.cpp
+  app/BottomMenu.h app/BottomMenu.cpp
+  app/PopupLayer.h app/PopupLayer.cpp
+  app/Baselines.h app/Baselines.cpp
+  app/VayloDiary.h app/VayloDiary.cpp
+  app/HomeScreen.h app/HomeScreen.cpp
+  app/StartupProblemScreen.h app/StartupProblemScreen.cpp
+  app/QmlViewHost.h app/QmlViewHost.cpp
+  app/DiaryApplication.h app/DiaryApplication.cpp
+  app/ScreenRegistry.cpp
+)
+list(APPEND VAYLO_QML_FILES
+  app/Main.qml
+  app/BottomMenuView.qml
+  app/PopupView.qml
+  app/HomeView.qml
+  app/StartupProblemView.qml
+)

@@ -1,1 +1,1 @@
-# Tests of ui
+vaylo_add_test(ui_tests ui/smoke_test.cpp)

@@ -1,0 +1,32 @@
+#include "app/Baselines.h"
+
+#include "storage/Encodings.h"
+
+namespace vaylo {
+
+std::vector<BaselineDay> baselineDays(const std::vector<DayRecord> &records)
+{
+    std::vector<BaselineDay> days;
+    days.reserve(records.size());
+    for (const auto &r : records)
+        days.push_back({encodings::parseSegments(r.segments), r.symptoms ? encodings::firstScore(*r.symptoms) : 0});
+    return days;
+}
+
+std::optional<BadgeLook> badgeForTenths(int tenths)
+{
+    static const char *states[] = {"zero",  "ten",   "twenty",  "thirty", "fourty",    "fifty",
+                                   "sixty", "seventy", "eighty", "ninety", "oneHundred"};
+    if (tenths < 0 || tenths > 10)
+        return std::nullopt;
+    return BadgeLook{QString::fromLatin1(states[tenths]), QStringLiteral("%1%").arg(tenths * 10)};
+}
+
+std::optional<BadgeLook> badgeForPercent(int percent)
+{
+    if (percent % 10 != 0)
+        return std::nullopt;
+    return badgeForTenths(percent / 10);
+}
+
+} // namespace vaylo

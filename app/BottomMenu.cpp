@@ -1,0 +1,83 @@
+#include "app/BottomMenu.h"
+
+#include "app/VayloDiary.h"
+
+namespace vaylo {
+
+BottomMenu::BottomMenu(VayloDiary &app) : m_app(app) {}
+
+void BottomMenu::setState(State s, const QString &buttonText)
+{
+    m_state = s;
+    m_buttonText = buttonText;
+    m_app.state.menuOpen = s == State::Open;
+    emit changed();
+}
+
+void BottomMenu::menu()
+{
+    setState(State::Open, QStringLiteral("CLOSE"));
+}
+
+void BottomMenu::removeMenu()
+{
+    setState(State::Closed, QStringLiteral("MENU"));
+}
+
+void BottomMenu::completelyRemoveMenu()
+{
+    setState(State::Absent, m_buttonText);
+}
+
+void BottomMenu::showClosed()
+{
+    menu();
+    removeMenu();
+}
+
+void BottomMenu::menuButtonPressed()
+{
+    if (m_state == State::Closed)
+        menu();
+    else if (m_state == State::Open)
+        removeMenu();
+}
+
+void BottomMenu::itemPressed(const QString &itemName)
+{
+    if (m_state != State::Open)
+        return;
+    const auto d = destinationFromItemName(itemName);
+    ScreenController *screen = m_app.screen();
+    if (!d || !screen || screen->ownMenuItem() == d)
+        return;
+    const Operation next = screen->menuRoute(*d);
+    if (!m_app.hasScreen(next))
+        return;
+    completelyRemoveMenu();
+    screen->tidyUp();
+    m_app.enter(next);
+}
+
+QString BottomMenu::ownItem() const
+{
+    ScreenController *screen = m_app.screen();
+    if (!screen || !screen->ownMenuItem())
+        return {};
+    return menuItemName(*screen->ownMenuItem());
+}
+
+QStringList BottomMenu::activeItems() const
+{
+    QStringList items;
+    ScreenController *screen = m_app.screen();
+    if (!screen)
+        return items;
+    for (Destination d : allDestinations) {
+        if (screen->ownMenuItem() != d && m_app.hasScreen(screen->menuRoute(d)))
+            items << menuItemName(d);
+    }
+    return items;
+}
+
+} // namespace vaylo

@@ -1,0 +1,46 @@
+import QtQuick
+import VayloDiary
+
+// The bottom menu, bound to the app's menu object. Closed: the bar and "MENU" at the bottom edge.
+// Open: the bar and the button sit higher, with the seven items in a row beneath the button.
+Item {
+    id: root
+    required property BottomMenu menu
+    anchors.fill: parent
+    visible: menu.shown
+
+    readonly property int closedHeight: 136
+    readonly property int openHeight: 336
+
+    MenuBackground {
+        id: menuBg
+        objectName: "menuBg"
+        width: parent.width
+        height: root.menu.open ? root.openHeight : root.closedHeight
+        anchors.bottom: parent.bottom
+    }
+
+    MenuButton {
+        id: menuButton
+        objectName: "menu_button"
+        text: root.menu.buttonText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: menuBg.y + 16
+        onPressed: root.menu.menuButtonPressed()
+    }
+
+    Row {
+        visible: root.menu.open
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        spacing: 24
+        MenuHome { objectName: "menu_home"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuDiary { objectName: "menu_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuReports { objectName: "menu_reports"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuArchive { objectName: "menu_archive"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuNewDiary { objectName: "menu_new_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuEditDate { objectName: "menu_edit_date"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        MenuSettings { objectName: "menu_settings"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/QmlViewHost.h"
+#include "app/VayloDiary.h"
+
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+class QQuickWindow;
+
+namespace vaylo {
+
+// The running diary: services, the app object, the QML engine and the main window.
+// main() builds one with the real services; tests and benchmarks pass their own.
+class DiaryApplication {
+public:
+    struct Options {
+        Paths paths = Paths::standard();
+        Clock *clock = nullptr;               // the system clock when null
+        Launcher *launcher = nullptr;         // the desktop launcher when null
+        PhotoLibrary *photoLibrary = nullptr; // the pictures folder when null
+    };
+
+    explicit DiaryApplication(Options options);
+    ~DiaryApplication();
+
+    // Loads the window and runs start-up. False when the window's QML did not load.
+    bool start();
+
+    VayloDiary &app() { return *m_app; }
+    QQuickWindow *window() const;
+    QQmlApplicationEngine &engine() { return m_engine; }
+
+    // Registers the app's QML types and fonts once per process.
+    static void prepareProcess();
+
+private:
+    std::unique_ptr<Clock> m_ownClock;
+    std::unique_ptr<Launcher> m_ownLauncher;
+    std::unique_ptr<PhotoLibrary> m_ownPhotos;
+    QQmlApplicationEngine m_engine;
+    std::unique_ptr<VayloDiary> m_app;
+    std::unique_ptr<QmlViewHost> m_host;
+};
+
+} // namespace vaylo

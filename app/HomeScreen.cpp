@@ -1,0 +1,104 @@
+#include "app/HomeScreen.h"
+
+#include "app/Baselines.h"
+#include "app/VayloDiary.h"
+#include "storage/SettingsStore.h"
+
+namespace vaylo {
+
+HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
+{
+    AppState &s = m_app.state;
+    s.todays_date = m_app.clock().now();
+    m_firstRun = s.estimatedBaseline == 999;
+    if (!m_firstRun) {
+        if (auto look = badgeForPercent(s.estimatedBaseline)) {
+            m_estimatedState = look->state;
+            m_estimatedPercent = look->percent;
+        }
+        m_showCalculated = s.displayBaseline;
+        if (auto look = badgeForTenths(s.calculatedBaseline)) {
+            m_calculatedState = look->state;
+            m_calculatedPercent = look->percent;
+        }
+        showClosedMenu();
+    }
+    if (!s.disclaimerShown)
+        showDisclaimer();
+}
+
+QUrl HomeScreen::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/app/HomeView.qml"));
+}
+
+std::optional<Destination> HomeScreen::ownMenuItem() const
+{
+    if (m_firstRun)
+        return std::nullopt;
+    return Destination::Home;
+}
+
+QString HomeScreen::mainButtonText() const
+{
+    return m_firstRun ? QStringLiteral("CREATE NEW DIARY") : QStringLiteral("CONTINUE DIARY");
+}
+
+void HomeScreen::mainButtonPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    leaveTo(m_firstRun ? Operation::FirstNewDiary : Operation::ContinueDiary);
+}
+
+QUrl HomeScreen::contactPage()
+{
+    return QUrl(QStringLiteral("https://%1/contact-us/").arg(QStringLiteral(VAYLO_SITE_HOST)));
+}
+
+QUrl HomeScreen::instructionsPage()
+{
+    return QUrl(QStringLiteral("https://%1/instructions/").arg(QStringLiteral(VAYLO_SITE_HOST)));
+}
+
+void HomeScreen::feedbackPressed()
+{
+    openPage(contactPage());
+}
+
+void HomeScreen::userGuidePressed()
+{
+    openPage(instructionsPage());
+}
+
+void HomeScreen::openPage(const QUrl &url)
+{
+    if (m_app.popups().isOpen())
+        return;
+    if (!m_app.launcher().openUrl(url))
+        m_app.showFailure(QStringLiteral("The web page could not be opened. "
+                                         "Please check that your device has a web browser, then try again."));
+}
+
+void HomeScreen::showDisclaimer()
+{
+    PopupLayer::Spec spec;
+    spec.textElement = QStringLiteral("introDisclaimer");
+    spec.titleElement = QStringLiteral("disclaimerTitle");
+    spec.controls = PopupLayer::Controls::Next;
+    spec.coverCloses = false;   // it must be read and dismissed
+    spec.onNext = [this] {
+        m_app.state.disclaimerShown = true;
+        SettingsStore &store = m_app.settings();
+        store.setBool(QStringLiteral("disclaimerShown"), true);
+        try {
+            store.flush();
+        } catch (const StorageError &) {
+            m_app.showFailure(QStringLiteral("Your device could not save that you have read this note, "
+                                             "so you may see it again next time. Everything else is as it was."));
+        }
+    };
+    m_app.popups().show(std::move(spec));
+}
+
+} // namespace vaylo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vaylo {
+
+// The pop-up above the current screen: a full-screen white cover that takes every press, a frame,
+// a title and a text (artwork elements named by the screen), and zero to two controls.
+// Only one pop-up is open at a time; opening another replaces it.
+class PopupLayer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app owns the pop-up layer")
+    Q_PROPERTY(bool open READ isOpen NOTIFY changed)
+    Q_PROPERTY(QString textElement READ textElement NOTIFY changed)
+    Q_PROPERTY(QString titleElement READ titleElement NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString controls READ controlsName NOTIFY changed)
+    Q_PROPERTY(QString firstButtonName READ firstButtonName NOTIFY changed)
+    Q_PROPERTY(QString firstButtonText READ firstButtonText NOTIFY changed)
+    Q_PROPERTY(QString secondButtonName READ secondButtonName NOTIFY changed)
+    Q_PROPERTY(QString secondButtonText READ secondButtonText NOTIFY changed)
+
+public:
+    enum class Controls { None, Close, Next, TwoButtons };
+
+    struct Spec {
+        QString textElement;          // e.g. "errorText01", "introDisclaimer"
+        QString titleElement;         // e.g. "errorTitle", "disclaimerTitle"
+        QString message;              // text set by code, for elements that show one
+        Controls controls = Controls::Close;
+        bool coverCloses = false;     // a press on the white cover closes it
+        QString firstButtonName, firstButtonText, secondButtonName, secondButtonText;
+        std::function<void()> onNext;     // next_page
+        std::function<void()> onClose;    // after closeIcon or the cover closed it
+        std::function<void()> onFirst;
+        std::function<void()> onSecond;
+    };
+
+    explicit PopupLayer(QObject *parent = nullptr) : QObject(parent) {}
+
+    void show(Spec spec);
+    void close();
+    // Changes the controls of the open pop-up (e.g. a close arrow once a save completes).
+    void setControls(Controls controls);
+    void setMessage(const QString &message);
+
+    Q_INVOKABLE void coverPressed();
+    Q_INVOKABLE void closePressed();
+    Q_INVOKABLE void nextPressed();
+    Q_INVOKABLE void firstPressed();
+    Q_INVOKABLE void secondPressed();
+
+    bool isOpen() const { return m_open; }
+    QString textElement() const { return m_spec.textElement; }
+    QString titleElement() const { return m_spec.titleElement; }
+    QString message() const { return m_spec.message; }
+    Controls controls() const { return m_spec.controls; }
+    QString controlsName() const;
+    QString firstButtonName() const { return m_spec.firstButtonName; }
+    QString firstButtonText() const { return m_spec.firstButtonText; }
+    QString secondButtonName() const { return m_spec.secondButtonName; }
+    QString secondButtonText() const { return m_spec.secondButtonText; }
+
+signals:
+    void changed();
+
+private:
+    // Closes, then runs the handler; the handler may open another pop-up.
+    void closeAndRun(std::function<void()> Spec::*handler);
+
+    Spec m_spec;
+    bool m_open = false;
+};
+
+} // namespace vaylo

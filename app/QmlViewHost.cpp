@@ -1,0 +1,47 @@
+#include "app/QmlViewHost.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace vaylo {
+
+QmlViewHost::QmlViewHost(QQmlEngine &engine, QQuickItem *screenArea) : m_engine(engine), m_area(screenArea) {}
+
+QQmlComponent *QmlViewHost::component(const QUrl &url)
+{
+    auto it = m_components.find(url);
+    if (it != m_components.end())
+        return *it;
+    auto *c = new QQmlComponent(&m_engine, url, QQmlComponent::PreferSynchronous, &m_engine);
+    m_components.insert(url, c);
+    return c;
+}
+
+QObject *QmlViewHost::createView(ScreenController &controller)
+{
+    QQmlComponent *c = component(controller.viewUrl());
+    QObject *view = c->createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}});
+    if (!view) {
+        for (const auto &e : c->errors())
+            qWarning("screen view failed to load: %s", qPrintable(e.toString()));
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    if (auto *item = qobject_cast<QQuickItem *>(view)) {
+        item->setParentItem(m_area);
+        item->setParent(m_area);
+    }
+    return view;
+}
+
+void QmlViewHost::removeView(QObject *view)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(view)) {
+        item->setVisible(false);
+        item->setEnabled(false);
+        item->setParentItem(nullptr);
+    }
+}
+
+} // namespace vaylo

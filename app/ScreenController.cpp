@@ -1,0 +1,39 @@
+#include "app/ScreenController.h"
+
+#include "app/VayloDiary.h"
+
+namespace vaylo {
+
+Operation operationFor(Destination d)
+{
+    switch (d) {
+    case Destination::Home: return Operation::Main;
+    case Destination::Diary: return Operation::ContinueDiary;
+    case Destination::Reports: return Operation::Reports;
+    case Destination::Archive: return Operation::Archive;
+    case Destination::NewDiary: return Operation::NewDiaryPage;
+    case Destination::EditDate: return Operation::EditDate;
+    case Destination::Settings: return Operation::SettingsPage;
+    }
+    return Operation::Main;
+}
+
+ScreenController::ScreenController(VayloDiary &app) : m_app(app) {}
+
+ScreenController::~ScreenController() = default;
+
+void ScreenController::leaveTo(Operation next)
+{
+    if (!m_app.hasScreen(next))
+        return;
+    m_app.bottomMenu().completelyRemoveMenu();
+    tidyUp();
+    m_app.enter(next);
+}
+
+void ScreenController::showClosedMenu()
+{
+    m_app.bottomMenu().showClosed();
+}
+
+} // namespace vaylo

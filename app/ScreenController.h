@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/Destination.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vaylo {
+
+class VayloDiary;
+
+// The screen operations of the app object, one per screen.
+enum class Operation { Main, FirstNewDiary, ContinueDiary, EditDate, Reports, SettingsPage, NewDiaryPage, Archive };
+
+// The operation a menu destination enters.
+Operation operationFor(Destination d);
+
+// Base of every screen's controller. The controller holds the screen's state and handlers; its QML
+// view (viewUrl) only binds to it. A controller is built when its screen is entered and destroyed,
+// after its view, when the screen is left.
+class ScreenController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are entered through the app")
+
+public:
+    explicit ScreenController(VayloDiary &app);
+    ~ScreenController() override;
+
+    virtual QUrl viewUrl() const = 0;
+
+    // The menu item of this screen, which does nothing while it is shown; nullopt for screens
+    // without a menu.
+    virtual std::optional<Destination> ownMenuItem() const { return std::nullopt; }
+
+    // Screen tidy-up when the screen is left: what this screen does on its way out.
+    virtual void tidyUp() {}
+
+    // Where a menu destination leads from this screen; by default its usual screen.
+    virtual Operation menuRoute(Destination d) const { return operationFor(d); }
+
+    VayloDiary &app() const { return m_app; }
+
+protected:
+    // Leaves this screen the way every screen leaves: menu tidy-up, screen tidy-up, next screen.
+    void leaveTo(Operation next);
+    // Shows the closed bottom menu for this screen.
+    void showClosedMenu();
+
+    VayloDiary &m_app;
+
+private:
+    friend class BottomMenu;
+};
+
+} // namespace vaylo

@@ -1,0 +1,199 @@
+#include "app/VayloDiary.h"
+
+#include "app/Baselines.h"
+#include "app/HomeScreen.h"
+#include "app/StartupProblemScreen.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace vaylo {
+
+VayloDiary::VayloDiary(Services services, QObject *parent)
+    : QObject(parent),
+      m_services(std::move(services)),
+      m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile())),
+      m_menu(*this)
+{
+    // The menu's items depend on the screen shown.
+    connect(this, &VayloDiary::screenChanged, &m_menu, &BottomMenu::changed);
+}
+
+VayloDiary::~VayloDiary()
+{
+    if (m_view && m_viewHost)
+        m_viewHost->removeView(m_view);
+    delete m_view.data();
+    delete m_screen.data();
+}
+
+DiaryDatabase &VayloDiary::db()
+{
+    if (!m_db)
+        throw StorageError("the diary database is not open");
+    return *m_db;
+}
+
+SettingsStore &VayloDiary::settings()
+{
+    return *m_settings;
+}
+
+bool VayloDiary::provisionDatabase()
+{
+    const QString target = m_services.paths.databaseFile();
+    if (QFileInfo::exists(target))
+        return true;
+    QFile source(m_services.paths.templateDb);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    // Written whole or not at all, so a half-copied template never passes for a diary.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+void VayloDiary::checkDefaultDB()
+{
+    if (!provisionDatabase()) {
+        m_startupProblem = QStringLiteral("create");
+        enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
+        return;
+    }
+    try {
+        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000});
+    } catch (const StorageError &) {
+        m_startupProblem = QStringLiteral("open");
+        enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
+        return;
+    }
+    restoreState();
+    try {
+        calculateBaseline();
+    } catch (const StorageError &) {
+        // Without the records the badge simply stays away; the diary itself is untouched.
+    }
+    main();
+}
+
+void VayloDiary::restoreState()
+{
+    const SettingsStore &s = *m_settings;
+    state.diaryNumber = s.intValue(QStringLiteral("diaryNumber")).value_or(1);
+    if (auto v = s.boolValue(QStringLiteral("disclaimerShown")))
+        state.disclaimerShown = *v;
+    if (s.contains(QStringLiteral("estimatedBaseline"))) {
+        if (auto v = s.intValue(QStringLiteral("currentDiaryDuration")))
+            state.currentDiaryDuration = *v;
+        if (auto v = s.dateTimeValue(QStringLiteral("start_date")))
+            state.start_date = *v;
+        calculateDayNumber();
+    }
+    if (auto v = s.stringListValue(QStringLiteral("saveSymptoms")))
+        state.saveSymptoms = *v;
+    if (auto v = s.boolValue(QStringLiteral("saveEnergyDomain")))
+        state.saveEnergyDomain = *v;
+    if (auto v = s.intValue(QStringLiteral("sleepPerNight")))
+        state.sleepPerNight = *v;
+    if (auto v = s.intValue(QStringLiteral("estimatedBaseline")))
+        state.estimatedBaseline = *v;
+    if (auto v = s.stringListValue(QStringLiteral("additionalSymptoms")))
+        state.additionalSymptoms = *v;
+}
+
+void VayloDiary::calculateDayNumber()
+{
+    state.todays_date = m_services.clock.now();
+    if (!state.start_date.isValid()) {
+        state.dayNumber = 1;
+        return;
+    }
+    const double ms = double(std::llabs(state.start_date.msecsTo(state.todays_date)));
+    state.dayNumber = int(std::floor(ms / double(oneDay) + 0.5)) + 1;
+}
+
+void VayloDiary::calculateBaseline()
+{
+    BaselineInput in;
+    in.days = baselineDays(db().dayRecordsInStoredOrder(state.diaryNumber));
+    in.sleepPerNight = state.sleepPerNight;
+    in.estimatedBaseline = state.estimatedBaseline;
+    if (auto result = vaylo::calculateBaseline(in)) {
+        state.displayBaseline = true;
+        state.calculatedBaseline = *result;
+    }
+}
+
+bool VayloDiary::enter(Operation op)
+{
+    auto it = m_factories.find(op);
+    if (it == m_factories.end())
+        return false;
+    const ScreenFactory factory = it->second;   // a copy: registering may happen while it runs
+    replaceScreen(factory);
+    return true;
+}
+
+void VayloDiary::enterScreen(const ScreenFactory &factory)
+{
+    replaceScreen(factory);
+}
+
+void VayloDiary::replaceScreen(const ScreenFactory &factory)
+{
+    m_popups.close();
+    // The leaving screen's handler may still be running: its view goes off screen at once and
+    // both are destroyed, view first, as soon as control returns to the event loop.
+    if (m_view) {
+        if (m_viewHost)
+            m_viewHost->removeView(m_view);
+        m_view->deleteLater();
+        m_view = nullptr;
+    }
+    if (m_screen) {
+        m_screen->deleteLater();
+        m_screen = nullptr;
+    }
+    std::unique_ptr<ScreenController> next;
+    bool readFailed = false;
+    try {
+        next = factory(*this);
+    } catch (const StorageError &) {
+        readFailed = true;
+        m_menu.completelyRemoveMenu();
+        next = std::make_unique<HomeScreen>(*this);
+    }
+    m_screen = next.release();
+    m_screen->setParent(this);
+    if (m_viewHost)
+        m_view = m_viewHost->createView(*m_screen);
+    emit screenChanged();
+    if (readFailed)
+        showFailure(QStringLiteral("Your diary could not be read just now. Nothing has been changed. "
+                                   "Please close the app and open it again."));
+}
+
+void VayloDiary::showFailure(const QString &message)
+{
+    PopupLayer::Spec spec;
+    spec.textElement = QStringLiteral("failureText");
+    spec.titleElement = QStringLiteral("failureTitle");
+    spec.message = message;
+    spec.controls = PopupLayer::Controls::Close;
+    spec.coverCloses = true;
+    m_popups.show(std::move(spec));
+}
+
+} // namespace vaylo

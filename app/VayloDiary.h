@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/BottomMenu.h"
+#include "app/PopupLayer.h"
+#include "app/ScreenController.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/Paths.h"
+#include "platform/PhotoLibrary.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace vaylo {
+
+class DiaryDatabase;
+class SettingsStore;
+
+// Builds and removes the QML view of a screen. The app runs without one in controller tests.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    virtual QObject *createView(ScreenController &controller) = 0;
+    // Takes the view off the screen at once; it is destroyed once the running handler returns.
+    virtual void removeView(QObject *view) = 0;
+};
+
+// The application object behind every screen: the app state, the database connection, the settings
+// store, the platform services, the bottom menu, the pop-up layer and the current screen.
+class VayloDiary : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one app object")
+    Q_PROPERTY(vaylo::ScreenController *screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(vaylo::BottomMenu *bottomMenu READ bottomMenuObject CONSTANT)
+    Q_PROPERTY(vaylo::PopupLayer *popups READ popupsObject CONSTANT)
+
+public:
+    struct Services {
+        Clock &clock;
+        Launcher &launcher;
+        PhotoLibrary &photoLibrary;
+        Paths paths;
+    };
+    using ScreenFactory = std::function<std::unique_ptr<ScreenController>(VayloDiary &)>;
+
+    explicit VayloDiary(Services services, QObject *parent = nullptr);
+    ~VayloDiary() override;
+
+    AppState state;
+
+    // Start-up: provisions and opens the database, restores the app state from the settings store,
+    // works out the day number and the calculated baseline, and enters the home screen.
+    // A database that cannot be opened gets a screen of its own; the file is left as it is.
+    void checkDefaultDB();
+    // todays_date = now; dayNumber from start_date.
+    void calculateDayNumber();
+    // calculatedBaseline and displayBaseline of the current diary.
+    void calculateBaseline();
+
+    // The screen operations. An operation whose screen the app does not have does nothing.
+    void main() { enter(Operation::Main); }
+    void firstNewDiary() { enter(Operation::FirstNewDiary); }
+    void continueDiary() { enter(Operation::ContinueDiary); }
+    void editDate() { enter(Operation::EditDate); }
+    void reports() { enter(Operation::Reports); }
+    void settingsPage() { enter(Operation::SettingsPage); }
+    void newDiaryPage() { enter(Operation::NewDiaryPage); }
+    void archive() { enter(Operation::Archive); }
+    bool enter(Operation op);
+    // Enters a screen that no operation names (e.g. an archived diary's reports).
+    void enterScreen(const ScreenFactory &factory);
+
+    void registerScreen(Operation op, ScreenFactory factory) { m_factories[op] = std::move(factory); }
+    bool hasScreen(Operation op) const { return m_factories.count(op) != 0; }
+
+    // Tells the user that something was not saved or read; the screen stays as it is.
+    void showFailure(const QString &message);
+
+    ScreenController *screen() const { return m_screen; }
+    BottomMenu &bottomMenu() { return m_menu; }
+    PopupLayer &popups() { return m_popups; }
+    DiaryDatabase &db();
+    bool hasDatabase() const { return m_db != nullptr; }
+    SettingsStore &settings();
+    Clock &clock() { return m_services.clock; }
+    Launcher &launcher() { return m_services.launcher; }
+    PhotoLibrary &photoLibrary() { return m_services.photoLibrary; }
+    const Paths &paths() const { return m_services.paths; }
+
+    // Why start-up could not open the diary, or empty.
+    QString startupProblem() const { return m_startupProblem; }
+
+    void setViewHost(ViewHost *host) { m_viewHost = host; }
+
+signals:
+    void screenChanged();
+
+private:
+    BottomMenu *bottomMenuObject() { return &m_menu; }
+    PopupLayer *popupsObject() { return &m_popups; }
+    void replaceScreen(const ScreenFactory &factory);
+    bool provisionDatabase();
+    void restoreState();
+
+    Services m_services;
+    std::unique_ptr<DiaryDatabase> m_db;
+    std::unique_ptr<SettingsStore> m_settings;
+    BottomMenu m_menu;
+    PopupLayer m_popups;
+    std::map<Operation, ScreenFactory> m_factories;
+    QPointer<ScreenController> m_screen;
+    QPointer<QObject> m_view;
+    ViewHost *m_viewHost = nullptr;
+    QString m_startupProblem;
+};
+
+// Registers every screen the app has with its operation.
+void registerScreens(VayloDiary &app);
+
+} // namespace vaylo

@@ -1,0 +1,82 @@
+import QtQuick
+import VayloDiary
+
+// A baseline badge: a title, a percentage, and a ring of ten marks, one per tenth of full
+// activity. Its named states "zero" to "oneHundred" fill the marks; the text is set by code.
+Item {
+    id: root
+    property alias title: titleText.text
+    property alias percent: percentText.text
+    property color accent: Theme.low
+    property int filled: 0
+
+    width: 340
+    height: 340
+    Accessible.role: Accessible.StaticText
+    Accessible.name: titleText.text + " " + percentText.text
+
+    Rectangle {
+        id: disc
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: 4
+    }
+
+    Repeater {
+        model: 10
+        Rectangle {
+            required property int index
+            width: 30
+            height: 30
+            radius: 15
+            readonly property real angle: (index * 36 - 90) * Math.PI / 180
+            x: root.width / 2 + Math.cos(angle) * (root.width / 2 - 34) - width / 2
+            y: root.height / 2 + Math.sin(angle) * (root.height / 2 - 34) - height / 2
+            color: index < root.filled ? root.accent : Theme.notSet
+            border.color: Theme.frame
+            border.width: 1
+        }
+    }
+
+    Text {
+        id: percentText
+        objectName: "percentText"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -18
+        text: "--"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bigNumberSize
+        font.weight: Font.Bold
+        color: Theme.text
+        Accessible.ignored: true
+    }
+    Text {
+        id: titleText
+        objectName: "titleText"
+        anchors.top: percentText.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width - 110
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: 34
+        color: Theme.mutedText
+        Accessible.ignored: true
+    }
+
+    states: [
+        State { name: "zero"; PropertyChanges { target: root; filled: 0 } },
+        State { name: "ten"; PropertyChanges { target: root; filled: 1 } },
+        State { name: "twenty"; PropertyChanges { target: root; filled: 2 } },
+        State { name: "thirty"; PropertyChanges { target: root; filled: 3 } },
+        State { name: "fourty"; PropertyChanges { target: root; filled: 4 } },
+        State { name: "fifty"; PropertyChanges { target: root; filled: 5 } },
+        State { name: "sixty"; PropertyChanges { target: root; filled: 6 } },
+        State { name: "seventy"; PropertyChanges { target: root; filled: 7 } },
+        State { name: "eighty"; PropertyChanges { target: root; filled: 8 } },
+        State { name: "ninety"; PropertyChanges { target: root; filled: 9 } },
+        State { name: "oneHundred"; PropertyChanges { target: root; filled: 10 } }
+    ]
+}

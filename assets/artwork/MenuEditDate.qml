@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+MenuItemBase {
+    label: "Edit Date"
+    mark: Theme.high
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+MenuItemBase {
+    label: "Home"
+    mark: Theme.yellow
+}

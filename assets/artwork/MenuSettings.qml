@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+MenuItemBase {
+    label: "Settings"
+    mark: Theme.notSet
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import VayloDiary
+
+Text {
+    wrapMode: Text.WordWrap
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.titleSize
+    font.weight: Font.Bold
+    color: Theme.text
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}
