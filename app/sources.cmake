@@ -11,6 +11,7 @@ target_sources(vaylo_core PRIVATE
   app/QmlViewHost.h app/QmlViewHost.cpp
   app/DiaryApplication.h app/DiaryApplication.cpp
   app/ScreenRegistry.cpp
+  app/SnapSlider.h app/SnapSlider.cpp
 )
 list(APPEND VAYLO_QML_FILES
   app/Main.qml
@@ -18,4 +19,5 @@ list(APPEND VAYLO_QML_FILES
   app/PopupView.qml
   app/HomeView.qml
   app/StartupProblemView.qml
+  app/SnapSliderControl.qml
 )
