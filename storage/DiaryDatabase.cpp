@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vaylo {
 
 namespace {
@@ -288,6 +290,10 @@ std::vector<DayRecord> DiaryDatabase::dayRecordsInStoredOrder(int diary)
         std::vector<DayRecord> out;
         while (q.executeStep())
             out.push_back(readRecord(q));
+        // Callers need the order in which the records were created (the last one is the newest).
+        // SQLite reads this statement through the (diaryNumber, dateRecorded) index, which hands the
+        // rows back in day order, so put them back into the table's own order, that of their ids.
+        std::stable_sort(out.begin(), out.end(), [](const DayRecord &a, const DayRecord &b) { return a.id < b.id; });
         return out;
     });
 }

@@ -1,1 +1,6 @@
-# nothing yet
+vaylo_add_test(storage_tests
+  storage/DiaryFiles.h
+  storage/catalogue_test.cpp
+  storage/diary_database_test.cpp
+  storage/settings_store_test.cpp
+)
