@@ -1,1 +1,1 @@
-# Tests of app
+vaylo_add_test(app_tests app/app_test.cpp)
