@@ -30,8 +30,8 @@ Item {
     }
     Row {
         x: Theme.margin
-        y: 620
-        spacing: 80
+        y: 760
+        spacing: 60
         visible: !root.controller.firstRun
         BaselineDisplayBg {
             objectName: "estimatedCircle"

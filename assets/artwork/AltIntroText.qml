@@ -3,5 +3,5 @@ import VayloDiary
 
 IntroTextBase {
     text: "Welcome back. Press Continue Diary to fill in a day.\n\n"
-        + "Your own estimate of your baseline is shown below. After a week of days, the diary shows the baseline it works out too."
+        + "Below is your own estimate of your baseline. After a week of days, the diary works one out too."
 }

@@ -10,8 +10,8 @@ Item {
     property color accent: Theme.low
     property int filled: 0
 
-    width: 340
-    height: 340
+    width: 420
+    height: 420
     Accessible.role: Accessible.StaticText
     Accessible.name: titleText.text + " " + percentText.text
 
@@ -28,12 +28,12 @@ Item {
         model: 10
         Rectangle {
             required property int index
-            width: 30
-            height: 30
-            radius: 15
+            width: 32
+            height: 32
+            radius: 16
             readonly property real angle: (index * 36 - 90) * Math.PI / 180
-            x: root.width / 2 + Math.cos(angle) * (root.width / 2 - 34) - width / 2
-            y: root.height / 2 + Math.sin(angle) * (root.height / 2 - 34) - height / 2
+            x: root.width / 2 + Math.cos(angle) * (root.width / 2 - 36) - width / 2
+            y: root.height / 2 + Math.sin(angle) * (root.height / 2 - 36) - height / 2
             color: index < root.filled ? root.accent : Theme.notSet
             border.color: Theme.frame
             border.width: 1
@@ -44,7 +44,7 @@ Item {
         id: percentText
         objectName: "percentText"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -18
+        anchors.verticalCenterOffset: -30
         text: "--"
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bigNumberSize
@@ -57,11 +57,11 @@ Item {
         objectName: "titleText"
         anchors.top: percentText.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width - 110
+        width: root.width - 170
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: 34
+        font.pixelSize: 36
         color: Theme.mutedText
         Accessible.ignored: true
     }

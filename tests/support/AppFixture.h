@@ -55,7 +55,7 @@ protected:
     template <typename T>
     T *screen() const
     {
-        return app ? qobject_cast<T *>(app->screen()) : nullptr;
+        return app ? dynamic_cast<T *>(app->screen()) : nullptr;
     }
 
     // Deferred deletes of screens that were left.

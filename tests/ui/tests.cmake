@@ -1,1 +1,1 @@
-vaylo_add_test(ui_tests ui/smoke_test.cpp)
+vaylo_add_test(ui_tests ui/smoke_test.cpp ui/home_ui_test.cpp)

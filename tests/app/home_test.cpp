@@ -1,0 +1,125 @@
+#include "app/Baselines.h"
+#include "app/HomeScreen.h"
+#include "tests/support/AppFixture.h"
+
+#include <QDir>
+
+using namespace vaylo;
+using namespace vaylo::test;
+
+TEST(BadgeLook, ElevenStatesForTenthsAndPercent)
+{
+    const char *states[] = {"zero", "ten", "twenty", "thirty", "fourty", "fifty",
+                            "sixty", "seventy", "eighty", "ninety", "oneHundred"};
+    for (int t = 0; t <= 10; ++t) {
+        ASSERT_TRUE(badgeForTenths(t));
+        EXPECT_EQ(badgeForTenths(t)->state, states[t]);
+        EXPECT_EQ(badgeForTenths(t)->percent, QString::number(t * 10) + "%");
+        EXPECT_EQ(badgeForPercent(t * 10)->state, states[t]);
+    }
+    for (int bad : {-1, 11, 12, 999})
+        EXPECT_FALSE(badgeForTenths(bad)) << bad;
+    for (int bad : {5, 999, -10, 110})
+        EXPECT_FALSE(badgeForPercent(bad)) << bad;
+}
+
+class Home : public AppFixture {};
+
+TEST_F(Home, ContinueStateShowsTheBadgesAndTheMenu)
+{
+    DiarySetup d;
+    d.estimatedBaseline = 40;
+    seedDiary(d);
+    // Seven steady days: the calculated baseline is 4 (40 %).
+    for (int day = 1; day <= 7; ++day)
+        seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+    clock.set(d.start.addDays(7));
+    start();
+    auto *home = screen<HomeScreen>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->firstRun());
+    EXPECT_EQ(home->mainButtonText(), "CONTINUE DIARY");
+    EXPECT_EQ(home->estimatedState(), "fourty");
+    EXPECT_EQ(home->estimatedPercent(), "40%");
+    EXPECT_TRUE(home->showCalculated());
+    EXPECT_EQ(home->calculatedState(), "fourty");
+    EXPECT_EQ(home->calculatedPercent(), "40%");
+    EXPECT_TRUE(app->bottomMenu().shown());
+    EXPECT_EQ(app->bottomMenu().ownItem(), "menu_home");
+}
+
+TEST_F(Home, SixRecordsShowOnlyTheEstimate)
+{
+    seedDiary({});
+    for (int day = 1; day <= 6; ++day)
+        seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+    start();
+    EXPECT_FALSE(screen<HomeScreen>()->showCalculated());
+    seedDay(1, 7, segments(16, "sleep", "low"), "5,0,0");
+    restart();
+    EXPECT_TRUE(screen<HomeScreen>()->showCalculated());
+}
+
+TEST_F(Home, CalculatedValueOutsideTheBadgeStatesKeepsTheDrawnLook)
+{
+    DiarySetup d;
+    d.sleepPerNight = 16;
+    d.estimatedBaseline = 0;
+    seedDiary(d);
+    for (int day = 1; day <= 7; ++day)
+        seedDay(1, day, segments(0, "none", "none"));
+    start();
+    EXPECT_EQ(app->state.calculatedBaseline, -1);
+    auto *home = screen<HomeScreen>();
+    EXPECT_TRUE(home->showCalculated());
+    EXPECT_FALSE(home->calculatedKnown());
+}
+
+TEST_F(Home, DisclaimerIsDismissedOnceAndForAll)
+{
+    start();
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().controlsName(), "next");
+    // Nothing closes it but its go-on arrow; the main button waits behind it.
+    app->popups().coverPressed();
+    screen<HomeScreen>()->mainButtonPressed();
+    EXPECT_TRUE(app->popups().isOpen());
+    app->popups().nextPressed();
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_TRUE(app->state.disclaimerShown);
+    restart();
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_TRUE(app->settings().boolValue("disclaimerShown").value_or(false));
+}
+
+TEST_F(Home, DisclaimerThatCannotBeSavedSaysSo)
+{
+    start();
+    // Put a folder where the store's file goes: the flush cannot replace it.
+    QDir().mkpath(paths.settingsFile());
+    app->popups().nextPressed();
+    EXPECT_TRUE(app->state.disclaimerShown);
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().textElement(), "failureText");
+    EXPECT_TRUE(app->popups().message().contains("could not save"));
+    app->popups().closePressed();
+    EXPECT_NE(screen<HomeScreen>(), nullptr);
+}
+
+TEST_F(Home, OutsideLinksOpenTheConfiguredSiteAndStayOnTheScreen)
+{
+    seedDiary({});
+    start();
+    auto *home = screen<HomeScreen>();
+    home->feedbackPressed();
+    home->userGuidePressed();
+    ASSERT_EQ(launcher.opened.size(), 2u);
+    EXPECT_EQ(launcher.opened[0], QUrl("https://" VAYLO_SITE_HOST "/contact-us/"));
+    EXPECT_EQ(launcher.opened[1], QUrl("https://" VAYLO_SITE_HOST "/instructions/"));
+    EXPECT_EQ(screen<HomeScreen>(), home);
+
+    launcher.succeed = false;
+    home->feedbackPressed();
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_TRUE(app->popups().message().contains("web browser"));
+}
