@@ -129,7 +129,14 @@ public:
             case Op::LineTo:
                 if (!finite(c.point))
                     break;
-                (m_filling ? m_fill : m_lines).lineTo(c.point);
+                if (m_filling) {
+                    m_fill.lineTo(c.point);
+                    break;
+                }
+                // A line of zero length still leaves a round dot, as a single-point chart line must.
+                if (m_lines.elementCount() > 0 && m_lines.currentPosition() == c.point)
+                    m_dots.push_back(c.point);
+                m_lines.lineTo(c.point);
                 break;
             case Op::EndFill:
                 finishFill();
@@ -153,6 +160,11 @@ public:
 private:
     void flushLines()
     {
+        if (m_pen.style() != Qt::NoPen && !m_dots.empty()) {
+            m_painter.setPen(m_pen);
+            m_painter.drawPoints(m_dots.data(), int(m_dots.size()));
+        }
+        m_dots.clear();
         if (m_lines.isEmpty())
             return;
         if (m_pen.style() != Qt::NoPen)
@@ -194,6 +206,7 @@ private:
     QPainter &m_painter;
     QPen m_pen = QPen(Qt::NoPen);
     QPainterPath m_lines;
+    std::vector<QPointF> m_dots;
     QPainterPath m_fill;
     QColor m_fillColour;
     bool m_filling = false;

@@ -4,4 +4,6 @@ vaylo_add_test(chart_tests
   reports/chart_grid_test.cpp
   reports/chart_pie_test.cpp
   reports/chart_activity_test.cpp
+  reports/chart_symptom_line_test.cpp
+  reports/chart_surface_test.cpp
 )
