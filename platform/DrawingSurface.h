@@ -1,0 +1,129 @@
+#pragma once
+
+// Vector drawing for the reports: the charts issue drawing commands to a DrawingSurface;
+// a RecordingSurface keeps them as a Drawing, and a PaintedSurface shows a Drawing on screen.
+// Coordinates are design units.
+
+#include <QColor>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+class QPainter;
+
+namespace vaylo {
+
+// How a text label is set: the embedded font, its size in design units, and the box the
+// text is laid out in (top-left aligned, clipped to the box).
+struct TextStyle {
+    QString family = QStringLiteral("Quicksand");
+    double size = 30;
+    QSizeF box{500, 200};
+    bool wordWrap = true;
+    QColor colour{0x1f, 0x1f, 0x1f};
+
+    friend bool operator==(const TextStyle &, const TextStyle &) = default;
+};
+
+struct DrawCommand {
+    enum class Op : quint8 { Clear, LineStyle, BeginFill, MoveTo, LineTo, EndFill, Rectangle, Text };
+
+    Op op = Op::Clear;
+    QPointF point;      // MoveTo, LineTo; Text: the top-left corner of its box
+    QRectF rect;        // Rectangle
+    QColor colour;      // LineStyle, BeginFill, Rectangle
+    double width = 0;   // LineStyle
+    QString text;       // Text
+    TextStyle style;    // Text
+
+    friend bool operator==(const DrawCommand &, const DrawCommand &) = default;
+};
+
+// What a surface holds: its commands, relative to `origin` (a place on the surface).
+class Drawing {
+    Q_GADGET
+    Q_PROPERTY(QPointF origin MEMBER origin)
+    Q_PROPERTY(bool empty READ isEmpty)
+    QML_VALUE_TYPE(drawing)
+
+public:
+    QPointF origin;
+    std::vector<DrawCommand> commands;
+
+    bool isEmpty() const { return commands.empty(); }
+    bool operator==(const Drawing &) const = default;
+};
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Where the drawing's (0, 0) lies on the surface; every command is relative to it.
+    virtual void setOrigin(QPointF origin) = 0;
+    // Removes everything drawn so far and resets the line style; the origin stays.
+    virtual void clear() = 0;
+    // The pen of every later line, and the outline of every later fill. Width 0: no line.
+    virtual void lineStyle(double width, const QColor &colour) = 0;
+    // The following moveTo/lineTo outline a shape that endFill closes and fills.
+    virtual void beginFill(const QColor &colour) = 0;
+    virtual void moveTo(QPointF p) = 0;
+    virtual void lineTo(QPointF p) = 0;
+    // Closes the shape back to its first point and fills it (outlined in the line style).
+    virtual void endFill() = 0;
+    // A filled rectangle without outline.
+    virtual void rectangle(const QRectF &rect, const QColor &fill) = 0;
+    virtual void text(QPointF topLeft, const QString &text, const TextStyle &style) = 0;
+};
+
+// Keeps every command; what the PaintedSurface shows and what the tests read.
+class RecordingSurface final : public DrawingSurface {
+public:
+    void setOrigin(QPointF origin) override { m_drawing.origin = origin; }
+    void clear() override;
+    void lineStyle(double width, const QColor &colour) override;
+    void beginFill(const QColor &colour) override;
+    void moveTo(QPointF p) override;
+    void lineTo(QPointF p) override;
+    void endFill() override;
+    void rectangle(const QRectF &rect, const QColor &fill) override;
+    void text(QPointF topLeft, const QString &text, const TextStyle &style) override;
+
+    const Drawing &drawing() const { return m_drawing; }
+    const std::vector<DrawCommand> &commands() const { return m_drawing.commands; }
+    QPointF origin() const { return m_drawing.origin; }
+
+private:
+    Drawing m_drawing;
+};
+
+// Replays a drawing with QPainter, translated by the drawing's origin. Commands with a
+// coordinate that is not a finite number are skipped.
+void paintDrawing(QPainter &painter, const Drawing &drawing);
+
+// A drawing surface that QML places: it paints the Drawing it is given, clipped to its own
+// bounds. The charts draw into a RecordingSurface; its drawing() is set here.
+class PaintedSurface : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vaylo::Drawing drawing READ drawing WRITE setDrawing NOTIFY drawingChanged)
+
+public:
+    explicit PaintedSurface(QQuickItem *parent = nullptr);
+
+    const Drawing &drawing() const { return m_drawing; }
+    void setDrawing(const Drawing &drawing);
+    void paint(QPainter *painter) override;
+
+signals:
+    void drawingChanged();
+
+private:
+    Drawing m_drawing;
+};
+
+} // namespace vaylo

@@ -1,0 +1,92 @@
+#include "screens/reports/charts/ActivityGrid.h"
+
+namespace vaylo::charts {
+
+int LevelCounters::count(Level level) const
+{
+    switch (level) {
+    case Level::Sleep: return sleepCounter;
+    case Level::Rest: return restCounter;
+    case Level::Low: return lowCounter;
+    case Level::Medium: return mediumCounter;
+    case Level::High: return highCounter;
+    case Level::None: break;
+    }
+    return 0;
+}
+
+void LevelCounters::add(Level level)
+{
+    switch (level) {
+    case Level::Sleep: ++sleepCounter; break;
+    case Level::Rest: ++restCounter; break;
+    case Level::Low: ++lowCounter; break;
+    case Level::Medium: ++mediumCounter; break;
+    case Level::High: ++highCounter; break;
+    case Level::None: break;
+    }
+}
+
+QPointF gridCellPosition(int cellIndex)
+{
+    return {kGridCellStep * (cellIndex % kSegmentsPerDay), kGridLineStep * (cellIndex / kSegmentsPerDay)};
+}
+
+ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, const QDate &startDate)
+{
+    ActivityGrid grid;
+    const int lines = std::max(lastDay, 0);
+    grid.reportActivities.reserve(std::size_t(lines) * kSegmentsPerDay);
+    grid.dateLabels.reserve(std::size_t(lines));
+
+    DayWalk walk(days);
+    for (int i = 0; i < lines; ++i) {
+        const DayData *day = walk.at(i);
+        const DaySegments segments = day ? day->segments : emptyDay();
+        for (Level l : segments) {
+            grid.reportActivities.push_back(l);
+            grid.counters.add(l);
+        }
+        const QDate date = startDate.addDays(i);
+        grid.dateLabels.push_back({QPointF(-kGridDateOffset, kGridLineStep * i),
+                                   QStringLiteral("%1/%2").arg(date.day()).arg(date.month()), date});
+    }
+    return grid;
+}
+
+TextStyle gridDateStyle()
+{
+    TextStyle s;
+    s.size = 28;
+    s.box = QSizeF(kGridDateOffset - 4, kGridCellSize.height());
+    s.wordWrap = false;
+    return s;
+}
+
+void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid)
+{
+    surface.clear();
+    surface.setOrigin(QPointF(kGridDateOffset, 0));
+    for (int j = 0; j < int(grid.reportActivities.size()); ++j)
+        surface.rectangle(QRectF(gridCellPosition(j), kGridCellSize), levelColour(grid.reportActivities[j]));
+    const TextStyle style = gridDateStyle();
+    for (const GridDateLabel &label : grid.dateLabels)
+        surface.text(label.position, label.text, style);
+}
+
+QStringList activityGridText(const ActivityGrid &grid)
+{
+    QStringList out;
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        int counts[6] = {};
+        for (int s = 0; s < kSegmentsPerDay; ++s)
+            ++counts[int(grid.reportActivities[std::size_t(line) * kSegmentsPerDay + s])];
+        QStringList parts;
+        for (Level l : {Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High, Level::None})
+            parts << QStringLiteral("%1 %2").arg(counts[int(l)]).arg(levelLabel(l).toLower());
+        out << grid.dateLabels[std::size_t(line)].text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+} // namespace vaylo::charts

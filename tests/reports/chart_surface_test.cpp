@@ -1,0 +1,182 @@
+#include "platform/DrawingSurface.h"
+#include "tests/reports/chart_support.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+// The QML module's type registration; a static library only links it when called.
+void qml_register_types_VayloDiary();
+
+using namespace vaylo;
+using namespace vaylo::charts::test;
+
+namespace {
+
+const QColor kBackground(0xFA, 0xF7, 0xF0);
+
+QImage paint(const Drawing &drawing, QSize size = {200, 200})
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    paintDrawing(painter, drawing);
+    return image;
+}
+
+// A quarter wedge of radius 100 about (100, 100), red, outlined 3 wide in white, then a blue
+// line 6 wide across the top and a green rectangle given with a negative height.
+Drawing sample()
+{
+    RecordingSurface s;
+    s.clear();
+    s.setOrigin(QPointF(100, 100));
+    s.lineStyle(3, Qt::white);
+    s.beginFill(Qt::red);
+    s.moveTo(QPointF(0, 0));
+    for (int g = 0; g <= 90; ++g)
+        s.lineTo(rim(100, g));
+    s.endFill();
+    s.lineStyle(6, Qt::blue);
+    s.moveTo(QPointF(-90, -80));
+    s.lineTo(QPointF(-10, -80));
+    s.rectangle(QRectF(-90, -20, 30, -40), Qt::green);
+    return s.drawing();
+}
+
+// Stands in for a report controller that offers a chart's drawing to its view.
+class DrawingSource : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(vaylo::Drawing drawing MEMBER drawing NOTIFY drawingChanged)
+
+public:
+    void set(const Drawing &d)
+    {
+        drawing = d;
+        emit drawingChanged();
+    }
+    Drawing drawing;
+
+signals:
+    void drawingChanged();
+};
+
+} // namespace
+
+TEST(RecordingSurface, ClearDropsWhatWasDrawnButKeepsTheOrigin)
+{
+    RecordingSurface s;
+    s.setOrigin(QPointF(180, 1200));
+    s.lineStyle(6, Qt::red);
+    s.moveTo(QPointF(1, 2));
+    s.clear();
+    s.lineTo(QPointF(3, 4));
+    ASSERT_EQ(s.commands().size(), 2u);
+    EXPECT_EQ(s.commands()[0].op, DrawCommand::Op::Clear);
+    EXPECT_EQ(s.commands()[1].op, DrawCommand::Op::LineTo);
+    EXPECT_EQ(s.origin(), QPointF(180, 1200));
+}
+
+TEST(PaintDrawing, FillsOutlinesLinesAndRectanglesAtTheOrigin)
+{
+    const QImage image = paint(sample());
+    struct Pixel { QPoint at; QColor colour; };
+    const std::vector<Pixel> table = {
+        {{100 + 50, 100 + 30}, Qt::red},       // inside the wedge
+        {{100 + 60, 100 - 30}, kBackground},   // above three o'clock: outside it
+        {{100 + 99, 100 + 1}, Qt::white},      // on the white outline along 0 degrees, at the rim
+        {{50, 20}, Qt::blue},                  // on the line
+        {{50, 30}, kBackground},
+        {{25, 50}, Qt::green},                 // the rectangle spans y 40..80 of the image
+        {{25, 90}, kBackground},
+    };
+    for (const Pixel &p : table)
+        EXPECT_EQ(image.pixelColor(p.at), p.colour) << p.at.x() << "," << p.at.y();
+}
+
+TEST(PaintDrawing, AZeroLengthLineLeavesADotAndNonFiniteCoordinatesAreSkipped)
+{
+    RecordingSurface s;
+    s.setOrigin(QPointF(100, 100));
+    s.lineStyle(6, Qt::blue);
+    s.moveTo(QPointF(0, 0));
+    s.lineTo(QPointF(0, 0));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    s.lineTo(QPointF(nan, 10));
+    s.rectangle(QRectF(0, 0, std::numeric_limits<double>::infinity(), 10), Qt::green);
+    const QImage image = paint(s.drawing());
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(100, 106), kBackground);
+    EXPECT_EQ(image.pixelColor(150, 105), kBackground);
+}
+
+TEST(PaintDrawing, TextIsSetInItsBox)
+{
+    RecordingSurface s;
+    TextStyle style;
+    style.colour = Qt::black;
+    style.box = QSizeF(150, 60);
+    s.text(QPointF(20, 20), QStringLiteral("Exhaustion"), style);
+    const QImage image = paint(s.drawing());
+    int inked = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == kBackground)
+                continue;
+            (QRect(20, 20, 150, 60).contains(x, y) ? inked : outside)++;
+        }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(PaintedSurface, QmlPlacesItAndItPaintsTheDrawingBoundToIt)
+{
+    qml_register_types_VayloDiary();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    DrawingSource source;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), &source);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport VayloDiary\n"
+                      "Rectangle { width: 200; height: 200; color: '#faf7f0'\n"
+                      "  PaintedSurface { objectName: 'surface'; anchors.fill: parent; drawing: source.drawing } }",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root);
+    auto *surface = root->findChild<PaintedSurface *>("surface");
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->drawing().isEmpty());
+
+    QSignalSpy changed(surface, &PaintedSurface::drawingChanged);
+    source.set(sample());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(surface->drawing(), sample());
+    source.set(sample());
+    EXPECT_EQ(changed.count(), 1);   // the same drawing again is no change
+
+    QQuickWindow window;
+    window.resize(200, 200);
+    qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    QImage grabbed;
+    ASSERT_TRUE(vaylo::test::processEventsUntil([&] {
+        grabbed = window.grabWindow();
+        return !grabbed.isNull() && grabbed.pixelColor(150, 130) == QColor(Qt::red);
+    })) << grabbed.pixelColor(150, 130).name().toStdString();
+    EXPECT_EQ(grabbed.pixelColor(160, 70), kBackground);
+    EXPECT_EQ(grabbed.pixelColor(50, 20), QColor(Qt::blue));
+}
+
+#include "chart_surface_test.moc"
