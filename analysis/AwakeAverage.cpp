@@ -1,5 +1,7 @@
 #include "analysis/AwakeAverage.h"
 
+#include "analysis/Baseline.h"
+
 #include <cmath>
 #include <limits>
 
@@ -7,11 +9,7 @@ namespace vaylo {
 
 double dayAwakeAverage(const DaySegments &segments, int sleepPerNight)
 {
-    double points = 0;
-    for (Level l : segments)
-        points += activityPoints(l);
-    const double sleep = 2.0 * sleepPerNight;
-    return (points - sleep) / (double(kSegmentsPerDay) - sleep);
+    return awakeAverage(segments.data(), segments.size(), sleepPerNight);
 }
 
 int roundHalfUp(double value)

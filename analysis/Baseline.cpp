@@ -1,5 +1,7 @@
 #include "analysis/Baseline.h"
 
+#include "analysis/AwakeAverage.h"
+
 #include <cmath>
 #include <limits>
 
@@ -72,8 +74,7 @@ std::optional<int> calculateBaseline(const BaselineInput &in)
     const double trend = (lastDay - dayBefore) / 10.0;
     const double blended = (whole * (1.0 + trend) + whole) / 2.0;
     const double adjusted = blended * exhaustionFactor(change);
-    const double result = std::floor((in.estimatedBaseline / 10.0 + adjusted) / 2.0 + 0.5);
-    return truncateToInt(result);
+    return roundHalfUp((in.estimatedBaseline / 10.0 + adjusted) / 2.0);
 }
 
 } // namespace vaylo

@@ -1,5 +1,4 @@
 # The activity grid and the charts of the reports
-include(${CMAKE_SOURCE_DIR}/analysis/awake.cmake)
 target_sources(vaylo_core PRIVATE
   screens/reports/charts/ChartData.h screens/reports/charts/ChartData.cpp
   screens/reports/charts/ActivityGrid.h screens/reports/charts/ActivityGrid.cpp
