@@ -29,18 +29,21 @@ Item {
         onPressed: root.menu.menuButtonPressed()
     }
 
-    Row {
-        visible: root.menu.open
+    // The items exist only while the menu is open.
+    Loader {
+        active: root.menu.open
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        spacing: 24
-        MenuHome { objectName: "menu_home"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuDiary { objectName: "menu_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuReports { objectName: "menu_reports"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuArchive { objectName: "menu_archive"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuNewDiary { objectName: "menu_new_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuEditDate { objectName: "menu_edit_date"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
-        MenuSettings { objectName: "menu_settings"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        sourceComponent: Row {
+            spacing: 24
+            MenuHome { objectName: "menu_home"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuDiary { objectName: "menu_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuReports { objectName: "menu_reports"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuArchive { objectName: "menu_archive"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuNewDiary { objectName: "menu_new_diary"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuEditDate { objectName: "menu_edit_date"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+            MenuSettings { objectName: "menu_settings"; active: root.menu.activeItems.indexOf(objectName) >= 0; onPressed: root.menu.itemPressed(objectName) }
+        }
     }
 }

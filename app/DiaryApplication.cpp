@@ -16,7 +16,7 @@ void DiaryApplication::prepareProcess()
         return;
     done = true;
     qml_register_types_VayloDiary();
-    for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf", ":/assets/fonts/Quicksand-Medium.ttf",
+    for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf",
                           ":/assets/fonts/Quicksand-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(f));
 }

@@ -8,83 +8,93 @@ Item {
     anchors.fill: parent
     visible: popups.open
 
-    WhiteBackgroundCover {
-        objectName: "whiteBackgroundCover"
+    // Built only while a pop-up is open.
+    Loader {
         anchors.fill: parent
-        onPressed: root.popups.coverPressed()
+        active: root.popups.open
+        sourceComponent: popup
     }
 
-    InfoBorder {
-        id: frame
-        objectName: "infoBorder"
-        anchors.centerIn: parent
-        height: Math.max(600, content.implicitHeight + 260)
+    Component {
+        id: popup
+        Item {
+            WhiteBackgroundCover {
+                objectName: "whiteBackgroundCover"
+                anchors.fill: parent
+                onPressed: root.popups.coverPressed()
+            }
 
-        Column {
-            id: content
-            x: 90
-            y: 80
-            width: frame.width - 180
-            spacing: 40
-            Loader {
-                id: title
-                objectName: "popupTitle"
-                width: parent.width
-                active: root.popups.open
-                source: Theme.artworkUrl(root.popups.titleElement)
-                onLoaded: {
-                    item.width = Qt.binding(() => title.width)
-                    item.objectName = root.popups.titleElement
-                }
-            }
-            Loader {
-                id: body
-                objectName: "popupText"
-                width: parent.width
-                active: root.popups.open
-                source: Theme.artworkUrl(root.popups.textElement)
-                onLoaded: {
-                    item.width = Qt.binding(() => body.width)
-                    item.objectName = root.popups.textElement
-                    if (item.hasOwnProperty("message"))
-                        item.message = Qt.binding(() => root.popups.message)
-                }
-            }
-        }
+            InfoBorder {
+                id: frame
+                objectName: "infoBorder"
+                anchors.centerIn: parent
+                height: Math.max(600, content.implicitHeight + 260)
 
-        CloseIcon {
-            objectName: "closeIcon"
-            visible: root.popups.controls === "close"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 48
-            onPressed: root.popups.closePressed()
-        }
-        NextPage {
-            objectName: "next_page"
-            visible: root.popups.controls === "next"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 48
-            onPressed: root.popups.nextPressed()
-        }
-        Row {
-            visible: root.popups.controls === "buttons"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 48
-            spacing: 64
-            LargeYellowButton {
-                objectName: root.popups.firstButtonName
-                width: 500
-                text: root.popups.firstButtonText
-                onPressed: root.popups.firstPressed()
-            }
-            LargeYellowButton {
-                objectName: root.popups.secondButtonName
-                width: 500
-                text: root.popups.secondButtonText
-                onPressed: root.popups.secondPressed()
+                Column {
+                    id: content
+                    x: 90
+                    y: 80
+                    width: frame.width - 180
+                    spacing: 40
+                    Loader {
+                        id: title
+                        objectName: "popupTitle"
+                        width: parent.width
+                        source: Theme.artworkUrl(root.popups.titleElement)
+                        onLoaded: {
+                            item.width = Qt.binding(() => title.width);
+                            item.objectName = root.popups.titleElement;
+                        }
+                    }
+                    Loader {
+                        id: body
+                        objectName: "popupText"
+                        width: parent.width
+                        source: Theme.artworkUrl(root.popups.textElement)
+                        onLoaded: {
+                            item.width = Qt.binding(() => body.width);
+                            item.objectName = root.popups.textElement;
+                            if (item.hasOwnProperty("message"))
+                                item.message = Qt.binding(() => root.popups.message);
+                        }
+                    }
+                }
+
+                CloseIcon {
+                    objectName: "closeIcon"
+                    visible: root.popups.controls === "close"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 48
+                    onPressed: root.popups.closePressed()
+                }
+                NextPage {
+                    objectName: "next_page"
+                    visible: root.popups.controls === "next"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 48
+                    onPressed: root.popups.nextPressed()
+                }
+                Row {
+                    visible: root.popups.controls === "buttons"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 48
+                    spacing: 64
+                    LargeYellowButton {
+                        objectName: root.popups.firstButtonName
+                        width: 500
+                        text: root.popups.firstButtonText
+                        onPressed: root.popups.firstPressed()
+                    }
+                    LargeYellowButton {
+                        objectName: root.popups.secondButtonName
+                        width: 500
+                        text: root.popups.secondButtonText
+                        onPressed: root.popups.secondPressed()
+                    }
+                }
             }
         }
     }

@@ -1,13 +1,18 @@
 // Start-up to the first frame: the real app against a bare Qt Quick window, each in a fresh
 // process, alternating, and the peak memory of each. Prints a table with the ratio.
 //
-//   startup_bench [runs]            the table (default 15 runs of each)
-//   startup_bench --child app|bare  one start, prints "<ms> <peak KiB>"
+//   startup_bench [runs]                 the table (default 15 runs of each)
+//   startup_bench --child MODE [folder]  one start, prints "<ms> <peak KiB>"
+// Modes: bare (a plain Qt Quick window), first (the diary's first start), later (a start with a
+// four-week diary fully recorded, the everyday case).
 
 #include "app/DiaryApplication.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -30,16 +35,48 @@ long peakKiB()
     return u.ru_maxrss;
 }
 
-int child(int argc, char **argv, const QString &mode, const QElapsedTimer &sinceStart)
+// A storage folder holding a set-up four-week diary with every day recorded.
+void seedLaterStart(const QString &folder)
+{
+    vaylo::Paths paths;
+    paths.storageDir = folder;
+    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
+    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    vaylo::SettingsStore store(paths.settingsFile());
+    const QDateTime start = QDateTime::currentDateTime().addDays(-27);
+    store.setDateTime("start_date", start);
+    store.setInt("diaryNumber", 1);
+    store.setInt("currentDiaryDuration", 4);
+    store.setStringList("saveSymptoms", {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"});
+    store.setBool("saveEnergyDomain", true);
+    store.setInt("sleepPerNight", 8);
+    store.setInt("estimatedBaseline", 40);
+    store.setStringList("additionalSymptoms", {});
+    store.setBool("disclaimerShown", true);
+    store.flush();
+    vaylo::DiaryDatabase db(paths.databaseFile());
+    db.insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE,Joint Pain,Sleep Problems", "40");
+    QStringList day;
+    for (int i = 0; i < 48; ++i)
+        day << (i < 16 ? "sleep" : i % 3 ? "low" : "rest");
+    for (int d = 1; d <= 28; ++d) {
+        db.insertDay(1, d, day.join(','), "yes");
+        db.updateDaySymptoms(1, d, "5,3,2,1");
+        db.updateDayEnergyDomains(1, d, "20,40,10,30");
+        db.updateDayComment(1, d, "A quiet day.");
+    }
+}
+
+int child(int argc, char **argv, const QString &mode, const QString &folder, const QElapsedTimer &sinceStart)
 {
     QGuiApplication qapp(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<vaylo::DiaryApplication> diary;
     QQmlApplicationEngine bare;
     QQuickWindow *window = nullptr;
-    if (mode == QLatin1String("app")) {
+    if (mode != QLatin1String("bare")) {
         vaylo::Paths paths;
-        paths.storageDir = dir.path();
+        paths.storageDir = folder.isEmpty() ? dir.path() : folder;
         diary = std::make_unique<vaylo::DiaryApplication>(vaylo::DiaryApplication::Options{paths});
         if (!diary->start())
             return 1;
@@ -73,16 +110,25 @@ int main(int argc, char **argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv, QString::fromLatin1(argv[2]), sinceStart);
+        return child(argc, argv, QString::fromLatin1(argv[2]), argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString(),
+                     sinceStart);
 
-    QCoreApplication core(argc, argv);
+    QGuiApplication core(argc, argv);
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
-    std::vector<double> ms[2], kib[2];
-    const char *modes[2] = {"bare", "app"};
+    QTemporaryDir later;
+    vaylo::DiaryApplication::prepareProcess();
+    seedLaterStart(later.path());
+    constexpr int kModes = 3;
+    std::vector<double> ms[kModes], kib[kModes];
+    const char *modes[kModes] = {"bare", "first", "later"};
+    const char *names[kModes] = {"bare Qt Quick window", "Vaylo Diary, first start", "Vaylo Diary, later start"};
     for (int r = 0; r < runs; ++r) {
-        for (int m = 0; m < 2; ++m) {
+        for (int m = 0; m < kModes; ++m) {
             QProcess p;
-            p.start(QCoreApplication::applicationFilePath(), {"--child", modes[m]});
+            QStringList args{"--child", modes[m]};
+            if (m == 2)
+                args << later.path();
+            p.start(QCoreApplication::applicationFilePath(), args);
             p.waitForFinished(60000);
             const auto parts = QString::fromLatin1(p.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
             if (p.exitCode() != 0 || parts.size() != 2) {
@@ -96,8 +142,10 @@ int main(int argc, char **argv)
     std::printf("start-up to first frame, median of %d runs each (fresh processes, %s platform)\n", runs,
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("| window | first frame (ms) | peak memory (MiB) |\n|---|---|---|\n");
-    for (int m = 0; m < 2; ++m)
-        std::printf("| %s | %.1f | %.1f |\n", m ? "Vaylo Diary" : "bare Qt Quick window", median(ms[m]), median(kib[m]) / 1024);
-    std::printf("| ratio | %.2f | %.2f |\n", median(ms[1]) / median(ms[0]), median(kib[1]) / median(kib[0]));
+    for (int m = 0; m < kModes; ++m) {
+        std::printf("| %s | %.1f | %.1f |\n", names[m], median(ms[m]), median(kib[m]) / 1024);
+    }
+    for (int m = 1; m < kModes; ++m)
+        std::printf("| ratio, %s | %.2f | %.2f |\n", modes[m], median(ms[m]) / median(ms[0]), median(kib[m]) / median(kib[0]));
     return 0;
 }
