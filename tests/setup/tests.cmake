@@ -1,2 +1,2 @@
-# Tests of setup
-vaylo_add_test(setup_tests setup/snap_slider_test.cpp)
+# Tests of setup: the snap slider, the set-up wizard, the settings page, and one journey through the real QML.
+vaylo_add_test(setup_tests setup/snap_slider_test.cpp setup/setup_wizard_test.cpp setup/SetupFixture.h)
