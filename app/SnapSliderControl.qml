@@ -52,21 +52,33 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         pressed: drag.pressed
 
+        // The knob follows the finger from the first move on (a drag target would only start
+        // following after it), horizontally, between the track's start and the drag limit.
         MouseArea {
             id: drag
             anchors.fill: parent
             anchors.margins: -16
-            drag.target: ball
-            drag.axis: Drag.XAxis
-            drag.minimumX: -ball.width / 2
-            drag.maximumX: root.slider.dragLimit - ball.width / 2
-            drag.threshold: 0
-            onReleased: {
-                root.slider.release(ball.x + ball.width / 2)
+            preventStealing: true
+            property real grabX: 0
+            property real startX: 0
+            function follow() {
                 ball.x = Qt.binding(() => root.slider.offset - ball.width / 2)
             }
+            onPressed: (mouse) => {
+                grabX = mapToItem(root, mouse.x, mouse.y).x
+                startX = ball.x
+                ball.x = startX
+            }
+            onPositionChanged: (mouse) => {
+                const x = startX + mapToItem(root, mouse.x, mouse.y).x - grabX
+                ball.x = Math.max(-ball.width / 2, Math.min(root.slider.dragLimit - ball.width / 2, x))
+            }
+            onReleased: {
+                root.slider.release(ball.x + ball.width / 2)
+                follow()
+            }
             // A drag taken away by the system sets nothing; the knob goes back to its place.
-            onCanceled: ball.x = Qt.binding(() => root.slider.offset - ball.width / 2)
+            onCanceled: follow()
         }
     }
 
