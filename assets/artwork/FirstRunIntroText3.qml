@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "Which symptoms would you like to follow? Exhaustion and PENE are always part of your diary. "
-        + "Choose at least one more from the list. To add up to eight of your own, press Own Symptoms."
+    text: "Which symptoms would you like to follow? Exhaustion and PENE are always included. "
+        + "Choose at least one more below, and press Own Symptoms to add your own."
 }

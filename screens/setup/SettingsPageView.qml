@@ -14,6 +14,7 @@ Item {
     }
 
     SettingsIntroText {
+        id: settingsText
         objectName: "settingsText"
         x: Theme.margin
         y: 250
@@ -21,9 +22,11 @@ Item {
     }
 
     Symptom_select {
+        id: energyDomains
         objectName: "energyDomains"
         x: Theme.margin
-        y: 460
+        anchors.top: settingsText.bottom
+        anchors.topMargin: 64
         text: "Enable Energy Domain?"
         state: root.controller.energyDomainsOn ? "selected" : "deselected"
         onPressed: root.controller.energyDomainsPressed()
@@ -41,7 +44,8 @@ Item {
         objectName: "baselineSlider"
         slider: root.controller.baselineSlider
         x: root.controller.baselineSlider.trackStart
-        y: 720
+        anchors.top: energyDomains.bottom
+        anchors.topMargin: 140
         barName: "basebar"
         ballName: "baseball"
         displayName: "basepercent"
@@ -50,7 +54,8 @@ Item {
     LargeYellowButton {
         objectName: "saveButton"
         x: Theme.designWidth - Theme.margin - width
-        y: 1000
+        anchors.top: slider.bottom
+        anchors.topMargin: 140
         text: root.controller.saveText
         onPressed: root.controller.savePressed()
     }

@@ -58,6 +58,7 @@ Item {
             }
 
             FirstRunIntroText3 {
+                id: introText3
                 objectName: "introText3"
                 x: Theme.margin
                 y: 430
@@ -68,7 +69,7 @@ Item {
             Grid {
                 objectName: "listedSymptoms"
                 x: Theme.margin
-                y: 600
+                y: introText3.y + introText3.height + 48
                 columns: 2
                 columnSpacing: 96
                 rowSpacing: 28
@@ -89,7 +90,7 @@ Item {
             Grid {
                 objectName: "ownSymptoms"
                 x: Theme.margin
-                y: 600
+                y: introText3.y + introText3.height + 48
                 columns: 2
                 columnSpacing: 96
                 rowSpacing: 28
@@ -139,29 +140,36 @@ Item {
         id: pageTwo
         Item {
             FirstRunIntroText4 {
+                id: finalTitle
                 objectName: "finalTitle"
                 x: Theme.margin
-                y: 240
+                y: 230
                 width: 1856
             }
             Symptom_select {
+                id: energyDomains
                 objectName: "energyDomains"
                 x: Theme.margin
-                y: 390
+                anchors.top: finalTitle.bottom
+                anchors.topMargin: 32
                 text: "Enable Energy Domain?"
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }
 
             FirstRunIntroText5 {
+                id: sleepText
                 objectName: "sleepText"
                 x: Theme.margin
-                y: 570
+                anchors.top: energyDomains.bottom
+                anchors.topMargin: 64
                 width: 1856
             }
             Grid {
+                id: hours
                 x: Theme.margin
-                y: 650
+                anchors.top: sleepText.bottom
+                anchors.topMargin: 24
                 columns: 12
                 columnSpacing: 28
                 rowSpacing: 28
@@ -180,16 +188,20 @@ Item {
             }
 
             FirstRunIntroText6 {
+                id: baselineText
                 objectName: "baselineText"
                 x: Theme.margin
-                y: 940
+                anchors.top: hours.bottom
+                anchors.topMargin: 64
                 width: 1856
             }
             SnapSliderControl {
+                id: baselineSlider
                 objectName: "baselineSlider"
                 slider: root.controller.baselineSlider
                 x: root.controller.baselineSlider.trackStart
-                y: 1090
+                anchors.top: baselineText.bottom
+                anchors.topMargin: 32
                 barName: "bar"
                 ballName: "ball"
                 displayName: "baseline"
@@ -198,7 +210,8 @@ Item {
             LargeYellowButton {
                 objectName: "done"
                 x: Theme.designWidth - Theme.margin - width
-                y: 1290
+                anchors.top: baselineSlider.bottom
+                anchors.topMargin: 40
                 text: "All Done"
                 onPressed: root.controller.donePressed()
             }
