@@ -1,5 +1,6 @@
 #include "app/HomeScreen.h"
 #include "app/VayloDiary.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 
@@ -10,6 +11,7 @@ void registerScreens(VayloDiary &app)
     app.registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
     app.registerScreen(Operation::FirstNewDiary, [](VayloDiary &a) { return std::make_unique<SetupWizard>(a); });
     app.registerScreen(Operation::SettingsPage, [](VayloDiary &a) { return std::make_unique<SettingsPage>(a); });
+    app.registerScreen(Operation::Reports, [](VayloDiary &a) { return std::make_unique<ReportsScreen>(a, ReportedDiary::current(a)); });
 }
 
 } // namespace vaylo
