@@ -104,7 +104,8 @@ Operation ReportsScreen::menuRoute(Destination d) const
 
 void ReportsScreen::run(const std::function<void()> &work)
 {
-    if (m_app.popups().isOpen())
+    // A pop-up covers the screen; without data there is no button to press.
+    if (m_app.popups().isOpen() || m_noData)
         return;
     try {
         work();

@@ -137,7 +137,7 @@ public:
     static constexpr double kReportAreaWidth = 1550;
     // The line container stands this far above the screen's top, so that a legend of sixteen
     // symptoms (four rows) stays clear of the menu bar.
-    static constexpr double kLineContainerTop = -50;
+    static constexpr double kLineContainerTop = -70;
     // Legend entries per row under the symptom lines: five keep a row inside the report area.
     static constexpr int kLegendPerRow = 5;
     // The comment date buttons: three to a row.
