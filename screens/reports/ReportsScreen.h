@@ -46,7 +46,6 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
     Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
-    Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY changed)
     Q_PROPERTY(QVariantList dateButtons READ dateButtons NOTIFY changed)
     Q_PROPERTY(QString chartText READ chartText NOTIFY changed)
     Q_PROPERTY(QString estimatedBadgeState READ estimatedBadgeState CONSTANT)
@@ -111,6 +110,7 @@ public:
     double gridHeight() const;
     double chartWidth() const { return m_chartWidth; }
     QVariantList pieLabels() const { return m_pieLabels; }
+    // The day numbers drawn along the bottom of the chart on show: {x (their centre), y, text}.
     QVariantList axisLabels() const { return m_axisLabels; }
     QVariantList dateButtons() const { return m_dateButtons; }
     QString chartText() const { return m_chartText; }
@@ -158,7 +158,7 @@ private:
     void drawActivityBar();
     void drawActivityLine();
     void drawSymptomLine();
-    void listComments();
+    void dayLabel(RecordingSurface &surface, double centreX, double baseLine, const QString &text);
     std::vector<charts::DayData> chartDays();
     void confirmPressed();
     void onSave(bool ok);
