@@ -11,6 +11,9 @@ Item {
     property string ballName: "estimatedBaselineBall"
     property string displayName: "baselineSetupDisplay"
     property int ballSize: 96
+    // Where the value display stands right of the track's end, and how wide it is.
+    property int displayGap: 80
+    property int displayWidth: 200
 
     // What assistive technology reads and sets: the value, in the slider's own steps.
     property real value: slider.value
@@ -18,7 +21,7 @@ Item {
     property real to: slider.maximumValue
     onValueChanged: if (value !== slider.value) slider.setValueByUser(Math.round(value))
 
-    width: slider.trackLength + 300
+    width: slider.trackLength + displayGap + displayWidth
     height: ballSize
     Accessible.role: Accessible.Slider
     Accessible.name: slider.label
@@ -77,8 +80,8 @@ Item {
     Rectangle {
         id: display
         objectName: root.displayName
-        x: root.slider.trackLength + 80
-        width: 200
+        x: root.slider.trackLength + root.displayGap
+        width: root.displayWidth
         height: 110
         radius: Theme.radius
         anchors.verticalCenter: parent.verticalCenter
