@@ -1,11 +1,14 @@
 #include "app/HomeScreen.h"
 #include "app/VayloDiary.h"
+#include "screens/recording/DayFlowScreen.h"
 
 namespace vaylo {
 
 void registerScreens(VayloDiary &app)
 {
     app.registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
+    app.registerScreen(Operation::ContinueDiary, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::recording()); });
+    app.registerScreen(Operation::EditDate, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::editing()); });
 }
 
 } // namespace vaylo

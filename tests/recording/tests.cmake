@@ -1,1 +1,1 @@
-# Tests of recording
+vaylo_add_test(recording_ui_tests recording/recording_ui_test.cpp)
