@@ -2,21 +2,21 @@ import QtQuick
 import VayloDiary
 
 // The diary's period is over.
-Rectangle {
-    width: 1400
-    height: notice.implicitHeight + 120
-    radius: Theme.radius
-    color: Theme.surface
-    border.color: Theme.line
-    border.width: 2
+Column {
+    width: 1600
+    spacing: 40
     Accessible.role: Accessible.StaticText
-    Accessible.name: notice.text
+    Accessible.name: title.text + ". " + notice.text
+    PopupTitleBase {
+        id: title
+        width: parent.width
+        text: "Your diary is complete"
+        Accessible.ignored: true
+    }
     IntroTextBase {
         id: notice
-        x: 60
-        y: 60
-        width: parent.width - 120
-        text: "Your diary is complete. Thank you for keeping it.\n\n"
+        width: parent.width
+        text: "Thank you for keeping it, day by day.\n\n"
             + "You can still fill in or change any of its days with Edit Date in the menu, "
             + "look at your Reports, or begin a New Diary."
         Accessible.ignored: true

@@ -1,10 +1,11 @@
 import QtQuick
 import VayloDiary
 
-// A day of the day list; code sets the text of its buttonText.
+// A day of the day list; code sets the text of its buttonText ("Thursday September 4"). The day's
+// name stands on a line of its own, so that every label breaks the same way.
 Rectangle {
     id: root
-    property alias text: buttonText.text
+    property string text
     signal pressed
 
     width: 440
@@ -15,7 +16,7 @@ Rectangle {
     border.width: 2
 
     Accessible.role: Accessible.Button
-    Accessible.name: buttonText.text
+    Accessible.name: root.text
     Accessible.onPressAction: root.pressed()
 
     Text {
@@ -25,12 +26,14 @@ Rectangle {
         anchors.margins: 10
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        text: root.text.replace(" ", "\n")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
         color: Theme.yellowText
-        wrapMode: Text.WordWrap
         lineHeight: 0.95
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 32
         Accessible.ignored: true
     }
 

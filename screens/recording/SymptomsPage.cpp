@@ -20,7 +20,7 @@ SymptomsPage::SymptomsPage(DiaryDatabase &db, int diary, int day, const QStringL
 
 bool SymptomsPage::showSecondGroup()
 {
-    if (m_sliders.size() <= kPerGroup || m_nextPressed)
+    if (!moreToCome())
         return false;
     m_nextPressed = 1;
     emit changed();

@@ -23,6 +23,8 @@ class SymptomsPage : public QObject {
     Q_PROPERTY(double holderX READ holderX NOTIFY changed)
     // 0 until the second group has been brought into view, then 1.
     Q_PROPERTY(int nextPressed READ nextPressed NOTIFY changed)
+    // The next arrow will bring more symptoms into view before it saves.
+    Q_PROPERTY(bool moreToCome READ moreToCome NOTIFY changed)
 
 public:
     static constexpr double kTrackStart = 183;     // column 0, in the container
@@ -50,6 +52,7 @@ public:
     const QList<SnapSlider *> &sliders() const { return m_sliders; }
     double holderX() const { return m_nextPressed ? -kGroupShift : 0; }
     int nextPressed() const { return m_nextPressed; }
+    bool moreToCome() const { return m_sliders.size() > kPerGroup && !m_nextPressed; }
 
 signals:
     void changed();

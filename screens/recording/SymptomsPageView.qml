@@ -69,7 +69,22 @@ Item {
         }
     }
 
+    Text {
+        objectName: "moreSymptoms"
+        visible: root.page && root.page.moreToCome
+        anchors.right: next.left
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: next.verticalCenter
+        text: "More symptoms on the next page"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        color: Theme.mutedText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     NextPage {
+        id: next
         objectName: "next_page"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

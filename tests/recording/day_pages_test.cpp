@@ -261,12 +261,14 @@ TEST_F(DayPages, MoreThanEightSymptomsNeedASecondPressThatSavesBothGroups)
         ASSERT_EQ(page->sliders().size(), c.count);
         page->sliders()[0]->release(530);
         EXPECT_EQ(page->holderX(), 0);
+        EXPECT_EQ(page->moreToCome(), c.pressesToSave == 2);
         if (c.pressesToSave == 2) {
             EXPECT_EQ(page->sliders()[8]->trackStart(), 183 + 2 * 1030);
             s->nextPressed02();
             EXPECT_EQ(s->currentPage(), DayFlowScreen::Page::Symptoms);
             EXPECT_EQ(page->nextPressed(), 1);
             EXPECT_EQ(page->holderX(), -2060);
+            EXPECT_FALSE(page->moreToCome());
             EXPECT_FALSE(record(1)->symptoms);   // nothing written yet
             page->sliders()[8]->release(53);
         }

@@ -4,6 +4,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -23,6 +24,12 @@ void keep(const QImage &shot, const char *name)
 bool closeTo(QColor a, QColor b)
 {
     return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+}
+
+QAccessibleInterface *accessible(UiDriver &ui, const char *name)
+{
+    QQuickItem *item = ui.find(name);
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
 }
 
 } // namespace
@@ -89,6 +96,24 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
     ui.drag(circle(ui, 25), circle(ui, 47), 4);
     ASSERT_TRUE(ui.tap("activityButtonHigh"));
     ASSERT_TRUE(ui.tap("activityCircle30"));   // one tap, one circle
+
+    // What a screen reader finds: named circles, the level in use, presses that paint.
+    QAccessibleInterface *high = accessible(ui, "activityButtonHigh");
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(high->role(), QAccessible::Button);
+    EXPECT_EQ(high->text(QAccessible::Name), "High");
+    EXPECT_TRUE(high->state().checked);
+    EXPECT_FALSE(accessible(ui, "activityButtonLow")->state().checked);
+    QAccessibleInterface *c19 = accessible(ui, "activityCircle19");
+    EXPECT_EQ(c19->role(), QAccessible::Button);
+    EXPECT_EQ(c19->text(QAccessible::Name), "09:30 to 10:00, medium");
+    c19->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.settle();
+    EXPECT_EQ(c19->text(QAccessible::Name), "09:30 to 10:00, high");
+    ASSERT_TRUE(ui.tap("activityButtonMedium"));
+    c19->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.settle();
+    EXPECT_EQ(c19->text(QAccessible::Name), "09:30 to 10:00, medium");
     const QImage activity = ui.grab();
     keep(activity, "activity");
     const qreal dpr = diary.window()->effectiveDevicePixelRatio();
@@ -102,6 +127,16 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
     ASSERT_TRUE(ui.isShown("continueDiaryTitle2"));
     dragBall(ui, "symptomSlider0", "symptomSliderBall", 265);
     dragBall(ui, "symptomSlider2", "symptomSliderBall", 600);
+    // Set and stepped through accessibility, the PENE slider moves as a drag would.
+    QAccessibleInterface *pene = accessible(ui, "symptomSlider1");
+    ASSERT_NE(pene, nullptr);
+    EXPECT_EQ(pene->role(), QAccessible::Slider);
+    EXPECT_EQ(pene->text(QAccessible::Name), "PENE");
+    ASSERT_NE(pene->valueInterface(), nullptr);
+    pene->valueInterface()->setCurrentValue(4);
+    pene->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    ui.settle();
+    EXPECT_EQ(pene->valueInterface()->currentValue().toInt(), 3);
     keep(ui.grab(), "symptoms");
     ASSERT_TRUE(ui.tap("next_page"));
 
@@ -113,6 +148,11 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
 
     ASSERT_TRUE(ui.isShown("continueDiaryTitle3"));
     keep(ui.grab(), "comments");
+    QAccessibleInterface *input = accessible(ui, "input");
+    EXPECT_EQ(input->role(), QAccessible::EditableText);
+    EXPECT_EQ(input->text(QAccessible::Name), "Comment");
+    EXPECT_EQ(accessible(ui, "saveButton")->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(ui, "largeYellowButton")->text(QAccessible::Name), "Complete");
     ASSERT_TRUE(ui.tap("input"));
     for (QChar c : QStringLiteral("A calm day"))
         QTest::keyClick(diary.window(), c.toLatin1());
@@ -133,7 +173,7 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
         expected << (i < 14 ? "sleep" : i < 24 ? "medium" : i == 30 ? "high" : "low");
     EXPECT_EQ(day3.segments, expected.join(','));
     EXPECT_EQ(day3.dayComplete, "yes");
-    EXPECT_EQ(day3.symptoms, "5,0,10");
+    EXPECT_EQ(day3.symptoms, "5,3,10");
     EXPECT_EQ(day3.energyDomains, "30,70,0,0");
     EXPECT_EQ(day3.comments, "A calm day");
 }
