@@ -128,6 +128,11 @@ double ActivityPage::columnPitch() const
     return activityLayout::kColumnPitch;
 }
 
+double ActivityPage::rowPitch() const
+{
+    return activityLayout::kRowPitch;
+}
+
 double ActivityPage::firstColumnX() const
 {
     return activityLayout::kFirstColumnX;

@@ -25,6 +25,7 @@ class ActivityPage : public QObject {
     Q_PROPERTY(QString activeButton READ activeButton NOTIFY activeButtonChanged)
     Q_PROPERTY(double circleDiameter READ circleDiameter CONSTANT)
     Q_PROPERTY(double columnPitch READ columnPitch CONSTANT)
+    Q_PROPERTY(double rowPitch READ rowPitch CONSTANT)
     Q_PROPERTY(double firstColumnX READ firstColumnX CONSTANT)
 
 public:
@@ -57,6 +58,7 @@ public:
     QString activeButton() const;
     double circleDiameter() const;
     double columnPitch() const;
+    double rowPitch() const;
     double firstColumnX() const;
 
 signals:

@@ -45,6 +45,9 @@ Item {
         }
     }
 
+    // The bottom edge of the afternoon block's lower circles.
+    readonly property real circlesBottom: page ? page.blockTop(1) + page.rowPitch + page.circleDiameter / 2 : 0
+
     // Takes presses over both blocks and hands their design points to the page.
     MouseArea {
         id: strokes
@@ -52,7 +55,7 @@ Item {
         x: 0
         y: root.page ? root.page.blockTop(0) - root.page.circleDiameter / 2 - 20 : 0
         width: parent.width
-        height: root.page ? root.page.blockTop(1) + root.page.circleDiameter * 1.5 + 40 - y : 0
+        height: root.circlesBottom + 20 - y
         preventStealing: true
         Accessible.ignored: true
         onPressed: (mouse) => root.page.strokeStarted(mouse.x + x, mouse.y + y)
@@ -64,7 +67,7 @@ Item {
     Row {
         id: levels
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.page ? root.page.blockTop(1) + 132 + root.page.circleDiameter / 2 + 90 : 0
+        y: root.circlesBottom + 90
         spacing: 40
         ActivityButtonSleep {
             objectName: "activityButtonSleep"

@@ -8,6 +8,13 @@ Item {
     required property CommentBox box
     anchors.fill: parent
 
+    // A press beside the box ends writing, as leaving the input does.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        onPressed: root.forceActiveFocus()
+    }
+
     ContinueDiaryTitle3 {
         objectName: "continueDiaryTitle3"
         x: Theme.margin

@@ -56,7 +56,7 @@ void EnergyPage::write()
     m_db.updateDayEnergyDomains(m_diary, m_day, encodings::formatEnergySplit(split()));
 }
 
-QList<QObject *> EnergyPage::sliderObjects() const
+QList<SnapSlider *> EnergyPage::sliderList() const
 {
     return {m_sliders[0], m_sliders[1], m_sliders[2], m_sliders[3]};
 }

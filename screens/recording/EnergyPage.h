@@ -18,7 +18,7 @@ class EnergyPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the day flow")
-    Q_PROPERTY(QList<QObject *> sliders READ sliderObjects CONSTANT)
+    Q_PROPERTY(QList<vaylo::SnapSlider *> sliders READ sliderList CONSTANT)
 
 public:
     static constexpr double kTrackStart = 475;
@@ -35,7 +35,7 @@ public:
     const std::array<SnapSlider *, 4> &sliders() const { return m_sliders; }
 
 private:
-    QList<QObject *> sliderObjects() const;
+    QList<SnapSlider *> sliderList() const;
     void updateLimits();
 
     DiaryDatabase &m_db;

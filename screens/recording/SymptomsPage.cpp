@@ -40,12 +40,9 @@ void SymptomsPage::write()
     m_db.updateDaySymptoms(m_diary, m_day, scoresText());
 }
 
-QList<QObject *> SymptomsPage::sliderObjects() const
+QList<SnapSlider *> SymptomsPage::sliderList() const
 {
-    QList<QObject *> out;
-    for (SnapSlider *s : m_sliders)
-        out << s;
-    return out;
+    return m_sliders;
 }
 
 } // namespace vaylo

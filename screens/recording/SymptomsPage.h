@@ -18,13 +18,14 @@ class SymptomsPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the day flow")
-    Q_PROPERTY(QList<QObject *> sliders READ sliderObjects CONSTANT)
+    Q_PROPERTY(QList<vaylo::SnapSlider *> sliders READ sliderList CONSTANT)
     // The container's horizontal place: 0, or -2060 once the second group is in view.
     Q_PROPERTY(double holderX READ holderX NOTIFY changed)
     // 0 until the second group has been brought into view, then 1.
     Q_PROPERTY(int nextPressed READ nextPressed NOTIFY changed)
     // The next arrow will bring more symptoms into view before it saves.
     Q_PROPERTY(bool moreToCome READ moreToCome NOTIFY changed)
+    Q_PROPERTY(QString introPara READ introPara CONSTANT)
 
 public:
     static constexpr double kTrackStart = 183;     // column 0, in the container
@@ -52,13 +53,18 @@ public:
     const QList<SnapSlider *> &sliders() const { return m_sliders; }
     double holderX() const { return m_nextPressed ? -kGroupShift : 0; }
     int nextPressed() const { return m_nextPressed; }
+    static QString introPara()
+    {
+        return QStringLiteral("Please move the slider to best represent your symptom levels. "
+                              "Zero (0) means no problems Ten (10) means severe problems.");
+    }
     bool moreToCome() const { return m_sliders.size() > kPerGroup && !m_nextPressed; }
 
 signals:
     void changed();
 
 private:
-    QList<QObject *> sliderObjects() const;
+    QList<SnapSlider *> sliderList() const;
 
     DiaryDatabase &m_db;
     int m_diary;

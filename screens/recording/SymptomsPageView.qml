@@ -15,7 +15,7 @@ Item {
         x: Theme.margin
         y: 40
         titleDate: root.controller.titleDate
-        introPara: "Please move the slider to best represent your symptom levels. Zero (0) means no problems Ten (10) means severe problems."
+        introPara: root.page ? root.page.introPara : ""
     }
 
     Item {
