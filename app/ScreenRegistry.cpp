@@ -2,6 +2,7 @@
 #include "app/VayloDiary.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
+#include "screens/recording/DayFlowScreen.h"
 
 namespace vaylo {
 
@@ -10,6 +11,8 @@ void registerScreens(VayloDiary &app)
     app.registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
     app.registerScreen(Operation::FirstNewDiary, [](VayloDiary &a) { return std::make_unique<SetupWizard>(a); });
     app.registerScreen(Operation::SettingsPage, [](VayloDiary &a) { return std::make_unique<SettingsPage>(a); });
+    app.registerScreen(Operation::ContinueDiary, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::recording()); });
+    app.registerScreen(Operation::EditDate, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::editing()); });
 }
 
 } // namespace vaylo
