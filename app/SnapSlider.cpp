@@ -1,6 +1,7 @@
 #include "app/SnapSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vaylo {
 
@@ -22,6 +23,20 @@ const Band *BandTable::bandOf(int value) const
             return &b;
     }
     return nullptr;
+}
+
+const Band *BandTable::nearestBand(double value, double limit) const
+{
+    const Band *best = nullptr;
+    for (const Band &b : bands) {
+        if (b.snapOffset > limit)
+            continue;
+        const double d = std::abs(b.value - value);
+        const double bestD = best ? std::abs(best->value - value) : 0;
+        if (!best || d < bestD || (d == bestD && b.value > best->value))
+            best = &b;
+    }
+    return best;
 }
 
 BandTable BandTable::percentInTens()
@@ -109,10 +124,25 @@ void SnapSlider::stepDown()
 
 void SnapSlider::setValueByUser(int value)
 {
-    if (const Band *b = m_table.bandOf(value); b && b->snapOffset <= m_dragLimit)
+    if (const Band *b = m_table.nearestBand(value, m_dragLimit))
         release(b->snapOffset);
     else
         release(m_offset);
+}
+
+QVariantList SnapSlider::snapOffsets() const
+{
+    QVariantList out;
+    for (const Band &b : m_table.bands)
+        out << b.snapOffset;
+    return out;
+}
+
+int SnapSlider::stepSize() const
+{
+    if (m_table.bands.size() < 2)
+        return 1;
+    return std::max(1, m_table.bands[1].value - m_table.bands[0].value);
 }
 
 void SnapSlider::setDragLimit(double limit)

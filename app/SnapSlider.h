@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -26,6 +27,9 @@ struct BandTable {
     const Band &bandAt(double offset) const;
     // The band holding `value`, or null.
     const Band *bandOf(int value) const;
+    // The band whose value lies nearest to `value` (a tie goes to the higher one), among the
+    // bands whose knob place is at most `limit`; null when there is none.
+    const Band *nearestBand(double value, double limit) const;
 
     // Estimated baseline (and energy domains, with "%" texts): 0..100 in tens over 1000 units.
     static BandTable percentInTens();
@@ -48,6 +52,9 @@ class SnapSlider : public QObject {
     Q_PROPERTY(int maximumValue READ maximumValue NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool everReleased READ everReleased NOTIFY changed)
+    // The knob's snap places (the track's marks) and the value between two neighbouring places.
+    Q_PROPERTY(QVariantList snapOffsets READ snapOffsets CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     SnapSlider(BandTable table, QString label, double trackStart, QString initialText, QObject *parent = nullptr);
@@ -59,7 +66,8 @@ public:
 
     // The knob is let go at `offset` from the track's start.
     Q_INVOKABLE void release(double offset);
-    // Accessibility: one snap position up or down, or straight to a value (as a release there).
+    // Accessibility: one snap position up or down, or straight to a value (as a release at the
+    // place of the nearest value the drag limit allows).
     Q_INVOKABLE void stepUp();
     Q_INVOKABLE void stepDown();
     Q_INVOKABLE void setValueByUser(int value);
@@ -77,6 +85,8 @@ public:
     int maximumValue() const;
     QString text() const { return m_text; }
     bool everReleased() const { return m_everReleased; }
+    QVariantList snapOffsets() const;
+    int stepSize() const;
     const BandTable &table() const { return m_table; }
 
 signals:

@@ -16,84 +16,77 @@ Item {
     property real value: slider.value
     property real from: 0
     property real to: slider.maximumValue
-    onValueChanged: if (value !== slider.value) slider.setValueByUser(Math.round(value))
+    property real stepSize: slider.stepSize
+    onValueChanged: {
+        if (value !== slider.value) {
+            slider.setValueByUser(Math.round(value))
+            // A value set from outside replaced the binding; follow the slider again.
+            value = Qt.binding(() => slider.value)
+        }
+    }
 
     width: slider.trackLength + 300
-    height: ballSize
+    height: Math.max(ballSize, display.height)
     Accessible.role: Accessible.Slider
     Accessible.name: slider.label
     Accessible.description: slider.text
     Accessible.onIncreaseAction: slider.stepUp()
     Accessible.onDecreaseAction: slider.stepDown()
 
-    Rectangle {
+    EstimatedBaselineBar {
         id: bar
         objectName: root.barName
         x: 0
         width: root.slider.trackLength
-        height: 16
-        radius: 8
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.line
-        Accessible.ignored: true
-        Rectangle {
-            width: root.slider.dragLimit
-            height: parent.height
-            radius: 8
-            color: Theme.deselected
-            border.color: Theme.line
-        }
+        limit: root.slider.dragLimit
+        marks: root.slider.snapOffsets
     }
 
-    Rectangle {
+    EstimatedBaselineBall {
         id: ball
         objectName: root.ballName
         width: root.ballSize
         height: root.ballSize
-        radius: width / 2
         x: root.slider.offset - width / 2
         anchors.verticalCenter: parent.verticalCenter
-        color: drag.pressed ? Theme.yellowPressed : Theme.yellow
-        border.color: Theme.frame
-        border.width: 3
-        Accessible.ignored: true
+        pressed: drag.pressed
 
+        // The knob follows the finger from the first move on (a drag target would only start
+        // following after it), horizontally, between the track's start and the drag limit.
         MouseArea {
             id: drag
             anchors.fill: parent
             anchors.margins: -16
-            drag.target: ball
-            drag.axis: Drag.XAxis
-            drag.minimumX: -ball.width / 2
-            drag.maximumX: root.slider.dragLimit - ball.width / 2
-            drag.threshold: 0
-            onReleased: {
-                root.slider.release(ball.x + ball.width / 2)
+            preventStealing: true
+            property real grabX: 0
+            property real startX: 0
+            function follow() {
                 ball.x = Qt.binding(() => root.slider.offset - ball.width / 2)
             }
+            onPressed: (mouse) => {
+                grabX = mapToItem(root, mouse.x, mouse.y).x
+                startX = ball.x
+                ball.x = startX
+            }
+            onPositionChanged: (mouse) => {
+                const x = startX + mapToItem(root, mouse.x, mouse.y).x - grabX
+                ball.x = Math.max(-ball.width / 2, Math.min(root.slider.dragLimit - ball.width / 2, x))
+            }
+            onReleased: {
+                root.slider.release(ball.x + ball.width / 2)
+                follow()
+            }
+            // A drag taken away by the system sets nothing; the knob goes back to its place.
+            onCanceled: follow()
         }
     }
 
-    Rectangle {
+    BaselineSetupDisplay {
         id: display
         objectName: root.displayName
         x: root.slider.trackLength + 80
-        width: 200
-        height: 110
-        radius: Theme.radius
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.surface
-        border.color: Theme.line
-        border.width: 2
-        Accessible.ignored: true
-        Text {
-            objectName: "buttonText"
-            anchors.centerIn: parent
-            text: root.slider.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.buttonSize
-            font.weight: Font.Bold
-            color: Theme.text
-        }
+        text: root.slider.text
     }
 }

@@ -138,7 +138,9 @@ void SettingsStore::flush()
     if (!f.open(QIODevice::WriteOnly))
         throw StorageError("settings could not be saved: " + f.errorString().toStdString());
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(bytes) != bytes.size()) {
+    // A small content sits in the file's buffer until commit(), which does not notice a short
+    // write on the way out and would put a torn file in place: push it out here and check.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         throw StorageError("settings could not be saved: " + f.errorString().toStdString());
     }

@@ -1,1 +1,10 @@
-# Sources of screens/setup
+# Sources of screens/setup: the set-up wizard and the settings page.
+target_sources(vaylo_core PRIVATE
+  screens/setup/StoreSnapshot.h
+  screens/setup/SetupWizard.h screens/setup/SetupWizard.cpp
+  screens/setup/SettingsPage.h screens/setup/SettingsPage.cpp
+)
+list(APPEND VAYLO_QML_FILES
+  screens/setup/SetupWizardView.qml
+  screens/setup/SettingsPageView.qml
+)

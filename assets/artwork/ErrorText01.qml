@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+IntroTextBase {
+    text: "Please choose how long to keep your diary: press 2, 3 or 4 weeks at the top of the page.\n\n"
+        + "Then press Save and Continue again."
+}

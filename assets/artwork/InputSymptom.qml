@@ -1,0 +1,66 @@
+import QtQuick
+import VayloDiary
+
+// A field for one of the user's own symptoms. Its text field addMoreText shows what code sets
+// (the placeholder or the typed name) and reports edits and focus; states "selected" (a name is
+// entered) and "deselected" (the placeholder shows). A comma is never accepted.
+Rectangle {
+    id: root
+    property string text
+    property string accessibleName
+    property int maximumLength: 40
+    readonly property bool isSelected: state === "selected"
+    signal edited(string text)
+    signal focusGained
+    signal focusLost
+
+    width: 880
+    height: 110
+    radius: Theme.radius
+    state: "deselected"
+    color: Theme.surface
+    border.width: addMoreText.activeFocus ? 6 : (isSelected ? 4 : 2)
+    border.color: addMoreText.activeFocus ? Theme.text : (isSelected ? Theme.selected : Theme.frame)
+
+    // A pen mark, so the box reads as a place to write.
+    Item {
+        id: pen
+        x: 32
+        width: 56
+        height: 56
+        anchors.verticalCenter: parent.verticalCenter
+        Rectangle { anchors.centerIn: parent; width: 52; height: 10; radius: 5; rotation: -45; color: root.isSelected ? Theme.selected : Theme.frame }
+        Rectangle { x: 0; y: 50; width: 30; height: 5; radius: 2; color: root.isSelected ? Theme.selected : Theme.frame }
+    }
+
+    TextInput {
+        id: addMoreText
+        objectName: "addMoreText"
+        anchors.left: pen.right
+        anchors.leftMargin: 28
+        anchors.right: parent.right
+        anchors.rightMargin: 28
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        maximumLength: root.maximumLength
+        validator: RegularExpressionValidator { regularExpression: /[^,]*/ }
+        clip: true
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.weight: root.isSelected ? Font.Bold : Font.Normal
+        color: root.isSelected || activeFocus ? Theme.text : Theme.mutedText
+        selectByMouse: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.accessibleName
+        Accessible.editable: true
+
+        onTextEdited: root.edited(text)
+        onActiveFocusChanged: activeFocus ? root.focusGained() : root.focusLost()
+        onAccepted: focus = false
+    }
+
+    states: [
+        State { name: "selected" },
+        State { name: "deselected" }
+    ]
+}

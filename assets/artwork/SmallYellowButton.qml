@@ -1,0 +1,52 @@
+import QtQuick
+import VayloDiary
+
+// A small choice button (a length in weeks, an hour of sleep). Code sets the text of its
+// buttonText and switches its states "selected" and "deselected".
+Rectangle {
+    id: root
+    property alias text: buttonText.text
+    readonly property bool isSelected: state === "selected"
+    signal pressed
+
+    width: 150
+    height: 120
+    radius: Theme.radius
+    state: "deselected"
+    border.width: isSelected ? 6 : 2
+
+    Accessible.role: Accessible.Button
+    Accessible.name: buttonText.text
+    Accessible.checkable: true
+    Accessible.checked: root.isSelected
+    Accessible.onPressAction: root.pressed()
+
+    Text {
+        id: buttonText
+        objectName: "buttonText"
+        anchors.centerIn: parent
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.buttonSize
+        font.weight: Font.Bold
+        Accessible.ignored: true
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.pressed()
+    }
+
+    states: [
+        State {
+            name: "selected"
+            PropertyChanges { target: root; color: Theme.selected; border.color: Theme.text }
+            PropertyChanges { target: buttonText; color: Theme.selectedText }
+        },
+        State {
+            name: "deselected"
+            PropertyChanges { target: root; color: area.pressed ? Theme.yellowPressed : Theme.yellow; border.color: Theme.frame }
+            PropertyChanges { target: buttonText; color: Theme.yellowText }
+        }
+    ]
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import VayloDiary
+
+// A symptom (or an option) that is chosen or not: a tick box and a name. Code sets the text of
+// its buttonText and switches its states "selected" and "deselected".
+Rectangle {
+    id: root
+    property alias text: buttonText.text
+    readonly property bool isSelected: state === "selected"
+    signal pressed
+
+    width: 880
+    height: 110
+    radius: Theme.radius
+    state: "deselected"
+    border.width: 2
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: buttonText.text
+    Accessible.checkable: true
+    Accessible.checked: root.isSelected
+    Accessible.onPressAction: root.pressed()
+    Accessible.onToggleAction: root.pressed()
+
+    Rectangle {
+        id: box
+        x: 28
+        anchors.verticalCenter: parent.verticalCenter
+        width: 60
+        height: 60
+        radius: 12
+        border.width: 3
+
+        // The tick.
+        Item {
+            anchors.fill: parent
+            visible: root.isSelected
+            Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.selected }
+            Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.selected }
+        }
+    }
+
+    Text {
+        id: buttonText
+        objectName: "buttonText"
+        anchors.left: box.right
+        anchors.leftMargin: 32
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.weight: Font.Bold
+        Accessible.ignored: true
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.pressed()
+    }
+
+    states: [
+        State {
+            name: "selected"
+            PropertyChanges { target: root; color: Theme.selected; border.color: Theme.selected }
+            PropertyChanges { target: box; color: Theme.surface; border.color: Theme.surface }
+            PropertyChanges { target: buttonText; color: Theme.selectedText }
+        },
+        State {
+            name: "deselected"
+            PropertyChanges { target: root; color: area.pressed ? Theme.line : Theme.deselected; border.color: Theme.line }
+            PropertyChanges { target: box; color: Theme.surface; border.color: Theme.frame }
+            PropertyChanges { target: buttonText; color: Theme.text }
+        }
+    ]
+}

@@ -1,0 +1,92 @@
+#include "screens/setup/SettingsPage.h"
+
+#include "app/VayloDiary.h"
+#include "screens/setup/StoreSnapshot.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
+
+namespace vaylo {
+
+SettingsPage::SettingsPage(VayloDiary &app)
+    : ScreenController(app),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+                                      baselineTrackStart, QStringLiteral("--"), this))
+{
+    AppState &s = m_app.state;
+    s.todays_date = m_app.clock().now();
+    // The knob stands at the value's own place; a value the slider does not have reads "--".
+    if (m_baselineSlider->table().bandOf(s.estimatedBaseline))
+        m_baselineSlider->setPosition(s.estimatedBaseline, QStringLiteral("%1%").arg(s.estimatedBaseline));
+    connect(m_baselineSlider, &SnapSlider::releasedAt, this, [this](int value) {
+        m_app.state.estimatedBaseline = value;
+    });
+    showClosedMenu();
+}
+
+QUrl SettingsPage::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/setup/SettingsPageView.qml"));
+}
+
+bool SettingsPage::energyDomainsOn() const
+{
+    return m_app.state.saveEnergyDomain;
+}
+
+void SettingsPage::energyDomainsPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    m_app.state.saveEnergyDomain = !m_app.state.saveEnergyDomain;
+    emit changed();
+}
+
+void SettingsPage::savePressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    AppState &s = m_app.state;
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    const QString notSaved = QStringLiteral(
+        "Your settings were not saved. They still count until you close the app. "
+        "Please make sure your device has some free space, then press Save again.");
+
+    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
+    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(notSaved);
+        return;
+    }
+    try {
+        m_app.db().updateSetting(s.diaryNumber, QStringLiteral("estimatedBaseline"),
+                                 QString::number(s.estimatedBaseline));
+    } catch (const StorageError &) {
+        // The store goes back to what the database still says.
+        before.restore();
+        try {
+            store.flush();
+        } catch (const StorageError &) {
+            // Saving again writes both once more.
+        }
+        m_app.showFailure(notSaved);
+        return;
+    }
+
+    bool recalculated = true;
+    try {
+        m_app.calculateBaseline();
+    } catch (const StorageError &) {
+        recalculated = false;
+    }
+    m_saveText = QStringLiteral("Saved");
+    emit changed();
+    if (!recalculated)
+        m_app.showFailure(QStringLiteral("Your settings were saved. Your calculated baseline could not be "
+                                         "worked out just now; it will be the next time you open the app."));
+}
+
+} // namespace vaylo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/ScreenController.h"
+#include "app/SnapSlider.h"
+
+#include <QString>
+
+namespace vaylo {
+
+// The settings page: the energy-domains option and the estimated baseline of the current diary.
+// Changes count in the app state at once; "Save" stores them and works the calculated baseline
+// out again. Left only through the bottom menu.
+class SettingsPage : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Entered through the app")
+    Q_PROPERTY(bool energyDomainsOn READ energyDomainsOn NOTIFY changed)
+    Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
+    Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+
+public:
+    // Where the estimated-baseline track starts on this page.
+    static constexpr double baselineTrackStart = 585;
+
+    explicit SettingsPage(VayloDiary &app);
+
+    QUrl viewUrl() const override;
+    std::optional<Destination> ownMenuItem() const override { return Destination::Settings; }
+
+    Q_INVOKABLE void energyDomainsPressed();
+    // "Save".
+    Q_INVOKABLE void savePressed();
+
+    bool energyDomainsOn() const;
+    SnapSlider *baselineSlider() const { return m_baselineSlider; }
+    QString saveText() const { return m_saveText; }
+
+signals:
+    void changed();
+
+private:
+    SnapSlider *m_baselineSlider;
+    QString m_saveText = QStringLiteral("Save");
+};
+
+} // namespace vaylo

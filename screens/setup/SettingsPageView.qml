@@ -1,0 +1,62 @@
+import QtQuick
+import VayloDiary
+
+// The settings page: the energy-domains option and the estimated baseline, and "Save".
+Item {
+    id: root
+    required property SettingsPage controller
+    anchors.fill: parent
+
+    Logo {
+        objectName: "logo"
+        x: Theme.margin
+        y: 72
+    }
+
+    SettingsIntroText {
+        id: settingsText
+        objectName: "settingsText"
+        x: Theme.margin
+        y: 250
+        width: 1400
+    }
+
+    Symptom_select {
+        id: energyDomains
+        objectName: "energyDomains"
+        x: Theme.margin
+        anchors.top: settingsText.bottom
+        anchors.topMargin: 64
+        text: "Enable Energy Domain?"
+        state: root.controller.energyDomainsOn ? "selected" : "deselected"
+        onPressed: root.controller.energyDomainsPressed()
+    }
+
+    SymptomText {
+        objectName: "baselineText"
+        x: Theme.margin
+        width: slider.x - Theme.margin - 80
+        anchors.verticalCenter: slider.verticalCenter
+        text: "Estimated Baseline"
+    }
+    SnapSliderControl {
+        id: slider
+        objectName: "baselineSlider"
+        slider: root.controller.baselineSlider
+        x: root.controller.baselineSlider.trackStart
+        anchors.top: energyDomains.bottom
+        anchors.topMargin: 140
+        barName: "basebar"
+        ballName: "baseball"
+        displayName: "basepercent"
+    }
+
+    LargeYellowButton {
+        objectName: "saveButton"
+        x: Theme.designWidth - Theme.margin - width
+        anchors.top: slider.bottom
+        anchors.topMargin: 140
+        text: root.controller.saveText
+        onPressed: root.controller.savePressed()
+    }
+}

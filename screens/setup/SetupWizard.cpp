@@ -1,0 +1,320 @@
+#include "screens/setup/SetupWizard.h"
+
+#include "app/VayloDiary.h"
+#include "screens/setup/StoreSnapshot.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
+#include "storage/SettingsStore.h"
+
+namespace vaylo {
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("Enter Your Own Symptom");
+const QString kSelected = QStringLiteral("selected");
+const QString kDeselected = QStringLiteral("deselected");
+
+// symptom1 .. symptom8: the two fixed symptoms, then the six optional ones in list order.
+const std::array<QString, 8> kSymptomNames = {
+    QStringLiteral("Exhaustion"),        QStringLiteral("PENE"),          QStringLiteral("Muscle Weakness"),
+    QStringLiteral("Muscle Pain"),       QStringLiteral("Joint Pain"),    QStringLiteral("Sleep Problems"),
+    QStringLiteral("Mobility Problems"), QStringLiteral("Cognitive Problems")};
+
+} // namespace
+
+SetupWizard::SetupWizard(VayloDiary &app)
+    : ScreenController(app),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+                                      baselineTrackStart, QStringLiteral("--"), this))
+{
+    AppState &s = m_app.state;
+    s.todays_date = m_app.clock().now();
+    s.saveSymptoms = {kSymptomNames[0], kSymptomNames[1]};
+
+    // The pages draw every choice unchosen, so the app state starts that way too: a choice held
+    // over from an earlier diary would otherwise pass the checks without being shown. The own
+    // symptoms are the exception; they are offered again, visibly, in their fields.
+    s.currentDiaryDuration = 0;
+    for (int n = 3; n <= 8; ++n)
+        s.saveSymptom(n) = false;
+    s.saveEnergyDomain = false;
+    s.sleepPerNight = 0;
+    s.estimatedBaseline = 999;   // the wizard is left only by finishing, which sets it
+
+    for (int k = 0; k < ownFieldCount; ++k) {
+        const QString held = k < s.additionalSymptoms.size() ? acceptedSymptomName(s.additionalSymptoms[k]) : QString();
+        const bool shown = !held.trimmed().isEmpty();
+        m_ownText[k] = shown ? held : kPlaceholder;
+        m_ownSelected[k] = shown;
+    }
+
+    connect(m_baselineSlider, &SnapSlider::releasedAt, this, [this](int value) {
+        m_app.state.estimatedBaseline = value;
+    });
+}
+
+QUrl SetupWizard::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/setup/SetupWizardView.qml"));
+}
+
+bool SetupWizard::blocked() const
+{
+    // The pop-up's cover takes every press; nothing beneath it acts.
+    return m_app.popups().isOpen();
+}
+
+// --- page 1
+
+void SetupWizard::durationPressed(int weeks)
+{
+    if (blocked() || m_page != 1 || weeks < 2 || weeks > 4)
+        return;
+    m_durationSelected = weeks;
+    m_app.state.currentDiaryDuration = weeks;
+    emit changed();
+}
+
+void SetupWizard::symptomPressed(int n)
+{
+    if (blocked() || m_page != 1 || n < 3 || n > 8)
+        return;
+    bool &chosen = m_app.state.saveSymptom(n);
+    chosen = !chosen;
+    emit changed();
+}
+
+void SetupWizard::ownFocusGained(int k)
+{
+    if (m_page != 1 || k < 1 || k > ownFieldCount)
+        return;
+    if (m_ownText[k - 1] == kPlaceholder) {
+        m_ownText[k - 1].clear();
+        emit changed();
+    }
+}
+
+void SetupWizard::ownFocusLost(int k)
+{
+    if (m_page != 1 || k < 1 || k > ownFieldCount)
+        return;
+    QString &text = m_ownText[k - 1];
+    if (text == kPlaceholder || text.trimmed().isEmpty()) {
+        text = kPlaceholder;
+        m_ownSelected[k - 1] = false;
+    } else {
+        m_ownSelected[k - 1] = true;
+    }
+    emit changed();
+}
+
+void SetupWizard::ownTextEdited(int k, const QString &text)
+{
+    if (m_page != 1 || k < 1 || k > ownFieldCount)
+        return;
+    m_ownText[k - 1] = acceptedSymptomName(text);
+    // Always told, also when the name was taken unchanged: a refused comma must leave the field.
+    emit changed();
+}
+
+QString SetupWizard::acceptedSymptomName(const QString &typed)
+{
+    QString name;
+    name.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c == u',' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            continue;
+        name.append(c);
+    }
+    return name.left(maxOwnSymptomLength);
+}
+
+void SetupWizard::addMorePressed()
+{
+    if (blocked() || m_page != 1)
+        return;
+    m_addMorePressedCount = m_addMorePressedCount == 0 ? 1 : 0;
+    emit changed();
+}
+
+bool SetupWizard::ownFieldCounts(int index) const
+{
+    const QString &text = m_ownText[index];
+    return text != kPlaceholder && !text.trimmed().isEmpty();
+}
+
+void SetupWizard::nextPagePressed()
+{
+    if (blocked() || m_page != 1)
+        return;
+    AppState &s = m_app.state;
+    if (s.currentDiaryDuration == 0) {
+        showError(QStringLiteral("errorText01"));
+        return;
+    }
+    bool anyOptional = false;
+    for (int n = 3; n <= 8; ++n)
+        anyOptional = anyOptional || s.saveSymptom(n);
+    if (!anyOptional) {
+        showError(QStringLiteral("errorText02"));
+        return;
+    }
+    s.additionalSymptoms.clear();
+    s.saveSymptoms = {kSymptomNames[0], kSymptomNames[1]};
+    for (int n = 3; n <= 8; ++n) {
+        if (s.saveSymptom(n))
+            s.saveSymptoms << kSymptomNames[n - 1];
+    }
+    for (int k = 0; k < ownFieldCount; ++k) {
+        if (ownFieldCounts(k)) {
+            s.saveSymptoms << m_ownText[k];
+            s.additionalSymptoms << m_ownText[k];
+        }
+    }
+    m_page = 2;
+    emit pageChanged();
+    emit changed();
+}
+
+// --- page 2
+
+void SetupWizard::energyDomainsPressed()
+{
+    if (blocked() || m_page != 2)
+        return;
+    m_app.state.saveEnergyDomain = !m_app.state.saveEnergyDomain;
+    emit changed();
+}
+
+void SetupWizard::hourPressed(int hours)
+{
+    if (blocked() || m_page != 2 || hours < 1 || hours > 24)
+        return;
+    m_app.state.sleepPerNight = hours;
+    emit changed();
+}
+
+void SetupWizard::donePressed()
+{
+    if (blocked() || m_page != 2)
+        return;
+    if (m_app.state.sleepPerNight == 0) {
+        showError(QStringLiteral("errorText03"));
+        return;
+    }
+    if (m_app.state.estimatedBaseline == 999) {
+        showError(QStringLiteral("errorText04"));
+        return;
+    }
+    storeSetUp();
+}
+
+void SetupWizard::storeSetUp()
+{
+    AppState &s = m_app.state;
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+
+    // The settings store first, then the three settings rows.
+    store.setDateTime(QStringLiteral("start_date"), s.todays_date);
+    store.setInt(QStringLiteral("diaryNumber"), s.diaryNumber);
+    store.setInt(QStringLiteral("currentDiaryDuration"), s.currentDiaryDuration);
+    store.setStringList(QStringLiteral("saveSymptoms"), s.saveSymptoms);
+    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
+    store.setInt(QStringLiteral("sleepPerNight"), s.sleepPerNight);
+    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
+    store.setStringList(QStringLiteral("additionalSymptoms"), s.additionalSymptoms);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        // The file still holds what it held; the memory goes back to match it.
+        before.restore();
+        m_app.showFailure(QStringLiteral("Your new diary was not saved, because this device could not store its "
+                                         "settings. Your choices are still on this page. Please make sure your "
+                                         "device has some free space, then press All Done again."));
+        return;
+    }
+
+    const QDateTime previousStart = s.start_date;
+    s.start_date = s.todays_date;
+    try {
+        m_app.db().insertDiarySettings(s.diaryNumber, encodings::formatStartDate(s.start_date.date()),
+                                       encodings::joinSymptoms(s.saveSymptoms),
+                                       QString::number(s.estimatedBaseline));
+    } catch (const StorageError &) {
+        // No row was written (the three go in together). Take the store's set-up back too, so the
+        // next start does not take a diary for set up that the database does not know.
+        s.start_date = previousStart;
+        before.restore();
+        try {
+            store.flush();
+        } catch (const StorageError &) {
+            // Pressing All Done again writes the store and the rows once more.
+        }
+        m_app.showFailure(QStringLiteral("Your new diary was not saved, because it could not be written on this "
+                                         "device. Your choices are still on this page. Please make sure your "
+                                         "device has some free space, then press All Done again."));
+        return;
+    }
+    leaveTo(Operation::Main);
+}
+
+void SetupWizard::showError(const QString &textElement)
+{
+    PopupLayer::Spec spec;
+    spec.textElement = textElement;
+    spec.titleElement = QStringLiteral("errorTitle");
+    spec.controls = PopupLayer::Controls::Close;
+    spec.coverCloses = true;
+    m_app.popups().show(std::move(spec));
+}
+
+// --- what the view shows
+
+QStringList SetupWizard::symptomNames() const
+{
+    return QStringList(kSymptomNames.begin(), kSymptomNames.end());
+}
+
+QStringList SetupWizard::symptomStates() const
+{
+    QStringList states = {kSelected, kSelected};
+    for (int n = 3; n <= 8; ++n)
+        states << (m_app.state.saveSymptom(n) ? kSelected : kDeselected);
+    return states;
+}
+
+QStringList SetupWizard::ownTexts() const
+{
+    return QStringList(m_ownText.begin(), m_ownText.end());
+}
+
+QStringList SetupWizard::ownStates() const
+{
+    QStringList states;
+    for (bool selected : m_ownSelected)
+        states << (selected ? kSelected : kDeselected);
+    return states;
+}
+
+QString SetupWizard::placeholder() const
+{
+    return kPlaceholder;
+}
+
+QString SetupWizard::addMoreText() const
+{
+    return m_addMorePressedCount == 0 ? QStringLiteral("Own Symptoms") : QStringLiteral("Listed Symptoms");
+}
+
+bool SetupWizard::energyDomainsOn() const
+{
+    return m_app.state.saveEnergyDomain;
+}
+
+int SetupWizard::sleepPerNight() const
+{
+    return m_app.state.sleepPerNight;
+}
+
+} // namespace vaylo
