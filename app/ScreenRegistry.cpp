@@ -1,5 +1,7 @@
 #include "app/HomeScreen.h"
 #include "app/VayloDiary.h"
+#include "screens/archive/ArchiveScreen.h"
+#include "screens/archive/NewDiaryPage.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 
@@ -10,6 +12,8 @@ void registerScreens(VayloDiary &app)
     app.registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
     app.registerScreen(Operation::FirstNewDiary, [](VayloDiary &a) { return std::make_unique<SetupWizard>(a); });
     app.registerScreen(Operation::SettingsPage, [](VayloDiary &a) { return std::make_unique<SettingsPage>(a); });
+    app.registerScreen(Operation::NewDiaryPage, [](VayloDiary &a) { return std::make_unique<NewDiaryPage>(a); });
+    app.registerScreen(Operation::Archive, [](VayloDiary &a) { return std::make_unique<ArchiveScreen>(a); });
 }
 
 } // namespace vaylo
