@@ -33,9 +33,6 @@ struct ArchivedBaselines {
     std::optional<BadgeLook> calculated;
 };
 
-// The badges are drawn at this share of their design size beside the grid.
-inline constexpr double kArchiveBadgeScale = 0.56;
-
 // calculateArchiveBaseline: the baseline calculation over the archived diary's own records in
 // the order they were created, from a single record on, blended with its own estimate. The
 // sleep hours are the current diary's: an archived diary's own are not stored anywhere.
