@@ -4,6 +4,7 @@
 #include "screens/archive/NewDiaryPage.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
+#include "screens/recording/DayFlowScreen.h"
 
 namespace vaylo {
 
@@ -14,6 +15,8 @@ void registerScreens(VayloDiary &app)
     app.registerScreen(Operation::SettingsPage, [](VayloDiary &a) { return std::make_unique<SettingsPage>(a); });
     app.registerScreen(Operation::NewDiaryPage, [](VayloDiary &a) { return std::make_unique<NewDiaryPage>(a); });
     app.registerScreen(Operation::Archive, [](VayloDiary &a) { return std::make_unique<ArchiveScreen>(a); });
+    app.registerScreen(Operation::ContinueDiary, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::recording()); });
+    app.registerScreen(Operation::EditDate, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::editing()); });
 }
 
 } // namespace vaylo
