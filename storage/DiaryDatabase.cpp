@@ -197,6 +197,11 @@ std::optional<QString> DiaryDatabase::estimatedBaselineSetting(int diary)
 
 void DiaryDatabase::deleteDiary(int diary)
 {
+    deleteDiary(diary, {});
+}
+
+void DiaryDatabase::deleteDiary(int diary, const std::function<void()> &beforeCommit)
+{
     guarded("delete diary", [&] {
         SQLite::Transaction t(*m_db);
         SQLite::Statement data(*m_db, statements::deleteDiaryData);
@@ -205,6 +210,8 @@ void DiaryDatabase::deleteDiary(int diary)
         SQLite::Statement settings(*m_db, statements::deleteDiarySettings);
         settings.bind("@diary", diary);
         settings.exec();
+        if (beforeCommit)
+            beforeCommit();
         t.commit();
     });
 }
