@@ -1,1 +1,5 @@
-# stress tests
+# Stress tests: failing I/O under every write of the diary database.
+vaylo_add_test(stress_tests
+  stress/StoredRows.h
+  stress/io_fault_test.cpp
+)
