@@ -1,5 +1,6 @@
 #include "tests/support/FaultVfs.h"
 
+#include <csignal>
 #include <cstddef>
 #include <stdexcept>
 
@@ -37,6 +38,8 @@ int injected(FaultVfs::Operation op)
     if (!g.armed || g.fault.operation != op)
         return SQLITE_OK;
     if (n == g.fault.nth || (g.fault.persistent && n > g.fault.nth)) {
+        if (g.fault.crash)
+            ::raise(SIGKILL);
         g.fired = true;
         return g.fault.error;
     }

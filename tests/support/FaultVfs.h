@@ -2,7 +2,8 @@
 
 // An SQLite VFS of our own, layered over the default (unix) one the way SQLite tests itself:
 // every call goes through to the default VFS, except that the n-th write or sync after arming
-// fails with the error chosen (an I/O error, or SQLITE_FULL for a disk that is full).
+// fails with the error chosen (an I/O error, or SQLITE_FULL for a disk that is full), or the
+// process kills itself right there (a crash between two writes of one commit).
 // Open a connection through it by its name(); connections opened without it see no faults.
 // One instance at a time; single-threaded use.
 
@@ -19,6 +20,7 @@ public:
         int nth = 1;                      // counted from 1 over every file opened through this VFS
         int error = SQLITE_IOERR_WRITE;   // what the failing call returns
         bool persistent = false;          // every later call of the operation fails too (a full disk)
+        bool crash = false;               // instead of failing, the process ends by SIGKILL before the call
     };
 
     FaultVfs();    // registers the VFS (never as the default)
