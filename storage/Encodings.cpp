@@ -8,6 +8,9 @@ namespace {
 
 std::optional<int> toInt(QStringView field)
 {
+    // Qt's number parsing stops at a NUL character: "7\0x" would read as 7.
+    if (field.contains(QChar(0)))
+        return std::nullopt;
     bool ok = false;
     const int v = field.trimmed().toInt(&ok);
     if (!ok)
