@@ -117,7 +117,7 @@ std::optional<QDate> parseStartDate(const QString &text)
     if (parts.size() != 3)
         return std::nullopt;
     const auto d = toInt(parts[0]), m = toInt(parts[1]), y = toInt(parts[2]);
-    if (!d || !m || !y)
+    if (!d || !m || !y || *m < 0 || *m > 11)
         return std::nullopt;
     const QDate date(*y, *m + 1, *d);
     if (!date.isValid())
