@@ -99,7 +99,9 @@ inline QString doLine(int k, const Write &w)
     case Write::Kind::Segments: f << QString::number(w.day) << w.value << w.complete; break;
     case Write::Kind::Symptoms:
     case Write::Kind::Energy: f << QString::number(w.day) << w.value; break;
-    case Write::Kind::Comment: f << QString::number(w.day) << QString::number(w.salt) << QString::number(w.length); break;
+    case Write::Kind::Comment:
+        f << QString::number(w.day) << QString::number(w.salt) << QString::number(w.length);
+        break;
     case Write::Kind::Settings: f << QString::number(w.number); break;
     }
     return f.join(u'\t') + u'\n';

@@ -302,8 +302,8 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
             break;
     }
 
-    // No store was moved aside as damaged. A kill inside a flush leaves the flush's unfinished temporary file behind; it is for the user
-    // only, like the store.
+    // No store was moved aside as damaged. A kill inside a flush leaves the flush's unfinished
+    // temporary file behind; like the store, it is for the user only.
     int leftovers = 0;
     for (const QFileInfo &f : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QString name = f.fileName();
