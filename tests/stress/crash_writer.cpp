@@ -111,8 +111,6 @@ int main(int argc, char **argv)
     }
     // Never outlive the test that started us.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() == 1)
-        return 1;
 
     try {
         const int crashAtWrite = argc == 5 ? std::atoi(argv[4]) : 0;
