@@ -111,8 +111,8 @@ DiaryDatabase::DiaryDatabase(const QString &file, Options options)
     if (!QFileInfo::exists(file))
         throw NotADiaryDatabase("the diary database file does not exist");
     try {
-        m_db = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE,
-                                                  options.busyTimeoutMs);
+        m_db = std::make_unique<SQLite::Database>(file.toStdString().c_str(), SQLite::OPEN_READWRITE,
+                                                  options.busyTimeoutMs, options.vfs);
         // Preparing every statement proves the file is a diary database with every column we use.
         // Preparing reads the schema only; nothing is written to the file.
         for (const char *sql : statements::all)

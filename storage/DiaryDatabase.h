@@ -60,6 +60,7 @@ class DiaryDatabase {
 public:
     struct Options {
         int busyTimeoutMs = 0;   // the comment box's own connection waits for the main one
+        const char *vfs = nullptr;   // the name of a registered SQLite VFS; nullptr: SQLite's default
     };
     // Opens an existing file for reading and writing; never creates one.
     // Throws NotADiaryDatabase when the file is not a readable diary database; nothing is written.
