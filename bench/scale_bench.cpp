@@ -1,5 +1,5 @@
-// How the cost grows with years of use: histories of 1, 10 and 130 diaries of 28 recorded days
-// each (the last one current). For each history, in a fresh process over its own files:
+// How the cost grows with years of use: histories of 1, 10 and 130 archived diaries of 28
+// recorded days each, and a current diary of 28 days on top. For each history, in a fresh process over its own files:
 // start-up to the first frame, entering the archive screen, opening the oldest archived diary's
 // reports, and building its e-mail export; and the process's peak memory. Start-up is shown as a
 // ratio to a bare Qt Quick window measured in the same run.
@@ -181,8 +181,9 @@ int main(int argc, char **argv)
         p.start(QCoreApplication::applicationFilePath(), args);
         p.waitForFinished(300000);
         const auto parts = QString::fromLatin1(p.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
-        if (p.exitCode() != 0)
-            std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
+        if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit)
+            std::fprintf(stderr, "child %s failed (%d): %s\n", qPrintable(args.join(' ')), p.exitCode(),
+                         p.readAllStandardError().constData());
         std::vector<double> v;
         for (const auto &s : parts)
             v.push_back(s.toDouble());
@@ -202,16 +203,18 @@ int main(int argc, char **argv)
     std::printf("scale: histories of N diaries x 28 days; medians (start-up of %d fresh processes, the rest of %d "
                 "repeats); offscreen, software renderer\n", startRuns, repeats);
     std::printf("bare Qt Quick window: first frame %.1f ms, peak %.1f MiB\n", bareMs, barePeak / 1024);
-    std::printf("| diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
+    std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (int n : {1, 10, 130}) {
         QTemporaryDir dir;
-        seedHistory(dir.path(), n);
+        seedHistory(dir.path(), n + 1);
         std::vector<double> s, a, r, e, peak;
         for (int i = 0; i < startRuns; ++i) {
             auto v = run({"--child", dir.path(), QString::number(i == 0 ? repeats : 1)});
-            if (v.size() != 5)
+            if (v.size() != 5) {
+                std::fprintf(stderr, "history of %d: unexpected answer from the child (%zu numbers)\n", n, v.size());
                 return 1;
+            }
             s.push_back(v[0]);
             if (i == 0) {
                 a.push_back(v[1]);
