@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ protected:
 
     void launch()
     {
-        diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, nullptr, nullptr});
+        // The desktop's own launcher and photo library; the pictures go to this test's folder.
+        diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, nullptr, &photos});
         ASSERT_TRUE(diary->start());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(diary->window()));
         ui = std::make_unique<UiDriver>(diary->window());
@@ -152,7 +154,40 @@ protected:
         tap("largeYellowButton");   // Complete
     }
 
+    // How many pixels of the picture, within `rect`, have exactly this colour.
+    static int pixelsOf(const QImage &image, const QRect &rect, QColor colour)
+    {
+        int n = 0;
+        const QRect r = rect.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += image.pixelColor(x, y).rgb() == colour.rgb();
+        return n;
+    }
+
+    QRect sceneRect(const QString &name)
+    {
+        QQuickItem *item = ui->find(name);
+        if (!item)
+            return {};
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    }
+
+    void throughMenu(const QString &item)
+    {
+        tap("menu_button");
+        tap(item);
+    }
+
+    QString xdgOpened()
+    {
+        QFile f(xdgLog);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
     TempFolder folder;
+    TempFolder pictures;
+    DesktopPhotoLibrary photos{pictures.path()};
     Paths paths;
     QString xdgLog;
     SettableClock clock{at(2025, 3, 3, 9, 5)};
@@ -212,6 +247,107 @@ TEST_F(Journey, AWholeDiaryAndTheNextOne)
         EXPECT_EQ(records[0].energyDomains, QString("30,40,0,0"));
         EXPECT_EQ(records[0].comments, kComment1);
         EXPECT_EQ(db.savedSymptoms(1), "Exhaustion,PENE,Joint Pain,Sleep Problems," + kOwnSymptom);
+    }
+
+    // Reports: the grid shows the three days in their levels' colours.
+    throughMenu("menu_reports");
+    ASSERT_TRUE(ui->isShown("activityGridHolder"));
+    {
+        const QImage grid = look("06-reports-grid");
+        const QRect area = sceneRect("activityGridHolder");
+        EXPECT_GT(pixelsOf(grid, area, QColor("#0A497B")), 200) << "sleep cells";
+        EXPECT_GT(pixelsOf(grid, area, QColor("#80C341")), 200) << "low cells";
+        EXPECT_GT(pixelsOf(grid, area, QColor("#4EC7E5")), 50) << "rest cells";
+    }
+    for (const char *report : {"activityPieChartButton", "symptomPieChartButton", "energyPieButton",
+                               "activityExhaustionBarChartButton", "symptomLineChartButton",
+                               "activityLineChartButton"}) {
+        tap(report);
+        look((std::string("07-") + report).c_str());
+    }
+    EXPECT_TRUE(ui->isShown("activityLineChartButton"));
+
+    // The comments by date; a day's comment in its pop-up.
+    tap("commentsButton");
+    look("08-comments");
+    {
+        QQuickItem *first = ui->find("mediumYellowButton");   // the first day with a comment
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(ui->tapItem(first));
+        ASSERT_TRUE(ui->isShown("displayComment"));
+        EXPECT_EQ(ui->find("displayComment")->property("message").toString(), kComment1);
+        look("09-comment");
+        tap("largeYellowButton");   // Done
+        EXPECT_FALSE(ui->isShown("displayComment"));
+    }
+
+    // The e-mail export: a confirmation, then the desktop's mail composer with the data.
+    tap("activityGridButton");
+    tap("emailButton");
+    ASSERT_TRUE(ui->isShown("emailText"));
+    look("10-email-confirm");
+    tap("next_page");
+    ASSERT_TRUE(processEventsUntil([&] { return xdgOpened().contains("mailto:"); }, 10000))
+        << "xdg-open was not asked to open a mailto: address";
+    {
+        const QString opened = xdgOpened().trimmed();
+        EXPECT_TRUE(opened.startsWith("mailto:?subject=Your%20data%20from%20the%20Vaylo%20Diary%20App&body="))
+            << opened.left(120).toStdString();
+        const QUrl url = QUrl::fromEncoded(opened.toUtf8(), QUrl::StrictMode);
+        const QString body = QUrlQuery(url).queryItemValue("body", QUrl::FullyDecoded);
+        EXPECT_TRUE(body.contains(kComment1));
+        EXPECT_TRUE(body.contains(kOwnSymptom));
+        EXPECT_TRUE(body.startsWith("Date,Exhaustion,PENE,Joint Pain,Sleep Problems," + kOwnSymptom));
+    }
+
+    // A picture of the report as shown goes to the photo library.
+    const QImage shown = ui->grab();
+    tap("downloadButton");
+    ASSERT_TRUE(processEventsUntil([&] { return ui->isShown("next_page"); }, 10000));
+    look("11-picture-saved");
+    ASSERT_FALSE(photos.lastSavedPath().isEmpty());
+    {
+        QImage saved(photos.lastSavedPath());
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_EQ(saved.size(), shown.size());
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32))
+            << "the picture is the screen without the pop-up";
+    }
+    tap("next_page");
+
+    // A new diary: the first one goes to the archive.
+    clock.set(at(2025, 3, 20, 10, 0));
+    throughMenu("menu_new_diary");
+    tap("newDiaryButton");
+    tap("duration3");
+    tap("symptom4");   // Muscle Pain
+    tap("nextPage");
+    tap("hour7");
+    dragBall("baselineSlider", "ball", 600);
+    tap("done");
+    ASSERT_TRUE(ui->isShown("estimatedCircle"));
+    EXPECT_EQ(ui->find("estimatedCircle")->state(), "sixty");
+    EXPECT_FALSE(ui->isShown("introDisclaimer"));
+
+    // The archive lists the first diary by its start date; its reports carry its own baselines.
+    throughMenu("menu_archive");
+    ASSERT_TRUE(ui->isShown("archiveButton0"));
+    EXPECT_EQ(ui->textOf("buttonText"), "3 March 2025");
+    look("12-archive");
+    tap("archiveButton0");
+    ASSERT_TRUE(ui->isShown("activityGridHolder"));
+    EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
+    EXPECT_TRUE(ui->isShown("actualBaseline"));
+    look("13-archived-grid");
+    tap("symptomLineChartButton");
+    look("14-archived-symptoms");
+    throughMenu("menu_archive");
+    EXPECT_TRUE(ui->isShown("archiveButton0"));
+
+    {
+        DiaryDatabase db(paths.databaseFile());
+        EXPECT_EQ(db.dayRecordsByDay(1).size(), 3u);   // the first diary is kept whole
+        EXPECT_EQ(db.startDateRows().size(), 2u);
     }
 
     // The diary's files hold health data: the user's alone.
