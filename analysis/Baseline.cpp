@@ -47,8 +47,9 @@ std::optional<int> calculateBaseline(const BaselineInput &in)
     if (n < std::size_t(std::max(in.minimumDays, 1)))
         return std::nullopt;
 
-    int exhaustionToday = 0;
-    int exhaustionYesterday = 0;
+    // Wider than int: a damaged record can hold any whole number as its Exhaustion score.
+    long long exhaustionToday = 0;
+    long long exhaustionYesterday = 0;
     for (std::size_t i = 0; i < n; ++i) {
         exhaustionToday += in.days[i].exhaustion;
         if (i + 1 < n)
@@ -56,7 +57,7 @@ std::optional<int> calculateBaseline(const BaselineInput &in)
     }
     const int change = exhaustionYesterday == 0
                            ? 0
-                           : truncateToInt(double(exhaustionToday - exhaustionYesterday) / exhaustionYesterday * 100.0);
+                           : truncateToInt(double(exhaustionToday - exhaustionYesterday) / double(exhaustionYesterday) * 100.0);
 
     std::vector<Level> all;
     all.reserve(n * kSegmentsPerDay);

@@ -28,7 +28,8 @@ Item {
                 id: frame
                 objectName: "infoBorder"
                 anchors.centerIn: parent
-                height: Math.max(600, content.implicitHeight + 260)
+                // Room below the text for the controls: the two buttons stand taller than an arrow.
+                height: Math.max(600, content.implicitHeight + (root.popups.controls === "buttons" ? 340 : 260))
 
                 Column {
                     id: content

@@ -21,6 +21,11 @@ QQmlComponent *QmlViewHost::component(const QUrl &url)
 QObject *QmlViewHost::createView(ScreenController &controller)
 {
     QQmlComponent *c = component(controller.viewUrl());
+    if (!c->isReady()) {
+        for (const auto &e : c->errors())
+            qWarning("screen view failed to load: %s", qPrintable(e.toString()));
+        return nullptr;
+    }
     QObject *view = c->createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}});
     if (!view) {
         for (const auto &e : c->errors())

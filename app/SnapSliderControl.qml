@@ -11,11 +11,17 @@ Item {
     property string ballName: "estimatedBaselineBall"
     property string displayName: "baselineSetupDisplay"
     property int ballSize: 96
+    // Where the value display stands right of the track's end, and how wide it is.
+    property int displayGap: 80
+    property int displayWidth: 220
 
     // What assistive technology reads and sets: the value, in the slider's own steps.
     property real value: slider.value
     property real from: 0
     property real to: slider.maximumValue
+    // The names Qt's accessibility bridge reads for the range.
+    property real minimumValue: 0
+    property real maximumValue: slider.maximumValue
     property real stepSize: slider.stepSize
     onValueChanged: {
         if (value !== slider.value) {
@@ -25,7 +31,7 @@ Item {
         }
     }
 
-    width: slider.trackLength + 300
+    width: slider.trackLength + displayGap + displayWidth
     height: Math.max(ballSize, display.height)
     Accessible.role: Accessible.Slider
     Accessible.name: slider.label
@@ -85,7 +91,8 @@ Item {
     BaselineSetupDisplay {
         id: display
         objectName: root.displayName
-        x: root.slider.trackLength + 80
+        x: root.slider.trackLength + root.displayGap
+        width: root.displayWidth
         anchors.verticalCenter: parent.verticalCenter
         text: root.slider.text
     }

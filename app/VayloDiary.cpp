@@ -58,7 +58,8 @@ bool VayloDiary::provisionDatabase()
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (out.write(bytes) != bytes.size()) {
+    // Push the bytes out before commit(), which would not notice a short write on a full disk.
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
         out.cancelWriting();
         return false;
     }

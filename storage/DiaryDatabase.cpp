@@ -111,8 +111,8 @@ DiaryDatabase::DiaryDatabase(const QString &file, Options options)
     if (!QFileInfo::exists(file))
         throw NotADiaryDatabase("the diary database file does not exist");
     try {
-        m_db = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE,
-                                                  options.busyTimeoutMs);
+        m_db = std::make_unique<SQLite::Database>(file.toStdString().c_str(), SQLite::OPEN_READWRITE,
+                                                  options.busyTimeoutMs, options.vfs);
         // Preparing every statement proves the file is a diary database with every column we use.
         // Preparing reads the schema only; nothing is written to the file.
         for (const char *sql : statements::all)
@@ -197,6 +197,11 @@ std::optional<QString> DiaryDatabase::estimatedBaselineSetting(int diary)
 
 void DiaryDatabase::deleteDiary(int diary)
 {
+    deleteDiary(diary, {});
+}
+
+void DiaryDatabase::deleteDiary(int diary, const std::function<void()> &beforeCommit)
+{
     guarded("delete diary", [&] {
         SQLite::Transaction t(*m_db);
         SQLite::Statement data(*m_db, statements::deleteDiaryData);
@@ -205,6 +210,8 @@ void DiaryDatabase::deleteDiary(int diary)
         SQLite::Statement settings(*m_db, statements::deleteDiarySettings);
         settings.bind("@diary", diary);
         settings.exec();
+        if (beforeCommit)
+            beforeCommit();
         t.commit();
     });
 }

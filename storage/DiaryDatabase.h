@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,7 @@ class DiaryDatabase {
 public:
     struct Options {
         int busyTimeoutMs = 0;   // the comment box's own connection waits for the main one
+        const char *vfs = nullptr;   // the name of a registered SQLite VFS; nullptr: SQLite's default
     };
     // Opens an existing file for reading and writing; never creates one.
     // Throws NotADiaryDatabase when the file is not a readable diary database; nothing is written.
@@ -83,6 +85,10 @@ public:
 
     // --- deleting a diary: day records, then settings rows, in one transaction
     void deleteDiary(int diary);                                                           // 6 + 7
+    // The same, running `beforeCommit` after both deletions and before the commit: when it throws,
+    // nothing is deleted and its exception goes on to the caller. The new-diary page flushes the
+    // settings store there, so the store and the database change together or not at all.
+    void deleteDiary(int diary, const std::function<void()> &beforeCommit);
 
     // --- one day (statements 8 to 16)
     std::optional<QString> daySegments(int diary, int day);                                // 8

@@ -8,6 +8,9 @@ namespace {
 
 std::optional<int> toInt(QStringView field)
 {
+    // Qt's number parsing stops at a NUL character: "7\0x" would read as 7.
+    if (field.contains(QChar(0)))
+        return std::nullopt;
     bool ok = false;
     const int v = field.trimmed().toInt(&ok);
     if (!ok)
@@ -114,7 +117,7 @@ std::optional<QDate> parseStartDate(const QString &text)
     if (parts.size() != 3)
         return std::nullopt;
     const auto d = toInt(parts[0]), m = toInt(parts[1]), y = toInt(parts[2]);
-    if (!d || !m || !y)
+    if (!d || !m || !y || *m < 0 || *m > 11)
         return std::nullopt;
     const QDate date(*y, *m + 1, *d);
     if (!date.isValid())

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,14 @@ std::optional<SettingsStore::Value> decode(const QJsonValue &jv)
 
 SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
 {
+    // A flush cut short by a crash leaves its unfinished temporary copy ("brenlow.json.AbC123");
+    // the store is the only writer, so at opening any such copy is left over.
+    const QFileInfo info(m_file);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const auto leftovers = info.dir().entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        QFile::remove(info.dir().filePath(name));
+
     QFile f(m_file);
     if (!f.exists())
         return;

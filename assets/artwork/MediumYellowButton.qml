@@ -1,10 +1,13 @@
 import QtQuick
 import VayloDiary
 
-// A medium button; code sets the text of its buttonText (a comment's date).
+// A medium button; code sets the text of its buttonText (a day to record, a comment's date).
+// For day labels ("Thursday September 4") the day's name can stand on a line of its own, so that
+// every label breaks the same way.
 Rectangle {
     id: root
-    property alias text: buttonText.text
+    property string text
+    property bool dayNameOnItsOwnLine: false
     signal pressed
 
     width: 480
@@ -15,25 +18,29 @@ Rectangle {
     border.width: 2
 
     Accessible.role: Accessible.Button
-    Accessible.name: buttonText.text
+    Accessible.name: root.text
     Accessible.onPressAction: root.pressed()
 
     Text {
         id: buttonText
         objectName: "buttonText"
         anchors.fill: parent
+        anchors.margins: 10
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        text: root.dayNameOnItsOwnLine ? root.text.replace(" ", "\n") : root.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
+        color: Theme.yellowText
+        lineHeight: 0.95
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 32
-        color: Theme.yellowText
         Accessible.ignored: true
     }
+
     MouseArea {
         id: area
         anchors.fill: parent

@@ -215,6 +215,7 @@ class Menu : public AppFixture {
 protected:
     void SetUp() override
     {
+        registerAllScreens = false;
         seedDiary({});
         start();
         app->registerScreen(Operation::Reports, [](VayloDiary &a) { return std::make_unique<OtherScreen>(a, Destination::Reports); });

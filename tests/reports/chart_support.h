@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestSupport.h"
+
 // Small helpers of the chart tests: days built from level counts, and the shapes read back
 // from recorded drawing commands.
 
@@ -125,5 +127,4 @@ inline void PrintTo(const QRectF &r, std::ostream *os)
     *os << "(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
 }
 inline void PrintTo(const QColor &c, std::ostream *os) { *os << c.name().toStdString(); }
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE

@@ -2,6 +2,8 @@
 
 #include <QUrlQuery>
 
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,12 +11,6 @@
 
 using namespace vaylo;
 using namespace vaylo::exports;
-
-// Readable failure messages.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -286,3 +286,24 @@ TEST(SettingsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty)
         EXPECT_EQ(filesIn(folder.path()).size(), 2);
     }
 }
+
+TEST(SettingsStoreLeftovers, UnfinishedFlushCopiesAreRemovedOnOpenAndDamagedCopiesKept)
+{
+    vaylo::test::TempFolder folder;
+    const QString file = folder.file("brenlow.json");
+    {
+        vaylo::SettingsStore store(file);
+        store.setInt("diaryNumber", 2);
+        store.flush();
+    }
+    for (const char *name : {"brenlow.json.Ab12Cd", "brenlow.json.damaged-123", "other.json.Ab12Cd"}) {
+        QFile f(folder.file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{");
+    }
+    vaylo::SettingsStore store(file);
+    EXPECT_EQ(store.intValue("diaryNumber"), 2);
+    EXPECT_FALSE(QFile::exists(folder.file("brenlow.json.Ab12Cd")));
+    EXPECT_TRUE(QFile::exists(folder.file("brenlow.json.damaged-123")));
+    EXPECT_TRUE(QFile::exists(folder.file("other.json.Ab12Cd")));
+}

@@ -1,1 +1,29 @@
-# stress tests
+# Stress tests: killed writers, failing I/O under every database write, fuzzed parsers.
+
+# The process the crash test kills: it makes the diary's own writes until it is stopped.
+add_executable(crash_writer stress/crash_writer.cpp stress/CrashWrites.h support/FaultVfs.h support/FaultVfs.cpp)
+target_link_libraries(crash_writer PRIVATE vaylo_core)
+target_include_directories(crash_writer PRIVATE ${CMAKE_SOURCE_DIR})
+
+vaylo_add_test(stress_tests
+  stress/CrashWrites.h
+  stress/EncodingsRules.h
+  stress/StoredRows.h
+  stress/crash_test.cpp
+  stress/encodings_fuzz_test.cpp
+  stress/io_fault_test.cpp
+)
+add_dependencies(stress_tests crash_writer)
+target_compile_definitions(stress_tests PRIVATE VAYLO_CRASH_WRITER="$<TARGET_FILE:crash_writer>")
+
+# A libFuzzer target over the same rules as the randomized test, built only with clang and not
+# run by ctest (see stress/README.md). It compiles the parsers itself, so that they are instrumented.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_executable(fuzz_encodings stress/fuzz_encodings.cpp stress/EncodingsRules.h
+    ${CMAKE_SOURCE_DIR}/storage/Encodings.cpp ${CMAKE_SOURCE_DIR}/analysis/ActivityLevel.cpp
+    ${CMAKE_SOURCE_DIR}/analysis/AwakeAverage.cpp ${CMAKE_SOURCE_DIR}/analysis/Baseline.cpp)
+  target_include_directories(fuzz_encodings PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(fuzz_encodings PRIVATE Qt6::Core)
+  target_compile_options(fuzz_encodings PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_encodings PRIVATE -fsanitize=fuzzer,address,undefined)
+endif()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HomeScreen.h"
 #include "app/VayloDiary.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
@@ -39,7 +40,10 @@ protected:
     {
         stop();
         app = std::make_unique<VayloDiary>(VayloDiary::Services{clock, launcher, photos, paths});
-        registerScreens(*app);
+        if (registerAllScreens)
+            registerScreens(*app);
+        else
+            app->registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
         app->checkDefaultDB();
         flushDeletes();
         return *app;
@@ -115,6 +119,7 @@ protected:
         QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    bool registerAllScreens = true;   // false: only the home screen, for tests of the menu itself
     TempFolder folder;
     Paths paths;
     SettableClock clock{at(2024, 3, 5, 14, 30)};

@@ -7,6 +7,14 @@
 
 #include <functional>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace vaylo::test {
 
 // A local date and time, built the way the tests write them: at(2024, 3, 5, 14, 30).

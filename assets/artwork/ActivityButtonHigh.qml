@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+ActivityButtonBase {
+    label: "High"
+    levelColor: Theme.high
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+ActivityButtonBase {
+    label: "Low"
+    levelColor: Theme.low
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+ActivityButtonBase {
+    label: "Rest"
+    levelColor: Theme.rest
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+ActivityButtonBase {
+    label: "Sleep"
+    levelColor: Theme.sleep
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+// The comments page's title.
+DiaryPageTitleBase {
+    guidance: "Anything else about this day? Write it in the box and press SAVE."
+}

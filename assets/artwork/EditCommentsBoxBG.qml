@@ -1,0 +1,79 @@
+import QtQuick
+import VayloDiary
+
+// The comment box: a text input and its own save button. Code fills the input and the button's
+// text ("SAVE" / "SAVED"); the box reports typing, focus and the button.
+Rectangle {
+    id: root
+    property string text
+    property bool placeholderShown: false
+    property string saveLabel: "SAVE"
+    signal textEdited(string text)
+    signal focusGained
+    signal focusLost
+    signal savePressed
+
+    width: 1600
+    height: 820
+    radius: Theme.radius
+    color: Theme.surface
+    border.color: input.activeFocus ? Theme.selected : Theme.line
+    border.width: input.activeFocus ? 4 : 2
+
+    Flickable {
+        id: scroller
+        x: 48
+        y: 40
+        width: parent.width - 96
+        height: parent.height - saveButton.height - 120
+        contentWidth: width
+        contentHeight: input.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        function ensureVisible(r) {
+            if (contentY >= r.y)
+                contentY = r.y
+            else if (contentY + height <= r.y + r.height)
+                contentY = r.y + r.height - height
+        }
+
+        TextEdit {
+            id: input
+            objectName: "input"
+            width: scroller.width
+            text: root.text
+            wrapMode: TextEdit.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: root.placeholderShown ? Theme.mutedText : Theme.text
+            selectByMouse: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Comment"
+            Accessible.multiLine: true
+            onTextChanged: if (text !== root.text) root.textEdited(text)
+            onActiveFocusChanged: activeFocus ? root.focusGained() : root.focusLost()
+            onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
+        }
+    }
+    // A press anywhere in the box's writing area starts writing.
+    MouseArea {
+        anchors.fill: scroller
+        visible: !input.activeFocus
+        onPressed: (mouse) => { input.forceActiveFocus(); mouse.accepted = false }
+    }
+
+    LargeYellowButton {
+        id: saveButton
+        objectName: "saveButton"
+        width: 420
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 40
+        text: root.saveLabel
+        onPressed: {
+            root.savePressed()
+            // Writing ends with the save; the input gives up its focus after the write.
+            root.forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import VayloDiary
+
+// The editing screen's title.
+Column {
+    width: 1800
+    spacing: 24
+    PopupTitleBase {
+        width: parent.width
+        text: "Edit Date"
+    }
+    IntroTextBase {
+        width: parent.width
+        text: "Choose any day of your diary so far to look at it again or change what you recorded."
+    }
+}

@@ -1,0 +1,163 @@
+#include "screens/archive/NewDiaryPage.h"
+
+#include "app/VayloDiary.h"
+#include "screens/setup/StoreSnapshot.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
+
+#include <algorithm>
+
+namespace vaylo {
+
+namespace {
+
+const QString kReadFailed = QStringLiteral(
+    "Your diaries could not be read just now, so nothing has been changed. "
+    "Please close the app, open it again and try once more.");
+
+} // namespace
+
+NewDiaryPage::NewDiaryPage(VayloDiary &app) : ScreenController(app)
+{
+    m_app.state.todays_date = m_app.clock().now();
+    showClosedMenu();
+}
+
+QUrl NewDiaryPage::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/archive/NewDiaryView.qml"));
+}
+
+void NewDiaryPage::tidyUp()
+{
+    m_app.state.displayBaseline = false;
+}
+
+int NewDiaryPage::nextDiaryNumber()
+{
+    // The store's number is the current diary's. A store that was lost and started again at 1
+    // must still not hand out a number the database holds, so the highest set-up diary counts too.
+    int highest = m_app.state.diaryNumber;
+    for (const SettingRow &row : m_app.db().startDateRows())
+        highest = std::max(highest, row.diaryNumber);
+    return highest + 1;
+}
+
+void NewDiaryPage::rewriteStore(int next)
+{
+    SettingsStore &store = m_app.settings();
+    store.clear();
+    store.setInt(QStringLiteral("diaryNumber"), next);
+    store.setBool(QStringLiteral("disclaimerShown"), true);
+}
+
+void NewDiaryPage::beginNextDiary(int next)
+{
+    // The rest of the old diary's set-up stays in the app state until the wizard replaces it.
+    m_app.state.diaryNumber = next;
+    leaveTo(Operation::FirstNewDiary);
+}
+
+void NewDiaryPage::newDiaryPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    int next = 0;
+    try {
+        next = nextDiaryNumber();
+    } catch (const StorageError &) {
+        m_app.showFailure(kReadFailed);
+        return;
+    }
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    rewriteStore(next);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(QStringLiteral(
+            "Your new diary could not be started, because your device could not save it. "
+            "Your current diary is as it was. Please check that your device has free space, then try again."));
+        return;
+    }
+    beginNextDiary(next);
+}
+
+void NewDiaryPage::deleteDiaryPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    PopupLayer::Spec spec;
+    spec.titleElement = QStringLiteral("deleteTitle");
+    spec.textElement = QStringLiteral("deleteText");
+    spec.controls = PopupLayer::Controls::TwoButtons;
+    spec.coverCloses = false;   // a choice must be made, one way or the other
+    spec.firstButtonName = QStringLiteral("confirmDelete");
+    spec.firstButtonText = QStringLiteral("Delete diary");
+    spec.secondButtonName = QStringLiteral("doNotDelete");
+    spec.secondButtonText = QStringLiteral("Keep diary");
+    spec.onFirst = [this] { deleteDiaryConfirm(); };
+    spec.onSecond = [this] { tidyUpPopUp(); };
+    m_app.popups().show(std::move(spec));
+}
+
+void NewDiaryPage::tidyUpPopUp()
+{
+    m_app.popups().close();
+}
+
+void NewDiaryPage::deleteDiaryConfirm()
+{
+    m_app.popups().close();
+    const int deleted = m_app.state.diaryNumber;
+    int next = 0;
+    try {
+        next = nextDiaryNumber();
+    } catch (const StorageError &) {
+        m_app.showFailure(kReadFailed);
+        return;
+    }
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    rewriteStore(next);
+    // The store is flushed inside the deletion's transaction: if it cannot be saved nothing is
+    // deleted, and if the deletion cannot be committed the store is put back. Either way the
+    // diary is deleted and the next one begun together, or neither.
+    bool flushed = false;
+    try {
+        m_app.db().deleteDiary(deleted, [&] {
+            store.flush();
+            flushed = true;
+        });
+    } catch (const StorageError &) {
+        before.restore();
+        bool storeBack = true;
+        if (flushed) {
+            try {
+                store.flush();
+            } catch (const StorageError &) {
+                storeBack = false;
+            }
+        }
+        if (storeBack) {
+            m_app.showFailure(QStringLiteral(
+                "Your diary could not be deleted, because your device could not save the change. "
+                "Nothing has been deleted. Please check that your device has free space, then try again."));
+            return;
+        }
+        // The store already names the next diary and cannot be put back: the old diary's rows are
+        // all still there, so it goes on as an archived diary, and its number is not used again.
+        const int number = next;
+        VayloDiary &app = m_app;
+        rewriteStore(number);
+        beginNextDiary(number);
+        app.showFailure(QStringLiteral(
+            "Your diary could not be deleted, because your device could not save the change. "
+            "A new diary has been started, and the old one is kept in the archive."));
+        return;
+    }
+    beginNextDiary(next);
+}
+
+} // namespace vaylo

@@ -1,0 +1,141 @@
+#include "screens/recording/ActivityPage.h"
+
+#include "screens/recording/ActivityLayout.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
+
+namespace vaylo {
+
+namespace {
+
+QString levelText(Level l)
+{
+    const auto name = levelName(l);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+} // namespace
+
+ActivityPage::ActivityPage(DiaryDatabase &db, int diary, int day, QObject *parent)
+    : QObject(parent), m_db(db), m_diary(diary), m_day(day), m_segments(emptyDay())
+{
+    if (const auto stored = m_db.daySegments(m_diary, m_day)) {
+        m_hasRecord = true;
+        m_segments = encodings::parseSegments(*stored);
+    }
+}
+
+void ActivityPage::levelPressed(const QString &level)
+{
+    const QByteArray name = level.toLatin1();
+    const auto l = levelFromName(std::string_view(name.constData(), std::size_t(name.size())));
+    // No control sets a segment back to "not set".
+    if (!l || *l == Level::None || *l == m_active)
+        return;
+    m_active = *l;
+    emit activeButtonChanged();
+}
+
+void ActivityPage::paint(int index)
+{
+    if (m_active == Level::None || index < 0 || index >= kSegmentsPerDay || m_segments[index] == m_active)
+        return;
+    m_segments[index] = m_active;
+    emit levelsChanged();
+}
+
+void ActivityPage::circlePressed(int index)
+{
+    paint(index);
+}
+
+void ActivityPage::strokeStarted(double x, double y)
+{
+    m_stroking = true;
+    m_lastPoint = QPointF(x, y);
+    paint(activityLayout::circleAt(m_lastPoint));
+}
+
+void ActivityPage::strokeMoved(double x, double y)
+{
+    if (!m_stroking)
+        return;
+    const QPointF p(x, y);
+    for (int c : activityLayout::circlesAlong(m_lastPoint, p))
+        paint(c);
+    m_lastPoint = p;
+}
+
+void ActivityPage::strokeEnded()
+{
+    m_stroking = false;
+}
+
+QPointF ActivityPage::circleCentre(int index) const
+{
+    return activityLayout::centreOf(index);
+}
+
+double ActivityPage::blockTop(int block) const
+{
+    return activityLayout::blockTop(block);
+}
+
+void ActivityPage::write()
+{
+    const QString text = encodings::formatSegments(m_segments);
+    const QString complete = encodings::dayCompleteText(m_segments);
+    if (m_hasRecord)
+        m_db.updateDaySegments(m_diary, m_day, text, complete);
+    else
+        m_db.insertDay(m_diary, m_day, text, complete);
+    m_hasRecord = true;
+}
+
+QStringList ActivityPage::circleStates() const
+{
+    QStringList states;
+    states.reserve(kSegmentsPerDay);
+    for (Level l : m_segments)
+        states << (l == Level::None ? QStringLiteral("default") : levelText(l));
+    return states;
+}
+
+QStringList ActivityPage::circleNames() const
+{
+    QStringList names;
+    names.reserve(kSegmentsPerDay);
+    for (int i = 0; i < kSegmentsPerDay; ++i) {
+        const Level l = m_segments[i];
+        names << QStringLiteral("%1, %2").arg(activityLayout::halfHourText(i),
+                                              l == Level::None ? QStringLiteral("not set") : levelText(l));
+    }
+    return names;
+}
+
+QString ActivityPage::activeButton() const
+{
+    return levelText(m_active);
+}
+
+double ActivityPage::circleDiameter() const
+{
+    return activityLayout::kCircleDiameter;
+}
+
+double ActivityPage::columnPitch() const
+{
+    return activityLayout::kColumnPitch;
+}
+
+double ActivityPage::rowPitch() const
+{
+    return activityLayout::kRowPitch;
+}
+
+double ActivityPage::firstColumnX() const
+{
+    return activityLayout::kFirstColumnX;
+}
+
+} // namespace vaylo

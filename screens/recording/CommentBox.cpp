@@ -1,0 +1,76 @@
+#include "screens/recording/CommentBox.h"
+
+#include "app/VayloDiary.h"
+#include "storage/DiaryDatabase.h"
+
+namespace vaylo {
+
+namespace {
+
+// Long enough to outlast any statement of the main connection, which is idle while the box works.
+constexpr int kBusyTimeoutMs = 2000;
+
+} // namespace
+
+CommentBox::CommentBox(VayloDiary &app, QObject *parent) : QObject(parent), m_app(app), m_text(placeholder())
+{
+    try {
+        m_db = std::make_unique<DiaryDatabase>(m_app.paths().databaseFile(), DiaryDatabase::Options{kBusyTimeoutMs});
+        if (const auto stored = m_db->dayComment(m_app.state.diaryNumber, m_app.state.selectedDayNumber))
+            m_text = *stored;
+    } catch (const StorageError &) {
+        m_app.showFailure(QStringLiteral("The comment of this day could not be read just now. "
+                                         "Everything else of the day is saved. You can add the comment later "
+                                         "with Edit Date in the menu."));
+    }
+    m_fieldValue = m_text;
+}
+
+CommentBox::~CommentBox() = default;
+
+void CommentBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+void CommentBox::focusGained()
+{
+    if (m_fieldValue == placeholder())
+        setText(QString());
+}
+
+void CommentBox::focusLost()
+{
+    if (m_text.isEmpty())
+        setText(m_fieldValue);
+    else
+        m_fieldValue = m_text;
+}
+
+void CommentBox::savePressed()
+{
+    // An empty input is not a text the box accepts: it keeps the last one, so leaving the input
+    // still brings that back.
+    if (!storable(m_text))
+        return;
+    m_fieldValue = m_text;
+    try {
+        if (!m_db)
+            throw StorageError("the comment box has no connection");
+        m_db->updateDayComment(m_app.state.diaryNumber, m_app.state.selectedDayNumber, m_text);
+    } catch (const StorageError &) {
+        m_app.showFailure(QStringLiteral("Your comment was not saved. It is still in the box: "
+                                         "please press SAVE again in a moment. If it still cannot be saved, "
+                                         "your device may be full."));
+        return;
+    }
+    if (!m_saved) {
+        m_saved = true;
+        emit saveLabelChanged();
+    }
+}
+
+} // namespace vaylo

@@ -1,0 +1,49 @@
+import QtQuick
+import VayloDiary
+
+// The comments page: the comment box with its own save button, and the button that ends the day.
+Item {
+    id: root
+    required property DayFlowScreen controller
+    required property CommentBox box
+    anchors.fill: parent
+
+    // A press beside the box ends writing, as leaving the input does.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        onPressed: root.forceActiveFocus()
+    }
+
+    ContinueDiaryTitle3 {
+        objectName: "continueDiaryTitle3"
+        x: Theme.margin
+        y: 40
+        titleDate: root.controller.titleDate
+    }
+
+    EditCommentsBoxBG {
+        objectName: "editCommentsBoxBG"
+        x: Theme.margin
+        y: 250
+        width: parent.width - 2 * Theme.margin
+        height: 860
+        text: root.box ? root.box.text : ""
+        placeholderShown: root.box ? root.box.showingPlaceholder : false
+        saveLabel: root.box ? root.box.saveLabel : "SAVE"
+        onTextEdited: (text) => { if (root.box) root.box.text = text }
+        onFocusGained: if (root.box) root.box.focusGained()
+        onFocusLost: if (root.box) root.box.focusLost()
+        onSavePressed: if (root.box) root.box.savePressed()
+    }
+
+    LargeYellowButton {
+        objectName: "largeYellowButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        width: 600
+        text: root.controller.finishText
+        onPressed: root.controller.completePressed()
+    }
+}

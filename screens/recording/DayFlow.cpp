@@ -1,0 +1,80 @@
+#include "screens/recording/DayFlow.h"
+
+#include "app/AppState.h"
+
+#include <algorithm>
+
+namespace vaylo {
+
+DayFlow DayFlow::recording()
+{
+    DayFlow f;
+    f.ownItem = Destination::Diary;
+    f.onlyDaysToRecord = true;
+    f.currentDayTitleHasTime = true;
+    f.listTitleElement = QStringLiteral("continueTitle2");
+    f.finishText = QStringLiteral("Complete");
+    return f;
+}
+
+DayFlow DayFlow::editing()
+{
+    DayFlow f;
+    f.ownItem = Destination::EditDate;
+    f.onlyDaysToRecord = false;
+    f.currentDayTitleHasTime = false;
+    f.listTitleElement = QStringLiteral("editDateTitle");
+    f.finishText = QStringLiteral("Finished");
+    return f;
+}
+
+QDate dateOfDay(const QDateTime &start, int day)
+{
+    // Whole calendar days, never 24-hour steps: a day of 23 or 25 hours must not shift a label.
+    return start.date().addDays(day - 1);
+}
+
+QString dayLabel(const QDate &date)
+{
+    return QStringLiteral("%1 %2 %3").arg(dayName(date), monthName(date)).arg(date.day());
+}
+
+QString currentDayTitle(const QDateTime &moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    return QStringLiteral("%1:%2 %3 %4/%5/%6")
+        .arg(t.hour())
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(dayName(d))
+        .arg(d.day())
+        .arg(d.month())
+        .arg(d.year());
+}
+
+std::vector<int> daysToRecord(const std::vector<DayCompletion> &records, int dayNumber)
+{
+    std::vector<bool> complete(std::size_t(std::max(dayNumber, 0)) + 1, false);
+    for (const DayCompletion &r : records) {
+        if (r.dateRecorded >= 1 && r.dateRecorded <= dayNumber && r.dayComplete == QLatin1String("yes"))
+            complete[std::size_t(r.dateRecorded)] = true;
+    }
+    std::vector<int> days;
+    for (int day = 1; day <= dayNumber; ++day) {
+        if (!complete[std::size_t(day)])
+            days.push_back(day);
+    }
+    return days;
+}
+
+int lastDayOffered(int dayNumber, int weeks)
+{
+    return std::min(dayNumber, 7 * weeks);
+}
+
+bool diaryPeriodOver(int dayNumber, int weeks)
+{
+    return 7 * weeks <= dayNumber;
+}
+
+} // namespace vaylo

@@ -1,0 +1,153 @@
+// The new-diary page and the archive through the real window: what the user sees and taps.
+
+#include "app/DiaryApplication.h"
+#include "screens/archive/ArchiveScreen.h"
+#include "screens/archive/NewDiaryPage.h"
+#include "screens/setup/SetupWizard.h"
+#include "tests/archive/ArchiveFixture.h"
+#include "tests/support/UiDriver.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace vaylo;
+using namespace vaylo::test;
+
+namespace {
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// Every button a screen reader reaches has a name and a press action.
+void expectEveryButtonNamed(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return;
+    if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(root)) {
+        if (a->role() == QAccessible::Button) {
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
+            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+    }
+    for (QQuickItem *c : root->childItems())
+        expectEveryButtonNamed(c);
+}
+
+} // namespace
+
+class ArchiveUi : public ArchiveFixture {
+protected:
+    std::unique_ptr<DiaryApplication> diary;
+    std::unique_ptr<UiDriver> ui;
+
+    void launchWindow()
+    {
+        diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &photos});
+        ASSERT_TRUE(diary->start());
+        ui = std::make_unique<UiDriver>(diary->window());
+        ui->settle();
+    }
+    void goTo(const QString &item)
+    {
+        ASSERT_TRUE(ui->tap("menu_button"));
+        ASSERT_TRUE(ui->tap(item));
+    }
+    void shot(const QString &name)
+    {
+        if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
+            ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/arc-" + name + ".png");
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        diary.reset();
+        flushDeletes();
+    }
+};
+
+TEST_F(ArchiveUi, DeleteAskedThenKeptThenConfirmed)
+{
+    seedDiaries(2, 2);
+    launchWindow();
+    goTo("menu_new_diary");
+    ASSERT_NE(dynamic_cast<NewDiaryPage *>(diary->app().screen()), nullptr);
+    ASSERT_TRUE(ui->isShown("newDiaryIntroText"));
+    EXPECT_TRUE(ui->isShown("logo"));
+    EXPECT_EQ(accessibleName(ui->find("newDiaryButton")), "New Diary");
+    EXPECT_EQ(accessibleName(ui->find("deleteDiaryButton")), "DELETE DIARY");
+    EXPECT_TRUE(ui->isShown("menu_button"));
+    expectEveryButtonNamed(diary->window()->contentItem());
+    shot("new-diary");
+
+    ASSERT_TRUE(ui->tap("deleteDiaryButton"));
+    ASSERT_TRUE(ui->isShown("deleteTitle"));
+    EXPECT_TRUE(ui->isShown("deleteText"));
+    EXPECT_EQ(accessibleName(ui->find("confirmDelete")), "Delete diary");
+    EXPECT_EQ(accessibleName(ui->find("doNotDelete")), "Keep diary");
+    expectEveryButtonNamed(diary->window()->contentItem());
+    shot("delete-confirmation");
+    // A tap on the page beneath reaches only the cover.
+    ui->tap("whiteBackgroundCover");
+    EXPECT_TRUE(ui->isShown("deleteTitle"));
+
+    ASSERT_TRUE(ui->tap("doNotDelete"));
+    EXPECT_FALSE(ui->isShown("deleteTitle"));
+    EXPECT_EQ(rowsOf(2), 5);
+
+    ASSERT_TRUE(ui->tap("deleteDiaryButton"));
+    ASSERT_TRUE(ui->tap("confirmDelete"));
+    EXPECT_NE(dynamic_cast<SetupWizard *>(diary->app().screen()), nullptr);
+    EXPECT_EQ(rowsOf(2), 0);
+    EXPECT_EQ(diary->app().state.diaryNumber, 3);
+    EXPECT_FALSE(ui->isShown("newDiaryIntroText"));
+    EXPECT_FALSE(ui->isShown("menu_button"));
+    // The set-up wizard of the next diary.
+    EXPECT_TRUE(ui->isShown("page1"));
+}
+
+TEST_F(ArchiveUi, ManyArchivedDiariesScrollAndEveryOneIsReachable)
+{
+    seedDiaries(20, 20, 0);
+    launchWindow();
+    goTo("menu_archive");
+    ASSERT_TRUE(ui->isShown("archiveTitle1"));
+    EXPECT_FALSE(ui->isShown("noArchiveWarning"));
+    EXPECT_EQ(accessibleName(ui->find("archiveButton0")), "1 March 2024");
+    EXPECT_EQ(ui->textOf("archiveButton2"), "3 March 2024");
+    EXPECT_EQ(accessibleName(ui->find("archiveButton18")), "19 March 2024");
+    expectEveryButtonNamed(diary->window()->contentItem());
+    shot("archive");
+
+    auto *list = ui->find("archiveList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->property("interactive").toBool());
+    QQuickItem *last = ui->find("archiveButton18");
+    const auto bottomOf = [&](QQuickItem *item) { return item->mapToItem(list, QPointF(0, item->height())).y(); };
+    EXPECT_GT(bottomOf(last), list->height()) << "the seventh row starts below the list's area";
+
+    // A finger drags the list up until the last row is in view.
+    const QPointF from = ui->centreOf(list) + QPointF(0, 100);   // window pixels, within the list
+    for (int i = 0; i < 4 && bottomOf(last) > list->height(); ++i) {
+        ui->drag(from, from - QPointF(0, 250));
+        processEventsUntil([&] { return !list->property("moving").toBool(); });
+    }
+    EXPECT_LE(bottomOf(last), list->height() + 0.5);
+    EXPECT_GE(last->mapToItem(list, QPointF(0, 0)).y(), 0);
+    shot("archive-scrolled");
+}
+
+TEST_F(ArchiveUi, NoArchivedDiaryYet)
+{
+    seedDiary({});
+    launchWindow();
+    goTo("menu_archive");
+    ASSERT_TRUE(ui->isShown("noArchiveWarning"));
+    EXPECT_FALSE(ui->isShown("archiveButton0"));
+    EXPECT_TRUE(ui->isShown("menu_button"));
+    shot("no-archive");
+}
