@@ -130,6 +130,14 @@ void ReportsScreen::hide(const QString &element)
     m_shown.removeAll(element);
 }
 
+QVariantMap ReportsScreen::shownMap() const
+{
+    QVariantMap m;
+    for (const QString &e : m_shown)
+        m.insert(e, true);
+    return m;
+}
+
 QStringList ReportsScreen::buttonElements() const
 {
     QStringList b;

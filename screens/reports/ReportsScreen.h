@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <vector>
@@ -33,6 +34,8 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(QString previousReport READ previousReport NOTIFY changed)
     Q_PROPERTY(bool noData READ noData NOTIFY changed)
     Q_PROPERTY(QStringList shownElements READ shownElements NOTIFY changed)
+    // The same as a map from element name to true, for the view's bindings.
+    Q_PROPERTY(QVariantMap shown READ shownMap NOTIFY changed)
     Q_PROPERTY(QString titleElement READ titleElement CONSTANT)
     Q_PROPERTY(QString mainTitle READ mainTitle NOTIFY changed)
     Q_PROPERTY(QString reportsAdditional READ reportsAdditional NOTIFY changed)
@@ -97,6 +100,7 @@ public:
     bool noData() const { return m_noData; }
     QStringList shownElements() const { return m_shown; }
     bool isShown(const QString &element) const { return m_shown.contains(element); }
+    QVariantMap shownMap() const;
     QString titleElement() const { return m_diary.titleElement; }
     QString mainTitle() const { return m_mainTitle; }
     QString reportsAdditional() const { return m_additional; }

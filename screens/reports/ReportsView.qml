@@ -10,7 +10,9 @@ Item {
     required property ReportsScreen controller
     anchors.fill: parent
 
-    function shown(name) { return root.controller.shownElements.indexOf(name) >= 0 }
+    // What is on screen, read once per change for all the bindings below.
+    readonly property var shownSet: root.controller.shown
+    function shown(name: string): bool { return root.shownSet[name] === true }
 
     // Where a report below the title block begins, and where the report area ends (the menu bar).
     readonly property real reportTop: (root.controller.titleElement === "archiveTitle2" ? archiveTitle2 : reportsTitle).textBottom + 24 + 32
