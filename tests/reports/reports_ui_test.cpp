@@ -20,6 +20,23 @@ QAccessibleInterface *accessible(QQuickItem *item)
     return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
 }
 
+// Every button a screen reader can reach has a name and a press action.
+void expectEveryButtonNamed(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return;
+    if (QAccessibleInterface *a = accessible(root)) {
+        if (a->role() == QAccessible::Button) {
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
+            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                << root->objectName().toStdString();
+        }
+    }
+    for (QQuickItem *c : root->childItems())
+        expectEveryButtonNamed(c);
+}
+
 } // namespace
 
 class ReportsUi : public ReportsFixture {
@@ -91,6 +108,8 @@ TEST_F(ReportsUi, EveryReportByItsButtonWithItsTextAlternative)
         ASSERT_NE(surface, nullptr);
         if (QString(s.report) != "comments")
             EXPECT_FALSE(accessible(surface)->text(QAccessible::Description).isEmpty());
+        EXPECT_TRUE(accessible(button)->state().checked);
+        expectEveryButtonNamed(diary->window()->contentItem());
         shot(s.report);
     }
 }
@@ -141,6 +160,30 @@ TEST_F(ReportsUi, PictureIsTheScreenWithoutThePopup)
     ui->settle();
     ASSERT_TRUE(ui->isShown("next_page"));
     shot("picture-saved");
+    ASSERT_TRUE(ui->tap("next_page"));
+    EXPECT_FALSE(ui->isShown("popupText"));
+}
+
+TEST_F(ReportsUi, PictureLandsInThePicturesFolderAsTheScreenShowed)
+{
+    richDiary();
+    TempFolder pictures;
+    DesktopPhotoLibrary library(pictures.path());
+    diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &library});
+    ASSERT_TRUE(diary->start());
+    ui = std::make_unique<UiDriver>(diary->window());
+    ui->settle();
+    openReports();
+    ASSERT_TRUE(ui->tap("activityPieChartButton"));
+    const QImage before = ui->grab();
+    ASSERT_TRUE(ui->tap("downloadButton"));
+    ASSERT_TRUE(processEventsUntil([&] { return ui->isShown("next_page"); }));
+    EXPECT_EQ(diary->app().popups().message(), "A picture of this screen is now in your photos.");
+    ASSERT_FALSE(library.lastSavedPath().isEmpty());
+    EXPECT_TRUE(library.lastSavedPath().startsWith(pictures.path()));
+    const QImage saved(library.lastSavedPath());
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == before.convertToFormat(QImage::Format_RGB32));
     ASSERT_TRUE(ui->tap("next_page"));
     EXPECT_FALSE(ui->isShown("popupText"));
 }
