@@ -9,7 +9,8 @@ namespace vaylo {
 // A drawing surface that shows a window of a taller drawing: it is as tall as the part on view,
 // and paints the drawing moved up by scrollY. A long activity grid is painted only where it can
 // be seen, however many lines it has.
-class ScrollingSurface : public PaintedSurface {
+// The base is named in full so that the QML type registrar finds it.
+class ScrollingSurface : public vaylo::PaintedSurface {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double scrollY READ scrollY WRITE setScrollY NOTIFY scrollYChanged)
