@@ -3,7 +3,7 @@
 // the real window (the software renderer unless QT_QUICK_BACKEND says otherwise), and once more
 // for the controller alone, without a window.
 // Every measurement reports the median of all its runs in ms ("median_ms"), that median as a share
-// of half a 60 Hz frame, 8.3 ms ("of_budget": below 1 is within it), and the median CPU time of the
+// of half a 60 Hz frame, 8 ms ("of_budget": below 1 is within it), and the median CPU time of the
 // UI thread ("cpu_ms"), which other work on a busy machine does not inflate.
 //
 //   reports_bench [--benchmark_filter=...] [--benchmark_min_time=...]
@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr double kBudgetMs = 1000.0 / 60.0 / 2.0;
+// Half a 60 Hz frame, rounded down.
+constexpr double kBudgetMs = 8.0;
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0));
 
