@@ -4,7 +4,7 @@
 // for the controller alone, without a window.
 // Every measurement reports the median of all its runs in ms ("median_ms"), that median as a share
 // of half a 60 Hz frame, 8 ms ("of_budget": below 1 is within it), and the median CPU time of the
-// UI thread ("cpu_ms"), which other work on a busy machine does not inflate.
+// UI thread ("cpu_ms"), which other work on a busy machine inflates less.
 //
 //   reports_bench [--benchmark_filter=...] [--benchmark_min_time=...]
 
