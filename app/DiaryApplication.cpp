@@ -9,6 +9,20 @@ extern void qml_register_types_VayloDiary();
 
 namespace vaylo {
 
+namespace {
+
+// The picture of the screen is the window as shown; it lives and dies with the window.
+class WindowCapture final : public QObject, public ScreenCapture {
+public:
+    explicit WindowCapture(QQuickWindow *window) : QObject(window), m_window(window) {}
+    QImage capture() override { return m_window->grabWindow(); }
+
+private:
+    QQuickWindow *m_window;
+};
+
+} // namespace
+
 void DiaryApplication::prepareProcess()
 {
     static bool done = false;
@@ -48,6 +62,7 @@ DiaryApplication::~DiaryApplication()
 {
     // The window goes first: its bindings read the app object to the end.
     m_app->setViewHost(nullptr);
+    m_app->setScreenCapture(nullptr);
     const auto roots = m_engine.rootObjects();
     for (QObject *root : roots)
         delete root;
@@ -67,6 +82,7 @@ bool DiaryApplication::start()
         return false;
     m_host = std::make_unique<QmlViewHost>(m_engine, area);
     m_app->setViewHost(m_host.get());
+    m_app->setScreenCapture(new WindowCapture(w));
     m_app->checkDefaultDB();
     return true;
 }

@@ -41,6 +41,7 @@ QString PopupLayer::controlsName() const
     case Controls::Close: return QStringLiteral("close");
     case Controls::Next: return QStringLiteral("next");
     case Controls::TwoButtons: return QStringLiteral("buttons");
+    case Controls::OneButton: return QStringLiteral("button");
     }
     return {};
 }
@@ -74,7 +75,7 @@ void PopupLayer::nextPressed()
 
 void PopupLayer::firstPressed()
 {
-    if (m_open && m_spec.controls == Controls::TwoButtons)
+    if (m_open && (m_spec.controls == Controls::TwoButtons || m_spec.controls == Controls::OneButton))
         closeAndRun(&Spec::onFirst);
 }
 

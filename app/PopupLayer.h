@@ -26,7 +26,8 @@ class PopupLayer : public QObject {
     Q_PROPERTY(QString secondButtonText READ secondButtonText NOTIFY changed)
 
 public:
-    enum class Controls { None, Close, Next, TwoButtons };
+    // OneButton: the first button alone (e.g. "Done").
+    enum class Controls { None, Close, Next, TwoButtons, OneButton };
 
     struct Spec {
         QString textElement;          // e.g. "errorText01", "introDisclaimer"

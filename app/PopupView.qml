@@ -78,7 +78,7 @@ Item {
                     onPressed: root.popups.nextPressed()
                 }
                 Row {
-                    visible: root.popups.controls === "buttons"
+                    visible: root.popups.controls === "buttons" || root.popups.controls === "button"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 48
@@ -91,6 +91,7 @@ Item {
                     }
                     LargeYellowButton {
                         objectName: root.popups.secondButtonName
+                        visible: root.popups.controls === "buttons"
                         width: 500
                         text: root.popups.secondButtonText
                         onPressed: root.popups.secondPressed()

@@ -2,6 +2,7 @@
 #include "app/VayloDiary.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 #include "screens/recording/DayFlowScreen.h"
@@ -17,6 +18,7 @@ void registerScreens(VayloDiary &app)
     app.registerScreen(Operation::Archive, [](VayloDiary &a) { return std::make_unique<ArchiveScreen>(a); });
     app.registerScreen(Operation::ContinueDiary, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::recording()); });
     app.registerScreen(Operation::EditDate, [](VayloDiary &a) { return std::make_unique<DayFlowScreen>(a, DayFlow::editing()); });
+    app.registerScreen(Operation::Reports, [](VayloDiary &a) { return std::make_unique<ReportsScreen>(a, ReportedDiary::current(a)); });
 }
 
 } // namespace vaylo

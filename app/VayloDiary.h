@@ -8,6 +8,7 @@
 #include "platform/Launcher.h"
 #include "platform/Paths.h"
 #include "platform/PhotoLibrary.h"
+#include "platform/ScreenCapture.h"
 
 #include <QObject>
 #include <QPointer>
@@ -93,6 +94,9 @@ public:
     Launcher &launcher() { return m_services.launcher; }
     PhotoLibrary &photoLibrary() { return m_services.photoLibrary; }
     const Paths &paths() const { return m_services.paths; }
+    // What takes a picture of the screen; null while there is no window (controller tests set one).
+    ScreenCapture *screenCapture() const { return m_capture; }
+    void setScreenCapture(ScreenCapture *capture) { m_capture = capture; }
 
     // Why start-up could not open the diary, or empty.
     QString startupProblem() const { return m_startupProblem; }
@@ -118,6 +122,7 @@ private:
     QPointer<ScreenController> m_screen;
     QPointer<QObject> m_view;
     ViewHost *m_viewHost = nullptr;
+    ScreenCapture *m_capture = nullptr;
     QString m_startupProblem;
 };
 

@@ -1,15 +1,17 @@
 import QtQuick
 import VayloDiary
 
-// A day of the day list; code sets the text of its buttonText ("Thursday September 4"). The day's
-// name stands on a line of its own, so that every label breaks the same way.
+// A medium button; code sets the text of its buttonText (a day to record, a comment's date).
+// For day labels ("Thursday September 4") the day's name can stand on a line of its own, so that
+// every label breaks the same way.
 Rectangle {
     id: root
     property string text
+    property bool dayNameOnItsOwnLine: false
     signal pressed
 
-    width: 440
-    height: 120
+    width: 480
+    height: 92
     radius: Theme.radius
     color: area.pressed ? Theme.yellowPressed : Theme.yellow
     border.color: Theme.frame
@@ -24,9 +26,11 @@ Rectangle {
         objectName: "buttonText"
         anchors.fill: parent
         anchors.margins: 10
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: root.text.replace(" ", "\n")
+        text: root.dayNameOnItsOwnLine ? root.text.replace(" ", "\n") : root.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold

@@ -2,6 +2,7 @@
 
 #include "app/VayloDiary.h"
 #include "screens/archive/ArchivedDiary.h"
+#include "screens/reports/ReportsScreen.h"
 #include "storage/DiaryDatabase.h"
 
 #include <QVariantMap>
@@ -55,7 +56,21 @@ void ArchiveScreen::archiveButtonPressed(int k)
 {
     if (m_app.popups().isOpen() || k < 0 || k >= int(m_buttons.size()))
         return;
-    // The archived diary's report screen is entered from here.
+    const ArchiveButton button = m_buttons[std::size_t(k)];
+    ArchivedBaselines baselines;
+    try {
+        baselines = calculateArchiveBaseline(m_app.db(), button.diaryNumber, m_app.state.sleepPerNight);
+    } catch (const StorageError &) {
+        m_app.showFailure(QStringLiteral("This diary could not be read just now. Nothing has been changed. "
+                                         "Please try again."));
+        return;
+    }
+    // A start date that cannot be read still opens the reports; their dates stay empty.
+    const QDate start = archivedStartDate(button.startDate).value_or(QDate());
+    m_app.bottomMenu().completelyRemoveMenu();
+    tidyUp();
+    m_app.enterScreen(ReportsScreen::archivedFactory(button.diaryNumber, start,
+                                                     ReportBadges{baselines.estimated, baselines.calculated}));
 }
 
 } // namespace vaylo

@@ -47,6 +47,9 @@ Item {
                 MediumYellowButton {
                     required property var modelData
                     objectName: "mediumYellowButton" + modelData.day
+                    width: 440
+                    height: 120
+                    dayNameOnItsOwnLine: true
                     text: modelData.label
                     onPressed: root.controller.dayPressed(modelData.day)
                 }

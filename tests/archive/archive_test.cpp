@@ -3,6 +3,7 @@
 
 #include "app/HomeScreen.h"
 #include "screens/archive/ArchiveScreen.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/archive/ArchivedDiary.h"
 #include "tests/archive/ArchiveFixture.h"
 
@@ -228,4 +229,56 @@ TEST_F(ArchivedBaseline, EstimateAndSleepHoursAndMissingValues)
     const ArchivedBaselines high = calculateArchiveBaseline(app->db(), 5, 1);
     EXPECT_EQ(high.calculatedArchiveBaseline, 15);
     EXPECT_FALSE(high.calculated);
+}
+
+TEST_F(Archive, AnArchivedDiaryOpensItsOwnReportsAndTheArchiveItemLeadsBack)
+{
+    // Diary 1: three symptoms, days 1, 2 and 5 recorded; diary 2 (current): five symptoms.
+    DiarySetup old;
+    old.diaryNumber = 1;
+    old.start = at(2024, 3, 5, 9, 0);
+    old.symptoms = {"Exhaustion", "PENE", "Joint Pain"};
+    old.estimatedBaseline = 60;
+    seedDiary(old);
+    for (int day : {1, 2, 5})
+        seedDay(1, day, segments(16, "sleep", "low"), "5,1,2");
+    DiarySetup now;
+    now.diaryNumber = 2;
+    now.start = at(2024, 6, 1, 9, 0);
+    now.symptoms = {"Exhaustion", "PENE", "Nausea", "Dizziness", "Tinnitus"};
+    seedDiary(now);
+    clock.set(at(2024, 6, 10, 12, 0));
+    launch();
+
+    app->archive();
+    flushDeletes();
+    auto *list = screen<ArchiveScreen>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->buttons().size(), 1u);
+    list->archiveButtonPressed(0);
+    flushDeletes();
+
+    auto *reports = screen<ReportsScreen>();
+    ASSERT_NE(reports, nullptr);
+    const ReportedDiary &d = reports->diary();
+    EXPECT_EQ(d.diaryNumber, 1);
+    EXPECT_EQ(d.symptoms, (QStringList{"Exhaustion", "PENE", "Joint Pain"}));
+    EXPECT_EQ(d.lastDay, 5);   // the grid ends at the last recorded day
+    EXPECT_TRUE(d.energyButton);
+    EXPECT_EQ(d.barGeometry.step, charts::BarGeometry::archive().step);
+    EXPECT_EQ(reports->titleDate(), "5 March 2024");
+    EXPECT_EQ(reports->currentReport(), "grid");
+    // Its own two baselines beside the grid: the estimate from its row, the calculation over its
+    // three records (a threshold of one).
+    EXPECT_EQ(reports->estimatedBadgeState(), "sixty");
+    EXPECT_FALSE(reports->calculatedBadgeState().isEmpty());
+    EXPECT_TRUE(app->bottomMenu().shown());
+    EXPECT_EQ(app->bottomMenu().ownItem(), "menu_reports");
+
+    app->bottomMenu().menuButtonPressed();
+    app->bottomMenu().itemPressed("menu_reports");   // its own item
+    EXPECT_EQ(screen<ReportsScreen>(), reports);
+    app->bottomMenu().itemPressed("menu_archive");
+    flushDeletes();
+    EXPECT_NE(screen<ArchiveScreen>(), nullptr);
 }

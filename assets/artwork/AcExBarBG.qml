@@ -1,0 +1,17 @@
+import QtQuick
+import VayloDiary
+
+// The background of the activity/exhaustion bar chart, with its key under the day numbers.
+ChartBackgroundBase {
+    id: root
+    baseLine: 1210
+    scaleCaption: "Rating and score, 0 to 10"
+
+    Row {
+        x: root.originX
+        y: root.baseLine + 70
+        spacing: 60
+        KeyEntryBase { text: "Activity: how active your waking hours were"; mark: Theme.low }
+        KeyEntryBase { text: "Exhaustion score"; mark: Theme.high }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import VayloDiary
+
+ReportButtonBase {
+    text: "Activity Grid"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import VayloDiary
+
+// Key of the activity/exhaustion line chart: the exhaustion line.
+KeyEntryBase {
+    text: "Exhaustion score"
+    mark: Theme.high
+    line: true
+}

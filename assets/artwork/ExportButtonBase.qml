@@ -1,0 +1,47 @@
+import QtQuick
+import VayloDiary
+
+// An export button of the reports: a small drawn glyph beside its caption. The caption is also
+// what a screen reader says.
+Rectangle {
+    id: root
+    property alias caption: captionText.text
+    default property alias glyph: glyphArea.data
+    signal pressed
+
+    width: 430
+    height: 96
+    radius: Theme.radius
+    color: area.pressed ? Theme.yellowPressed : Theme.surface
+    border.color: Theme.frame
+    border.width: 2
+
+    Accessible.role: Accessible.Button
+    Accessible.name: captionText.text
+    Accessible.onPressAction: root.pressed()
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 24
+        Item {
+            id: glyphArea
+            width: 64
+            height: 48
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            id: captionText
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.smallSize
+            font.weight: Font.Bold
+            color: Theme.text
+            Accessible.ignored: true
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.pressed()
+    }
+}

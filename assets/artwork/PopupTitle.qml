@@ -1,0 +1,6 @@
+import QtQuick
+import VayloDiary
+
+PopupTitleBase {
+    text: "A picture of this screen"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import VayloDiary
+
+ReportButtonBase {
+    text: "Symptom Line Chart"
+}

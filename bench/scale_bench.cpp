@@ -1,0 +1,230 @@
+// How the cost grows with years of use: histories of 1, 10 and 130 archived diaries of 28
+// recorded days each, and a current diary of 28 days on top. For each history, in a fresh process over its own files:
+// start-up to the first frame, entering the archive screen, opening the oldest archived diary's
+// reports, and building its e-mail export; and the process's peak memory. Start-up is shown as a
+// ratio to a bare Qt Quick window measured in the same run.
+//
+//   scale_bench [repeats]          the table
+//   scale_bench --child FOLDER R   one history, prints "startup archive reports export peakKiB"
+//   scale_bench --bare             a bare window, prints "startup peakKiB"
+
+#include "app/DiaryApplication.h"
+#include "screens/archive/ArchiveScreen.h"
+#include "screens/reports/Export.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
+#include "storage/SettingsStore.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace vaylo;
+
+namespace {
+
+long peakKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void seedHistory(const QString &folder, int diaries)
+{
+    Paths paths;
+    paths.storageDir = folder;
+    QFile::copy(paths.templateDb, paths.databaseFile());
+    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    DiaryDatabase db(paths.databaseFile());
+    const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Sleep Problems", "Muscle Pain"};
+    QStringList day;
+    for (int i = 0; i < 48; ++i)
+        day << (i < 16 ? "sleep" : i % 5 == 0 ? "medium" : i % 3 ? "low" : "rest");
+    db.raw().exec("BEGIN");
+    QDate start(2015, 1, 5);
+    for (int d = 1; d <= diaries; ++d, start = start.addDays(28)) {
+        db.insertSetting(d, "startDate", encodings::formatStartDate(start));
+        db.insertSetting(d, "savedSymptoms", symptoms.join(','));
+        db.insertSetting(d, "estimatedBaseline", "40");
+        for (int k = 1; k <= 28; ++k) {
+            db.insertDay(d, k, day.join(','), "yes");
+            db.updateDaySymptoms(d, k, QStringLiteral("%1,3,2,1,4").arg(k % 10));
+            db.updateDayEnergyDomains(d, k, "20,40,10,30");
+            db.updateDayComment(d, k, QStringLiteral("Day %1: rested in the afternoon, a short walk.").arg(k));
+        }
+    }
+    db.raw().exec("COMMIT");
+    SettingsStore store(paths.settingsFile());
+    store.setDateTime("start_date", QDateTime(start.addDays(-28), QTime(9, 0)));
+    store.setInt("diaryNumber", diaries);
+    store.setInt("currentDiaryDuration", 4);
+    store.setStringList("saveSymptoms", symptoms);
+    store.setBool("saveEnergyDomain", true);
+    store.setInt("sleepPerNight", 8);
+    store.setInt("estimatedBaseline", 40);
+    store.setStringList("additionalSymptoms", {});
+    store.setBool("disclaimerShown", true);
+    store.flush();
+}
+
+// Waits for the next frame the window shows.
+void waitForFrame(QQuickWindow *w)
+{
+    bool swapped = false;
+    auto c = QObject::connect(w, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    w->requestUpdate();
+    QElapsedTimer t;
+    t.start();
+    while (!swapped && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(c);
+}
+
+int bareChild(int argc, char **argv, const QElapsedTimer &sinceStart)
+{
+    QGuiApplication qapp(argc, argv);
+    QQmlApplicationEngine bare;
+    bare.loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 768; visible: true; "
+                  "Rectangle { anchors.fill: parent; color: \"#FBF7EF\"; Text { text: \"Hello\" } } }");
+    auto *w = qobject_cast<QQuickWindow *>(bare.rootObjects().value(0));
+    if (!w)
+        return 1;
+    waitForFrame(w);
+    std::printf("%lld %ld\n", static_cast<long long>(sinceStart.elapsed()), peakKiB());
+    return 0;
+}
+
+int historyChild(int argc, char **argv, const QString &folder, int repeats, const QElapsedTimer &sinceStart)
+{
+    QGuiApplication qapp(argc, argv);
+    Paths paths;
+    paths.storageDir = folder;
+    DiaryApplication diary({paths});
+    if (!diary.start())
+        return 1;
+    waitForFrame(diary.window());
+    const double startup = double(sinceStart.elapsed());
+    VayloDiary &app = diary.app();
+
+    std::vector<double> archive, reports, exportMs;
+    QElapsedTimer t;
+    for (int r = 0; r < repeats; ++r) {
+        t.start();
+        app.archive();
+        waitForFrame(diary.window());
+        archive.push_back(t.nsecsElapsed() / 1e6);
+
+        auto *screen = qobject_cast<ArchiveScreen *>(app.screen());
+        if (!screen || screen->buttons().empty())
+            return 1;
+        t.start();
+        screen->archiveButtonPressed(0);
+        waitForFrame(diary.window());
+        reports.push_back(t.nsecsElapsed() / 1e6);
+
+        t.start();
+        DiaryDatabase &db = app.db();
+        const int d = 1;
+        const auto start = encodings::parseStartDate(db.startDateRows().front().optionValue).value_or(QDate());
+        const QString text = exports::exportText(start, encodings::splitSymptoms(db.savedSymptoms(d).value_or(QString())),
+                                                 db.dayRecordsByDay(d));
+        const QUrl mail = exports::exportEmailUrl(text);
+        exportMs.push_back(t.nsecsElapsed() / 1e6);
+        if (mail.isEmpty())
+            return 1;
+        app.main();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("%.2f %.3f %.3f %.3f %ld\n", startup, median(archive), median(reports), median(exportMs), peakKiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (argc >= 2 && QByteArray(argv[1]) == "--bare")
+        return bareChild(argc, argv, sinceStart);
+    if (argc >= 4 && QByteArray(argv[1]) == "--child")
+        return historyChild(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), sinceStart);
+
+    QGuiApplication core(argc, argv);
+    DiaryApplication::prepareProcess();
+    const int repeats = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
+    const int startRuns = 5;
+
+    auto run = [](const QStringList &args) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), args);
+        p.waitForFinished(300000);
+        const auto parts = QString::fromLatin1(p.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+        if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit)
+            std::fprintf(stderr, "child %s failed (%d): %s\n", qPrintable(args.join(' ')), p.exitCode(),
+                         p.readAllStandardError().constData());
+        std::vector<double> v;
+        for (const auto &s : parts)
+            v.push_back(s.toDouble());
+        return v;
+    };
+
+    std::vector<double> bare;
+    double barePeak = 0;
+    for (int i = 0; i < startRuns; ++i) {
+        auto v = run({"--bare"});
+        if (v.size() == 2) {
+            bare.push_back(v[0]);
+            barePeak = v[1];
+        }
+    }
+    const double bareMs = median(bare);
+    std::printf("scale: histories of N diaries x 28 days; medians (start-up of %d fresh processes, the rest of %d "
+                "repeats); offscreen, software renderer\n", startRuns, repeats);
+    std::printf("bare Qt Quick window: first frame %.1f ms, peak %.1f MiB\n", bareMs, barePeak / 1024);
+    std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (int n : {1, 10, 130}) {
+        QTemporaryDir dir;
+        seedHistory(dir.path(), n + 1);
+        std::vector<double> s, a, r, e, peak;
+        for (int i = 0; i < startRuns; ++i) {
+            auto v = run({"--child", dir.path(), QString::number(i == 0 ? repeats : 1)});
+            if (v.size() != 5) {
+                std::fprintf(stderr, "history of %d: unexpected answer from the child (%zu numbers)\n", n, v.size());
+                return 1;
+            }
+            s.push_back(v[0]);
+            if (i == 0) {
+                a.push_back(v[1]);
+                r.push_back(v[2]);
+                e.push_back(v[3]);
+            }
+            peak.push_back(v[4]);
+        }
+        std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", n, median(s), median(s) / bareMs, median(a),
+                    median(r), median(e), median(peak) / 1024);
+    }
+    return 0;
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "app/ScreenController.h"
+#include "platform/DrawingSurface.h"
+#include "screens/reports/ReportedDiary.h"
+#include "screens/reports/charts/ActivityCharts.h"
+#include "screens/reports/charts/ActivityGrid.h"
+#include "screens/reports/charts/PieChart.h"
+#include "screens/reports/charts/SymptomLineChart.h"
+#include "storage/DiaryDatabase.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+namespace vaylo {
+
+// The reports screen: one report at a time beside the column of report buttons, the activity
+// grid on entry, the two exports. The same controller shows the current diary (the reports item
+// of the menu) and an archived diary (the archive): only the ReportedDiary differs.
+//
+// What is on screen is a list of element names (shownElements): each report adds its elements
+// when it is drawn and differentReport takes them away again, so exactly one report is shown.
+class ReportsScreen : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Entered through the app")
+    Q_PROPERTY(QString currentReport READ currentReport NOTIFY changed)
+    Q_PROPERTY(QString previousReport READ previousReport NOTIFY changed)
+    Q_PROPERTY(bool noData READ noData NOTIFY changed)
+    Q_PROPERTY(QStringList shownElements READ shownElements NOTIFY changed)
+    Q_PROPERTY(QString titleElement READ titleElement CONSTANT)
+    Q_PROPERTY(QString mainTitle READ mainTitle NOTIFY changed)
+    Q_PROPERTY(QString reportsAdditional READ reportsAdditional NOTIFY changed)
+    Q_PROPERTY(QString titleDate READ titleDate CONSTANT)
+    Q_PROPERTY(bool energyButtonShown READ energyButtonShown CONSTANT)
+    Q_PROPERTY(vaylo::Drawing gridDrawing READ gridDrawing NOTIFY changed)
+    Q_PROPERTY(vaylo::Drawing activityPieDrawing READ activityPieDrawing NOTIFY changed)
+    Q_PROPERTY(vaylo::Drawing pieDrawing READ pieDrawing NOTIFY changed)
+    Q_PROPERTY(vaylo::Drawing barDrawing READ barDrawing NOTIFY changed)
+    Q_PROPERTY(vaylo::Drawing lineDrawing READ lineDrawing NOTIFY changed)
+    Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
+    Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
+    Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
+    Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY changed)
+    Q_PROPERTY(QVariantList dateButtons READ dateButtons NOTIFY changed)
+    Q_PROPERTY(QString chartText READ chartText NOTIFY changed)
+    Q_PROPERTY(QString estimatedBadgeState READ estimatedBadgeState CONSTANT)
+    Q_PROPERTY(QString estimatedBadgePercent READ estimatedBadgePercent CONSTANT)
+    Q_PROPERTY(QString calculatedBadgeState READ calculatedBadgeState CONSTANT)
+    Q_PROPERTY(QString calculatedBadgePercent READ calculatedBadgePercent CONSTANT)
+    Q_PROPERTY(double badgeScale READ badgeScale CONSTANT)
+    // Where the chart backgrounds put their axes: the design of the charts, in container units.
+    Q_PROPERTY(double barBaseLine READ barBaseLine CONSTANT)
+    Q_PROPERTY(double lineBaseLine READ lineBaseLine CONSTANT)
+    Q_PROPERTY(double chartLeft READ chartLeft CONSTANT)
+    Q_PROPERTY(double lineContainerTop READ lineContainerTop CONSTANT)
+
+public:
+    ReportsScreen(VayloDiary &app, ReportedDiary diary);
+
+    // The screen of an archived diary, for the archive to enter with m_app.enterScreen(...).
+    static std::function<std::unique_ptr<ScreenController>(VayloDiary &)>
+    archivedFactory(int diaryNumber, const QDate &startDate, std::optional<ReportBadges> badges = std::nullopt);
+
+    QUrl viewUrl() const override;
+    std::optional<Destination> ownMenuItem() const override { return m_diary.ownMenuItem; }
+    Operation menuRoute(Destination d) const override;
+    // Leaving: the report on show, then the title block, the grid container and every button.
+    void tidyUp() override;
+
+    // The report buttons. Each switches the report (previousReport, currentReport,
+    // differentReport, the titles) and draws its report from fresh data. They do nothing while a
+    // pop-up is open.
+    Q_INVOKABLE void initGrid();
+    Q_INVOKABLE void activityPieChartButtonPressed();
+    Q_INVOKABLE void symptomPieChartButtonPressed();
+    Q_INVOKABLE void energyPieChartButtonPressed();
+    Q_INVOKABLE void activityBarChartButtonPressed();
+    Q_INVOKABLE void symptomLineChartButtonPressed();
+    Q_INVOKABLE void activityLineChartButtonPressed();
+    Q_INVOKABLE void commentsPressed();
+    // A comment date button, by its place in dateButtons: the comment in a pop-up with "Done".
+    Q_INVOKABLE void dateButtonPressed(int index);
+    // The exports: the e-mail confirmation, and the picture of the screen.
+    Q_INVOKABLE void emailAllPressed();
+    Q_INVOKABLE void downloadReportPressed();
+
+    // Removes what the report named by previousReport put on the screen.
+    void differentReport();
+
+    QString currentReport() const { return m_current; }
+    QString previousReport() const { return m_previous; }
+    bool noData() const { return m_noData; }
+    QStringList shownElements() const { return m_shown; }
+    bool isShown(const QString &element) const { return m_shown.contains(element); }
+    QString titleElement() const { return m_diary.titleElement; }
+    QString mainTitle() const { return m_mainTitle; }
+    QString reportsAdditional() const { return m_additional; }
+    QString titleDate() const { return m_diary.titleDate; }
+    bool energyButtonShown() const { return m_diary.energyButton; }
+    Drawing gridDrawing() const { return m_gridDrawing; }
+    Drawing activityPieDrawing() const { return m_activityPieDrawing; }
+    Drawing pieDrawing() const { return m_pieDrawing; }
+    Drawing barDrawing() const { return m_barDrawing; }
+    Drawing lineDrawing() const { return m_lineDrawing; }
+    double gridHeight() const;
+    double chartWidth() const { return m_chartWidth; }
+    QVariantList pieLabels() const { return m_pieLabels; }
+    QVariantList axisLabels() const { return m_axisLabels; }
+    QVariantList dateButtons() const { return m_dateButtons; }
+    QString chartText() const { return m_chartText; }
+    QString estimatedBadgeState() const;
+    QString estimatedBadgePercent() const;
+    QString calculatedBadgeState() const;
+    QString calculatedBadgePercent() const;
+    double badgeScale() const { return ReportBadges::kScale; }
+    double barBaseLine() const { return charts::kBarBaseLine; }
+    double lineBaseLine() const { return charts::kLineOrigin.y(); }
+    double chartLeft() const { return charts::kLineOrigin.x(); }
+    double lineContainerTop() const { return kLineContainerTop; }
+
+    // What was drawn last, for tests and text alternatives.
+    const ReportedDiary &diary() const { return m_diary; }
+    const charts::ActivityGrid &grid() const { return m_grid; }
+    const charts::PieChart &pieChart() const { return m_pie; }
+    const charts::BarChart &barChart() const { return m_bars; }
+    const charts::ActivityLineChart &activityLineChart() const { return m_activityLine; }
+    const charts::SymptomLineChart &symptomLineChart() const { return m_symptomLine; }
+    const std::vector<DayComment> &comments() const { return m_comments; }
+
+    // The report area beside the buttons, in screen units; charts wider than it scroll.
+    static constexpr double kReportAreaWidth = 1550;
+    // The line container stands this far above the screen's top, so that a legend of sixteen
+    // symptoms (four rows) stays clear of the menu bar.
+    static constexpr double kLineContainerTop = -70;
+    // Legend entries per row under the symptom lines: five keep a row inside the report area.
+    static constexpr int kLegendPerRow = 5;
+    // The comment date buttons: three to a row.
+    static constexpr double kDateButtonColumnStep = 506;
+    static constexpr double kDateButtonRowStep = 108;
+
+signals:
+    void changed();
+
+private:
+    void initGridNow();
+    void selectRecord();
+    void switchReport(Report report);
+    void removeReport(const QString &name);
+    void show(const QString &element);
+    void hide(const QString &element);
+    void drawPie(Drawing &target, const QString &surfaceElement, const std::vector<charts::PieItem> &items);
+    void drawActivityBar();
+    void drawActivityLine();
+    void drawSymptomLine();
+    void listComments();
+    std::vector<charts::DayData> chartDays();
+    void confirmPressed();
+    void onSave(bool ok);
+    void showPicturePopup(const QString &message, bool done);
+    // Runs a report button's work; a database that cannot be read gets a failure pop-up.
+    void run(const std::function<void()> &work);
+    QStringList buttonElements() const;
+
+    ReportedDiary m_diary;
+    QString m_current;
+    QString m_previous;
+    bool m_noData = false;
+    QStringList m_shown;
+    QString m_mainTitle;
+    QString m_additional;
+    Drawing m_gridDrawing, m_activityPieDrawing, m_pieDrawing, m_barDrawing, m_lineDrawing;
+    double m_chartWidth = kReportAreaWidth;
+    QVariantList m_pieLabels, m_axisLabels, m_dateButtons;
+    QString m_chartText;
+    charts::ActivityGrid m_grid;
+    charts::PieChart m_pie;
+    charts::BarChart m_bars;
+    charts::ActivityLineChart m_activityLine;
+    charts::SymptomLineChart m_symptomLine;
+    std::vector<DayComment> m_comments;
+};
+
+} // namespace vaylo
