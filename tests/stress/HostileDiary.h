@@ -282,6 +282,8 @@ inline bool writeHostileDiary(const Paths &paths)
     insertDay(db, 1LL, 1LL, levels("sleep", 16) + "," + levels("rest", 32), QString("yes"), QString("4,2,1"),
               QString("25,25,25,25"), QString("an ordinary day"));
     insertDay(db, 1LL, 2LL, levels("high", 50), QString("yes"), QString("99,x"), QString("200"), {});
+    // A day beyond any diary's end: the last day there can be.
+    insertDay(db, 1LL, (long long)INT_MAX, levels("low", 48), QString("yes"), QString("1,1,1"), {}, QString("far away"));
     insertDay(db, 2LL, 1LL, full, QString("yes"), {}, {}, sqlComment());
     insertDay(db, (long long)INT_MAX, 1LL, full, QString("yes"), QString("10,10,10"), {}, emojiRtlComment());
 
@@ -294,8 +296,9 @@ inline bool writeHostileDiary(const Paths &paths)
                       QString("second of two"));
     }
     // Records whose day number is no day: text, a fraction, NULL, zero, negative, far beyond the
-    // diary, beyond 64-bit and beyond 32 bits. None is complete.
-    const Cell badDays[] = {QString("seven"), 2.5, {}, 0LL, -1LL, 1000000LL, (long long)LLONG_MAX, 4294967298LL};
+    // diary, the largest 32-bit and 64-bit numbers and one beyond 32 bits. None is complete.
+    const Cell badDays[] = {QString("seven"), 2.5, {}, 0LL, -1LL, 1000000LL, (long long)INT_MAX, (long long)LLONG_MAX,
+                            4294967298LL};
     for (const Cell &date : badDays)
         insertDay(db, (long long)kCurrent, date, full, QString("no"), QString("1,1,1"), QString("10,10,10,10"),
                   QString("a day that is no day"));

@@ -7,6 +7,7 @@
 #include "screens/archive/ArchivedDiary.h"
 #include "screens/archive/NewDiaryPage.h"
 #include "screens/recording/DayFlowScreen.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 #include "storage/Encodings.h"
@@ -15,6 +16,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -286,4 +288,225 @@ TEST_F(HostileData, NoDiaryEverTakesANumberAlreadyUsed)
     EXPECT_EQ(app->state.diaryNumber, kCurrent);
     EXPECT_EQ(SettingsStore(paths.settingsFile()).values(), storeBefore);
     EXPECT_EQ(rowsBesides(paths, -1, -1), rowsBefore);
+}
+
+namespace {
+
+// Every line break as the e-mail carries it: CRLF.
+QString withCrlf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+// The records of comma-separated text whose records end with CRLF: a field in double quotes may
+// hold commas, quotes (doubled) and line breaks.
+std::vector<QStringList> parseCsv(const QString &text)
+{
+    std::vector<QStringList> records(1);
+    QString field;
+    bool quoted = false, wasQuoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == u',') {
+            records.back() << field;
+            field.clear();
+            wasQuoted = false;
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            records.back() << field;
+            field.clear();
+            wasQuoted = false;
+            records.emplace_back();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    records.back() << field;
+    return records;
+}
+
+// The body of a mailto address, decoded: its percent-encoded UTF-8 as text.
+std::optional<QString> mailtoField(const QUrl &url, const QByteArray &name)
+{
+    if (url.scheme() != u"mailto")
+        return std::nullopt;
+    for (const QByteArray &part : url.query(QUrl::FullyEncoded).toLatin1().split('&')) {
+        if (part.startsWith(name + '='))
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(part.mid(name.size() + 1)));
+    }
+    return std::nullopt;
+}
+
+// What the diary's rows hold, read by the test's own statements.
+struct StoredDiary {
+    QStringList savedSymptoms;
+    std::vector<std::optional<QString>> exportedComments;   // of the records the export takes, in day order
+    QStringList viewedComments;                             // of the records the comments viewer lists
+};
+
+StoredDiary storedDiary(const Paths &paths, int diary)
+{
+    SQLite::Database db(paths.databaseFile().toStdString(), SQLite::OPEN_READONLY);
+    StoredDiary d;
+    SQLite::Statement names(db, "SELECT option_value FROM vaylo_settings WHERE diaryNumber = ? AND "
+                                "option_name = 'savedSymptoms'");
+    names.bind(1, diary);
+    while (names.executeStep())
+        d.savedSymptoms = QString::fromStdString(names.getColumn(0).getString()).split(u',');
+    SQLite::Statement all(db, "SELECT comments FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = ? "
+                              "ORDER BY dateRecorded, id");
+    all.bind(1, diary);
+    while (all.executeStep()) {
+        if (all.getColumn(0).isNull())
+            d.exportedComments.push_back(std::nullopt);
+        else
+            d.exportedComments.push_back(QString::fromStdString(all.getColumn(0).getString()));
+    }
+    SQLite::Statement viewed(db, "SELECT comments FROM vaylo_diary_data WHERE diaryNumber = ? AND comments != '' "
+                                 "ORDER BY dateRecorded, id");
+    viewed.bind(1, diary);
+    while (viewed.executeStep())
+        d.viewedComments << QString::fromStdString(viewed.getColumn(0).getString());
+    return d;
+}
+
+} // namespace
+
+class HostileReports : public HostileData {
+protected:
+    // Every report of the screen shown, each without a failure; then the comments viewer and the
+    // e-mail export, compared with what the diary's rows hold.
+    void everyReport(ReportsScreen &s, int diary)
+    {
+        const StoredDiary stored = storedDiary(paths, diary);
+        ASSERT_FALSE(s.noData());
+        const std::pair<const char *, std::function<void()>> buttons[] = {
+            {"activityPie", [&] { s.activityPieChartButtonPressed(); }},
+            {"symptomPie", [&] { s.symptomPieChartButtonPressed(); }},
+            {"energyPie", [&] { s.energyPieChartButtonPressed(); }},
+            {"activityBar", [&] { s.activityBarChartButtonPressed(); }},
+            {"symptomLine", [&] { s.symptomLineChartButtonPressed(); }},
+            {"activityLine", [&] { s.activityLineChartButtonPressed(); }},
+            {"grid", [&] { s.initGrid(); }},
+        };
+        for (const auto &[name, press] : buttons) {
+            SCOPED_TRACE(name);
+            press();
+            ASSERT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+            if (QString::fromLatin1(name) != u"energyPie" || s.energyButtonShown())
+                EXPECT_EQ(s.currentReport(), name);
+            // Days far beyond any diary's end give no chart a place of theirs.
+            EXPECT_LE(s.grid().lineCount(), std::max(kLongestDiaryDays, s.diary().lastDay));
+            EXPECT_LE(s.barChart().daySlots.size(), std::size_t(kLongestDiaryDays));
+            EXPECT_LE(s.activityLineChart().days.size(), std::size_t(std::max(kLongestDiaryDays, s.diary().lastDay)));
+            if (s.currentReport() == u"symptomPie") {
+                QStringList labels;
+                for (const charts::PieWedge &w : s.pieChart().wedges)
+                    labels << w.item.lab;
+                EXPECT_TRUE(s.pieChart().nothingToShow || labels == s.diary().symptoms);
+            }
+            if (s.currentReport() == u"symptomLine") {
+                QStringList lines;
+                for (const charts::SymptomLine &l : s.symptomLineChart().lines)
+                    lines << l.symptom;
+                EXPECT_EQ(lines, s.diary().symptoms);
+                for (const charts::SymptomLine &l : s.symptomLineChart().lines)
+                    for (int v : l.values)
+                        EXPECT_TRUE(v >= 0 && v <= 10) << v;
+            }
+        }
+
+        // The comments viewer: every comment, exactly, in day order, each on its date button.
+        s.commentsPressed();
+        ASSERT_FALSE(app->popups().isOpen());
+        QStringList viewed;
+        for (const DayComment &c : s.comments())
+            viewed << c.comment;
+        EXPECT_EQ(viewed, stored.viewedComments);
+        ASSERT_EQ(s.dateButtons().size(), qsizetype(s.comments().size()));
+        for (int i = 0; i < int(s.comments().size()); ++i) {
+            EXPECT_FALSE(s.dateButtons()[i].toMap().value("text").toString().isEmpty());
+            s.dateButtonPressed(i);
+            ASSERT_TRUE(app->popups().isOpen());
+            EXPECT_EQ(app->popups().message(), stored.viewedComments[i]);
+            app->popups().firstPressed();   // Done
+            ASSERT_FALSE(app->popups().isOpen());
+        }
+
+        // The e-mail: header names, one line per record with as many fields as the header, and
+        // every comment as stored (its line breaks as the e-mail's CRLF).
+        launcher.opened.clear();
+        s.emailAllPressed();
+        ASSERT_TRUE(app->popups().isOpen());
+        app->popups().nextPressed();
+        EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        ASSERT_EQ(launcher.opened.size(), 1u);
+        EXPECT_EQ(mailtoField(launcher.opened[0], "subject"), "Your data from the Vaylo Diary App");
+        const auto body = mailtoField(launcher.opened[0], "body");
+        ASSERT_TRUE(body);
+        const auto lines = parseCsv(*body);
+        ASSERT_EQ(lines.size(), stored.exportedComments.size() + 1);
+        const QStringList &header = lines[0];
+        const int k = int(header.size()) - 54;
+        if (!stored.savedSymptoms.isEmpty() && stored.savedSymptoms != QStringList{QString()})
+            EXPECT_EQ(header.mid(1, k), stored.savedSymptoms);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            SCOPED_TRACE("export line " + std::to_string(i));
+            ASSERT_EQ(lines[i].size(), header.size());
+            const auto &comment = stored.exportedComments[i - 1];
+            EXPECT_EQ(lines[i].back(), comment && !comment->isEmpty() ? withCrlf(*comment) : QString("No Comments"));
+            for (int f = 1 + k + 4; f < 1 + k + 4 + 48; ++f)
+                EXPECT_TRUE(QStringList({"none", "sleep", "rest", "low", "medium", "high"}).contains(lines[i][f]));
+        }
+    }
+};
+
+TEST_F(HostileReports, EveryReportOfTheCurrentDiaryItsCommentsAndItsExportComeThroughExactly)
+{
+    menuTo("menu_reports");
+    ReportsScreen *s = screen<ReportsScreen>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+    EXPECT_EQ(s->diary().symptoms, symptomNames());
+    EXPECT_EQ(s->grid().lineCount(), kToday);
+    everyReport(*s, kCurrent);
+}
+
+TEST_F(HostileReports, EveryArchivedDiaryOpensItsReportsFromTheArchive)
+{
+    for (int k = 0; k < int(archivedNumbers().size()); ++k) {
+        SCOPED_TRACE("archive button " + std::to_string(k));
+        menuTo("menu_archive");
+        ArchiveScreen *archive = screen<ArchiveScreen>();
+        ASSERT_NE(archive, nullptr);
+        archive->archiveButtonPressed(k);
+        flushDeletes();
+        ASSERT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        ReportsScreen *s = screen<ReportsScreen>();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->diary().diaryNumber, archivedNumbers()[std::size_t(k)]);
+        if (!s->noData())
+            everyReport(*s, s->diary().diaryNumber);
+        if (HasFatalFailure())
+            return;
+        // Back through the menu, as the user goes.
+        app->bottomMenu().menuButtonPressed();
+        app->bottomMenu().itemPressed("menu_home");
+        flushDeletes();
+        ASSERT_NE(screen<HomeScreen>(), nullptr);
+    }
 }
