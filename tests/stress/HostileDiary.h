@@ -116,7 +116,7 @@ inline QString sqlComment()
 }
 inline QString linesComment()
 {
-    return QStringLiteral("line one\nline two\r\n\"quoted\", with, commas\rlast");
+    return QStringLiteral("line one\nline two\r\n\"quoted\", with, commas\rno\u00A0break\u2028line\u2029paragraph");
 }
 inline QString nulComment()
 {
