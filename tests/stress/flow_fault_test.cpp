@@ -6,8 +6,11 @@
 // makes the write.
 
 #include "app/HomeScreen.h"
+#include "platform/ScreenCapture.h"
+#include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
 #include "screens/recording/DayFlowScreen.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 #include "storage/Encodings.h"
@@ -533,3 +536,72 @@ INSTANTIATE_TEST_SUITE_P(EveryStoreFlush, FlowUnderFailingStore, ::testing::Valu
                              return flushing;
                          }()),
                          kWriteName);
+
+namespace {
+
+class FixedPicture final : public ScreenCapture {
+public:
+    QImage capture() override
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+};
+
+} // namespace
+
+// The reports and the archive only read: with every write and every sync of the database failing,
+// each report, the comments viewer, both exports, the archive and an archived diary's reports
+// work as ever, and none of them touches the file.
+class ReadingFlows : public FlowFaults {};
+
+TEST_F(ReadingFlows, TheReportsAndTheArchiveWriteNothing)
+{
+    paths.databaseVfs = FaultVfs::name();
+    seedSetUpDiary(1, false, 3);
+    seedSetUpDiary(2, true, 4);
+    start();
+    FixedPicture picture;
+    app->setScreenCapture(&picture);
+    const Rows before = rowsOnDisk();
+    vfs.arm({VfsOp::Write, 1, SQLITE_IOERR_WRITE, true});
+    const auto everyReport = [&](ReportsScreen &s) {
+        for (const auto &press : std::initializer_list<std::function<void()>>{
+                 [&] { s.activityPieChartButtonPressed(); }, [&] { s.symptomPieChartButtonPressed(); },
+                 [&] { s.energyPieChartButtonPressed(); }, [&] { s.activityBarChartButtonPressed(); },
+                 [&] { s.symptomLineChartButtonPressed(); }, [&] { s.activityLineChartButtonPressed(); },
+                 [&] { s.initGrid(); }, [&] { s.commentsPressed(); }}) {
+            press();
+            ASSERT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        }
+        ASSERT_FALSE(s.comments().empty());
+        s.dateButtonPressed(0);
+        app->popups().firstPressed();
+        s.emailAllPressed();
+        app->popups().nextPressed();
+        EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        s.downloadReportPressed();
+        photos.completeAll(true);
+        EXPECT_EQ(app->popups().textElement(), "popupText");
+        app->popups().nextPressed();
+    };
+
+    menuTo("menu_reports");
+    ASSERT_NE(screen<ReportsScreen>(), nullptr);
+    everyReport(*screen<ReportsScreen>());
+    menuTo("menu_archive");
+    ArchiveScreen &archive = on<ArchiveScreen>();
+    ASSERT_EQ(archive.buttons().size(), 1u);
+    archive.archiveButtonPressed(0);
+    flushDeletes();
+    ASSERT_NE(screen<ReportsScreen>(), nullptr);
+    everyReport(*screen<ReportsScreen>());
+
+    EXPECT_EQ(vfs.calls(VfsOp::Write), 0);
+    EXPECT_EQ(vfs.calls(VfsOp::Sync), 0);
+    EXPECT_FALSE(vfs.fired());
+    vfs.disarm();
+    EXPECT_EQ(launcher.opened.size(), 2u);
+    EXPECT_EQ(rowsOnDisk(), before);
+}
