@@ -74,7 +74,7 @@ void VayloDiary::checkDefaultDB()
         return;
     }
     try {
-        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000});
+        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000, m_services.paths.databaseVfsName()});
     } catch (const StorageError &) {
         m_startupProblem = QStringLiteral("open");
         enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });

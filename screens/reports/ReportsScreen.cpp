@@ -269,8 +269,10 @@ void ReportsScreen::selectRecord()
 {
     m_current = reportName(Report::Grid);
     std::vector<charts::DayData> days;
-    for (const DaySegmentsRow &row : m_app.db().recordedSegments(m_diary.diaryNumber))
-        days.push_back(charts::parseDay(row.dateRecorded, row.segments, std::nullopt, std::nullopt, 0));
+    for (const DaySegmentsRow &row : m_app.db().recordedSegments(m_diary.diaryNumber)) {
+        if (row.dateRecorded <= kLongestDiaryDays)
+            days.push_back(charts::parseDay(row.dateRecorded, row.segments, std::nullopt, std::nullopt, 0));
+    }
     m_grid = charts::buildActivityGrid(days, m_diary.lastDay, m_diary.startDate);
 
     AppState &s = m_app.state;
@@ -376,8 +378,10 @@ std::vector<charts::DayData> ReportsScreen::chartDays()
     // the same row.
     const int n = int(m_diary.symptoms.size());
     std::vector<charts::DayData> days;
-    for (const DaySegmentsSymptomsRow &row : m_app.db().segmentsAndSymptomsByDay(m_diary.diaryNumber))
-        days.push_back(charts::parseDay(row.dateRecorded, row.segments, row.symptoms, std::nullopt, n));
+    for (const DaySegmentsSymptomsRow &row : m_app.db().segmentsAndSymptomsByDay(m_diary.diaryNumber)) {
+        if (row.dateRecorded <= kLongestDiaryDays)
+            days.push_back(charts::parseDay(row.dateRecorded, row.segments, row.symptoms, std::nullopt, n));
+    }
     return days;
 }
 
