@@ -168,11 +168,31 @@ private:
         if (m_lines.isEmpty())
             return;
         if (m_pen.style() != Qt::NoPen)
-            m_painter.strokePath(m_lines, m_pen);
+            strokeLines();
         // Keep drawing on from where the pen stopped.
         const QPointF at = m_lines.currentPosition();
         m_lines = QPainterPath();
         m_lines.moveTo(at);
+    }
+
+    // An opaque round-capped pen drawn segment by segment looks exactly like the stroked path
+    // with round joins, and the raster engine draws it many times faster; a see-through pen
+    // would darken where the caps overlap, so it keeps the whole path.
+    void strokeLines()
+    {
+        if (m_pen.color().alpha() != 255 || m_pen.capStyle() != Qt::RoundCap) {
+            m_painter.strokePath(m_lines, m_pen);
+            return;
+        }
+        m_painter.setPen(m_pen);
+        QPointF from;
+        for (int i = 0; i < m_lines.elementCount(); ++i) {
+            const QPainterPath::Element e = m_lines.elementAt(i);
+            const QPointF to(e.x, e.y);
+            if (e.isLineTo() && to != from)
+                m_painter.drawLine(from, to);
+            from = to;
+        }
     }
 
     void finishFill()

@@ -1,15 +1,13 @@
 import QtQuick
 import VayloDiary
 
-// The background of a chart of the 0 to 10 scale: the axes, a grid line for every point, the
-// scale labels, and the day numbers along the bottom (placed by code). In the units of the
-// chart's container.
+// The background of a chart of the 0 to 10 scale: the axes, a grid line for every point and the
+// scale labels. In the units of the chart's container; the day numbers come with the chart.
 Item {
     id: root
     property real originX: 180
     property real baseLine: 1200
     property real pointHeight: 100
-    property var dayLabels: []      // [{x, text}]
     property string scaleCaption: "Score, 0 to 10"
 
     Accessible.ignored: true
@@ -32,20 +30,20 @@ Item {
         height: 10 * root.pointHeight
         color: Theme.frame
     }
-    Repeater {
-        model: 11
-        Text {
-            required property int index
-            x: root.originX - 76
-            width: 60
-            y: root.baseLine - index * root.pointHeight - height / 2
-            horizontalAlignment: Text.AlignRight
-            text: String(index)
-            font.family: Theme.fontFamily
-            font.pixelSize: 30
-            font.weight: Font.Bold
-            color: Theme.mutedText
-        }
+    Text {
+        // 10 at the top down to 0 at the base line, one line per point.
+        x: root.originX - 76
+        width: 60
+        y: root.baseLine - 10 * root.pointHeight - root.pointHeight / 2
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        lineHeightMode: Text.FixedHeight
+        lineHeight: root.pointHeight
+        text: "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n0"
+        font.family: Theme.fontFamily
+        font.pixelSize: 30
+        font.weight: Font.Bold
+        color: Theme.mutedText
     }
     Text {
         // The scale's caption, along the left axis.
@@ -65,17 +63,5 @@ Item {
         font.pixelSize: 30
         font.weight: Font.Bold
         color: Theme.mutedText
-    }
-    Repeater {
-        model: root.dayLabels
-        Text {
-            required property var modelData
-            x: modelData.x - width / 2
-            y: root.baseLine + 10
-            text: modelData.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 28
-            color: Theme.mutedText
-        }
     }
 }

@@ -9,18 +9,26 @@ Item {
     height: 44
     Accessible.ignored: true
     Repeater {
-        model: 9
-        Item {
+        model: ["00:00", "03:00", "06:00", "09:00", "12:00", "15:00", "18:00", "21:00", "24:00"]
+        Text {
             required property int index
-            x: index * 6 * root.cellStep
-            Text {
-                x: -width / 2
-                text: (index * 3 < 10 ? "0" : "") + (index * 3) + ":00"
-                font.family: Theme.fontFamily
-                font.pixelSize: 26
-                color: Theme.mutedText
-            }
-            Rectangle { x: -1; y: 34; width: 2; height: 10; color: Theme.frame }
+            required property string modelData
+            x: index * 6 * root.cellStep - width / 2
+            text: modelData
+            font.family: Theme.fontFamily
+            font.pixelSize: 26
+            color: Theme.mutedText
+        }
+    }
+    Repeater {
+        model: 9
+        Rectangle {
+            required property int index
+            x: index * 6 * root.cellStep - 1
+            y: 34
+            width: 2
+            height: 10
+            color: Theme.frame
         }
     }
 }

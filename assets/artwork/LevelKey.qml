@@ -1,15 +1,37 @@
 import QtQuick
 import VayloDiary
 
-// What the colours of the activity grid stand for.
-Column {
-    spacing: 14
+// What the colours of the activity grid stand for: a box of each level's colour beside its name.
+Item {
+    id: root
+    readonly property int step: 54
+    width: 300
+    height: 6 * step
     Accessible.role: Accessible.StaticText
     Accessible.name: "Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded"
-    KeyEntryBase { text: "Sleep"; mark: Theme.sleep; Accessible.ignored: true }
-    KeyEntryBase { text: "Rest"; mark: Theme.rest; Accessible.ignored: true }
-    KeyEntryBase { text: "Low"; mark: Theme.low; Accessible.ignored: true }
-    KeyEntryBase { text: "Medium"; mark: Theme.medium; Accessible.ignored: true }
-    KeyEntryBase { text: "High"; mark: Theme.high; Accessible.ignored: true }
-    KeyEntryBase { text: "Not recorded"; mark: Theme.notSet; Accessible.ignored: true }
+
+    Repeater {
+        model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high, Theme.notSet]
+        Rectangle {
+            required property int index
+            required property color modelData
+            x: 4
+            y: index * root.step + 4
+            width: 36
+            height: 36
+            radius: 4
+            color: modelData
+        }
+    }
+    Text {
+        x: 58
+        lineHeightMode: Text.FixedHeight
+        lineHeight: root.step
+        verticalAlignment: Text.AlignTop
+        text: "Sleep\nRest\nLow\nMedium\nHigh\nNot recorded"
+        font.family: Theme.fontFamily
+        font.pixelSize: 30
+        color: Theme.text
+        Accessible.ignored: true
+    }
 }

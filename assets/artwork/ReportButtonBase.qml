@@ -1,23 +1,24 @@
 import QtQuick
 import VayloDiary
 
-// A report button: names its report; "selected" while its report is on show.
+// A report button: names its report; selected while its report is on show.
 Rectangle {
     id: root
     property alias text: buttonText.text
-    readonly property bool isSelected: state === "selected"
+    property bool selected: false
     signal pressed
 
     width: 430
     height: 100
     radius: Theme.radius
-    state: "deselected"
-    border.width: isSelected ? 6 : 2
+    color: selected ? Theme.selected : area.pressed ? Theme.yellowPressed : Theme.yellow
+    border.color: selected ? Theme.text : Theme.frame
+    border.width: selected ? 6 : 2
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
     Accessible.checkable: true
-    Accessible.checked: root.isSelected
+    Accessible.checked: root.selected
     Accessible.onPressAction: root.pressed()
 
     Text {
@@ -33,6 +34,7 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
+        color: root.selected ? Theme.selectedText : Theme.yellowText
         Accessible.ignored: true
     }
 
@@ -41,17 +43,4 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.pressed()
     }
-
-    states: [
-        State {
-            name: "selected"
-            PropertyChanges { target: root; color: Theme.selected; border.color: Theme.text }
-            PropertyChanges { target: buttonText; color: Theme.selectedText }
-        },
-        State {
-            name: "deselected"
-            PropertyChanges { target: root; color: area.pressed ? Theme.yellowPressed : Theme.yellow; border.color: Theme.frame }
-            PropertyChanges { target: buttonText; color: Theme.yellowText }
-        }
-    ]
 }

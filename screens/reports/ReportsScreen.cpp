@@ -5,6 +5,8 @@
 #include "screens/reports/Export.h"
 #include "storage/Encodings.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QRectF>
 
@@ -126,6 +128,14 @@ void ReportsScreen::show(const QString &element)
 void ReportsScreen::hide(const QString &element)
 {
     m_shown.removeAll(element);
+}
+
+QVariantMap ReportsScreen::shownMap() const
+{
+    QVariantMap m;
+    for (const QString &e : m_shown)
+        m.insert(e, true);
+    return m;
 }
 
 QStringList ReportsScreen::buttonElements() const
@@ -385,13 +395,14 @@ void ReportsScreen::activityBarChartButtonPressed()
         RecordingSurface surface;
         const charts::BarGeometry &g = m_diary.barGeometry;
         m_bars = charts::drawActivityBarChart(surface, days, m_diary.sleepPerNight, g);
-        m_barDrawing = surface.drawing();
         // Day numbers under the slots: the first day and every seventh.
         const int slotCount = int(m_bars.daySlots.size());
         for (int i = 0; i < slotCount; ++i) {
             if (i == 0 || (i + 1) % 7 == 0)
-                m_axisLabels << label((g.activityLeft + g.exhaustionLeft + g.width) / 2 + g.step * i, 0, QString::number(i + 1));
+                dayLabel(surface, (g.activityLeft + g.exhaustionLeft + g.width) / 2 + g.step * i, charts::kBarBaseLine,
+                         QString::number(i + 1));
         }
+        m_barDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, g.exhaustionLeft + g.step * std::max(slotCount - 1, 0) + g.width + 60);
         m_chartText = charts::activityBarChartText(m_bars).join(u'\n');
         emit changed();
@@ -411,13 +422,13 @@ void ReportsScreen::activityLineChartButtonPressed()
         }
         RecordingSurface surface;
         m_activityLine = charts::drawActivityLineChart(surface, days, m_diary.lastDay, m_diary.sleepPerNight);
-        m_lineDrawing = surface.drawing();
         const int points = int(m_activityLine.days.size());
         const int every = points > 31 ? 7 : 1;
         for (int i = 0; i < points; ++i) {
             if (every == 1 || i == 0 || (i + 1) % every == 0)
-                m_axisLabels << label(charts::kLineOrigin.x() + charts::kLineStep * i, 0, QString::number(i + 1));
+                dayLabel(surface, charts::kLineOrigin.x() + charts::kLineStep * i, charts::kLineOrigin.y(), QString::number(i + 1));
         }
+        m_lineDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
         m_chartText = charts::activityLineChartText(m_activityLine).join(u'\n');
         emit changed();
@@ -435,19 +446,41 @@ void ReportsScreen::symptomLineChartButtonPressed()
         charts::LegendLayout layout;
         layout.perRow = kLegendPerRow;
         m_symptomLine = charts::drawSymptomLineChart(surface, days, m_diary.symptoms, m_diary.symptomLegend, layout);
-        m_lineDrawing = surface.drawing();
         // One step per day record, labelled with the record's day.
         const int points = int(m_symptomLine.recordDays.size());
         const int every = points > 31 ? 7 : 1;
         for (int i = 0; i < points; ++i) {
             if (every == 1 || i == 0 || (i + 1) % every == 0)
-                m_axisLabels << label(charts::kLineOrigin.x() + charts::kLineStep * i, 0,
-                                      QString::number(m_symptomLine.recordDays[std::size_t(i)]));
+                dayLabel(surface, charts::kLineOrigin.x() + charts::kLineStep * i, charts::kLineOrigin.y(),
+                         QString::number(m_symptomLine.recordDays[std::size_t(i)]));
         }
+        m_lineDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
         m_chartText = charts::symptomLineChartText(m_symptomLine).join(u'\n');
         emit changed();
     });
+}
+
+void ReportsScreen::dayLabel(RecordingSurface &surface, double centreX, double baseLine, const QString &text)
+{
+    // The day numbers along the bottom of a chart, centred under their day and drawn with the
+    // chart: they depend on the days, the background around them does not.
+    static const TextStyle style = [] {
+        TextStyle t;
+        t.size = 28;
+        t.box = QSizeF(80, 40);
+        t.wordWrap = false;
+        t.colour = QColor(0x4A, 0x44, 0x3B);
+        return t;
+    }();
+    static const QFontMetricsF metrics = [] {
+        QFont f(style.family);
+        f.setPixelSize(int(style.size));
+        return QFontMetricsF(f);
+    }();
+    const QPointF topLeft(centreX - metrics.horizontalAdvance(text) / 2, baseLine + 10);
+    surface.text(topLeft - surface.origin(), text, style);
+    m_axisLabels << label(centreX, topLeft.y(), text);
 }
 
 // --- the comments

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <vector>
@@ -33,6 +34,8 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(QString previousReport READ previousReport NOTIFY changed)
     Q_PROPERTY(bool noData READ noData NOTIFY changed)
     Q_PROPERTY(QStringList shownElements READ shownElements NOTIFY changed)
+    // The same as a map from element name to true, for the view's bindings.
+    Q_PROPERTY(QVariantMap shown READ shownMap NOTIFY changed)
     Q_PROPERTY(QString titleElement READ titleElement CONSTANT)
     Q_PROPERTY(QString mainTitle READ mainTitle NOTIFY changed)
     Q_PROPERTY(QString reportsAdditional READ reportsAdditional NOTIFY changed)
@@ -46,7 +49,6 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
     Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
-    Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY changed)
     Q_PROPERTY(QVariantList dateButtons READ dateButtons NOTIFY changed)
     Q_PROPERTY(QString chartText READ chartText NOTIFY changed)
     Q_PROPERTY(QString estimatedBadgeState READ estimatedBadgeState CONSTANT)
@@ -98,6 +100,7 @@ public:
     bool noData() const { return m_noData; }
     QStringList shownElements() const { return m_shown; }
     bool isShown(const QString &element) const { return m_shown.contains(element); }
+    QVariantMap shownMap() const;
     QString titleElement() const { return m_diary.titleElement; }
     QString mainTitle() const { return m_mainTitle; }
     QString reportsAdditional() const { return m_additional; }
@@ -111,6 +114,7 @@ public:
     double gridHeight() const;
     double chartWidth() const { return m_chartWidth; }
     QVariantList pieLabels() const { return m_pieLabels; }
+    // The day numbers drawn along the bottom of the chart on show: {x (their centre), y, text}.
     QVariantList axisLabels() const { return m_axisLabels; }
     QVariantList dateButtons() const { return m_dateButtons; }
     QString chartText() const { return m_chartText; }
@@ -158,7 +162,7 @@ private:
     void drawActivityBar();
     void drawActivityLine();
     void drawSymptomLine();
-    void listComments();
+    void dayLabel(RecordingSurface &surface, double centreX, double baseLine, const QString &text);
     std::vector<charts::DayData> chartDays();
     void confirmPressed();
     void onSave(bool ok);

@@ -1,26 +1,41 @@
 import QtQuick
+import QtQuick.Window
 import VayloDiary
 
 // The reports: the title block and one report on the left, the report buttons on the right.
 // Every element is on screen exactly while the controller lists it in shownElements; the
-// elements of a report are built while it is shown.
+// elements of a report are built the first time it is shown and kept, hidden, after that.
 Item {
     id: root
     required property ReportsScreen controller
     anchors.fill: parent
 
-    function shown(name) { return root.controller.shownElements.indexOf(name) >= 0 }
+    // What is on screen, read once per change for all the bindings below.
+    readonly property var shownSet: root.controller.shown
+    function shown(name: string): bool { return root.shownSet[name] === true }
 
     // Where a report below the title block begins, and where the report area ends (the menu bar).
     readonly property real reportTop: (root.controller.titleElement === "archiveTitle2" ? archiveTitle2 : reportsTitle).textBottom + 24 + 32
     readonly property real reportBottom: Theme.designHeight - 150
     readonly property real areaWidth: 1550
+    // Window pixels per design unit (the design screen scales to the window): the charts are
+    // painted at the resolution they are shown at, not at the design's.
+    readonly property real pixelScale: Window.window
+        ? Math.min(Window.width / Theme.designWidth, Window.height / Theme.designHeight) * Screen.devicePixelRatio
+        : 1
+    function textureFor(width, height) {
+        return Qt.size(Math.max(1, Math.ceil(width * root.pixelScale)), Math.max(1, Math.ceil(height * root.pixelScale)))
+    }
 
-    NoReportsWarning {
-        objectName: "noReportsWarning"
-        visible: root.shown("noReportsWarning")
+    Loader {
+        active: root.shown("noReportsWarning")
         x: 320
         y: 480
+        sourceComponent: Component {
+            NoReportsWarning {
+                objectName: "noReportsWarning"
+            }
+        }
     }
 
     ReportsTitle {
@@ -70,6 +85,9 @@ Item {
 
             PaintedSurface {
                 objectName: "activityGridHolder"
+                // Left empty by the other reports: hidden then, so that it is not painted again.
+                visible: root.controller.currentReport === "grid"
+                textureSize: root.textureFor(width, height)
                 width: 1146
                 height: Math.max(1, root.controller.gridHeight)
                 drawing: root.controller.gridDrawing
@@ -87,30 +105,38 @@ Item {
             y: 50
             spacing: 24
             visible: root.controller.currentReport === "grid"
-            Item {
+            KeptLoader {
+                wanted: root.shown("baselineDisplayBg")
                 width: 420 * root.controller.badgeScale
                 height: width
-                visible: root.shown("baselineDisplayBg")
-                BaselineDisplayBg {
-                    objectName: "baselineDisplayBg"
-                    scale: root.controller.badgeScale
-                    transformOrigin: Item.TopLeft
-                    title: "estimated baseline"
-                    state: root.controller.estimatedBadgeState
-                    percent: root.controller.estimatedBadgePercent
+                sourceComponent: Component {
+                    Item {
+                        BaselineDisplayBg {
+                            objectName: "baselineDisplayBg"
+                            scale: root.controller.badgeScale
+                            transformOrigin: Item.TopLeft
+                            title: "estimated baseline"
+                            state: root.controller.estimatedBadgeState
+                            percent: root.controller.estimatedBadgePercent
+                        }
+                    }
                 }
             }
-            Item {
+            KeptLoader {
+                wanted: root.shown("actualBaseline")
                 width: 420 * root.controller.badgeScale
                 height: width
-                visible: root.shown("actualBaseline")
-                ActualBaseline {
-                    objectName: "actualBaseline"
-                    scale: root.controller.badgeScale
-                    transformOrigin: Item.TopLeft
-                    title: "calculated baseline"
-                    state: root.controller.calculatedBadgeState
-                    percent: root.controller.calculatedBadgePercent
+                sourceComponent: Component {
+                    Item {
+                        ActualBaseline {
+                            objectName: "actualBaseline"
+                            scale: root.controller.badgeScale
+                            transformOrigin: Item.TopLeft
+                            title: "calculated baseline"
+                            state: root.controller.calculatedBadgeState
+                            percent: root.controller.calculatedBadgePercent
+                        }
+                    }
                 }
             }
             LevelKey {
@@ -120,11 +146,12 @@ Item {
     }
 
     // --- the pies: two drawing surfaces, and the labels container over them
-    Loader {
-        active: root.shown("activityPieSurface")
+    KeptLoader {
+        wanted: root.shown("activityPieSurface")
         sourceComponent: Component {
             PaintedSurface {
                 objectName: "activityPieSurface"
+                textureSize: root.textureFor(width, height)
                 width: root.areaWidth
                 height: root.reportBottom
                 drawing: root.controller.activityPieDrawing
@@ -134,11 +161,12 @@ Item {
             }
         }
     }
-    Loader {
-        active: root.shown("pieSurface")
+    KeptLoader {
+        wanted: root.shown("pieSurface")
         sourceComponent: Component {
             PaintedSurface {
                 objectName: "pieSurface"
+                textureSize: root.textureFor(width, height)
                 width: root.areaWidth
                 height: root.reportBottom
                 drawing: root.controller.pieDrawing
@@ -163,17 +191,21 @@ Item {
                 text: modelData.text
             }
         }
-        NothingToShow {
-            objectName: "nothingToShow"
-            visible: root.shown("nothingToShow")
-            x: 785 - width / 2
+        Loader {
+            active: root.shown("nothingToShow")
+            x: 785 - 450
             y: 700
+            sourceComponent: Component {
+                NothingToShow {
+                    objectName: "nothingToShow"
+                }
+            }
         }
     }
 
     // --- the bar chart: its background and its container, scrolling sideways when wider than the area
-    Loader {
-        active: root.shown("acExBarHolder")
+    KeptLoader {
+        wanted: root.shown("acExBarHolder")
         sourceComponent: Component {
             Flickable {
                 width: root.areaWidth
@@ -192,10 +224,10 @@ Item {
                     height: root.reportBottom
                     originX: root.controller.chartLeft
                     baseLine: root.controller.barBaseLine
-                    dayLabels: root.controller.axisLabels
                 }
                 PaintedSurface {
                     objectName: "acExBarHolder"
+                    textureSize: root.textureFor(width, height)
                     width: root.controller.chartWidth
                     height: root.reportBottom
                     drawing: root.controller.barDrawing
@@ -208,8 +240,8 @@ Item {
     }
 
     // --- the two line charts: the shared background and container, and the activity line's key
-    Loader {
-        active: root.shown("symptomLineGraphHolder")
+    KeptLoader {
+        wanted: root.shown("symptomLineGraphHolder")
         y: root.controller.lineContainerTop
         sourceComponent: Component {
             Flickable {
@@ -229,10 +261,10 @@ Item {
                     height: parent.height
                     originX: root.controller.chartLeft
                     baseLine: root.controller.lineBaseLine
-                    dayLabels: root.controller.axisLabels
                 }
                 PaintedSurface {
                     objectName: "symptomLineGraphHolder"
+                    textureSize: root.textureFor(width, height)
                     width: root.controller.chartWidth
                     height: parent.height
                     drawing: root.controller.lineDrawing
@@ -243,23 +275,28 @@ Item {
             }
         }
     }
-    Row {
+    KeptLoader {
+        wanted: root.shown("activityLabel") || root.shown("exhaustionLabel")
         x: 58
         y: root.controller.lineContainerTop + 1245
-        spacing: 60
-        ActivityLabel {
-            objectName: "activityLabel"
-            visible: root.shown("activityLabel")
-        }
-        ExhaustionLabel {
-            objectName: "exhaustionLabel"
-            visible: root.shown("exhaustionLabel")
+        sourceComponent: Component {
+            Row {
+                spacing: 60
+                ActivityLabel {
+                    objectName: "activityLabel"
+                    visible: root.shown("activityLabel")
+                }
+                ExhaustionLabel {
+                    objectName: "exhaustionLabel"
+                    visible: root.shown("exhaustionLabel")
+                }
+            }
         }
     }
 
     // --- the comments: a date button per commented day, scrolling when there are more than fit
-    Loader {
-        active: root.shown("labelsHolder2")
+    KeptLoader {
+        wanted: root.shown("labelsHolder2")
         x: 40
         y: root.reportTop
         width: root.areaWidth - x
@@ -308,49 +345,49 @@ Item {
         ActivityGridButton {
             objectName: "activityGridButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "grid" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "grid"
             onPressed: root.controller.initGrid()
         }
         ActivityPieChartButton {
             objectName: "activityPieChartButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "activityPie" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "activityPie"
             onPressed: root.controller.activityPieChartButtonPressed()
         }
         SymptomPieChartButton {
             objectName: "symptomPieChartButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "symptomPie" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "symptomPie"
             onPressed: root.controller.symptomPieChartButtonPressed()
         }
         EnergyPieButton {
             objectName: "energyPieButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "energyPie" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "energyPie"
             onPressed: root.controller.energyPieChartButtonPressed()
         }
         ActivityExhaustionBarChartButton {
             objectName: "activityExhaustionBarChartButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "activityBar" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "activityBar"
             onPressed: root.controller.activityBarChartButtonPressed()
         }
         ActivityLineChartButton {
             objectName: "activityLineChartButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "activityLine" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "activityLine"
             onPressed: root.controller.activityLineChartButtonPressed()
         }
         SymptomLineChartButton {
             objectName: "symptomLineChartButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "symptomLine" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "symptomLine"
             onPressed: root.controller.symptomLineChartButtonPressed()
         }
         CommentsButton {
             objectName: "commentsButton"
             visible: root.shown(objectName)
-            state: root.controller.currentReport === "comments" ? "selected" : "deselected"
+            selected: root.controller.currentReport === "comments"
             onPressed: root.controller.commentsPressed()
         }
         Item {

@@ -5,4 +5,4 @@ target_sources(vaylo_core PRIVATE
   screens/reports/ReportedDiary.h screens/reports/ReportedDiary.cpp
   screens/reports/ReportsScreen.h screens/reports/ReportsScreen.cpp
 )
-list(APPEND VAYLO_QML_FILES screens/reports/ReportsView.qml)
+list(APPEND VAYLO_QML_FILES screens/reports/ReportsView.qml screens/reports/KeptLoader.qml)

@@ -1,0 +1,302 @@
+// The reports of a 28-day diary: entering the reports screen, and switching to each of its eight
+// reports, each measured up to a rendered frame of the real window (the software renderer unless
+// QT_QUICK_BACKEND says otherwise), and once more for the controller alone, without a window.
+// Every measurement reports the median of all its runs in ms ("median_ms"), that median as a share
+// of half a 60 Hz frame, 8.3 ms ("of_budget": below 1 is within it), and the median CPU time of the
+// UI thread ("cpu_ms"), which other work on a busy machine does not inflate.
+//
+//   reports_bench [--benchmark_filter=...] [--benchmark_min_time=...]
+
+#include "app/DiaryApplication.h"
+#include "screens/reports/ReportsScreen.h"
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kBudgetMs = 1000.0 / 60.0 / 2.0;
+
+const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0));
+
+// A storage folder with a four-week diary as a user keeps it: five symptoms, energy domains,
+// 26 of the 28 days recorded, a comment every few days. Today is day 28.
+void seedDiary(const vaylo::Paths &paths)
+{
+    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
+    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"};
+    vaylo::SettingsStore store(paths.settingsFile());
+    store.setDateTime("start_date", kStart);
+    store.setInt("diaryNumber", 1);
+    store.setInt("currentDiaryDuration", 4);
+    store.setStringList("saveSymptoms", symptoms);
+    store.setBool("saveEnergyDomain", true);
+    store.setInt("sleepPerNight", 8);
+    store.setInt("estimatedBaseline", 40);
+    store.setStringList("additionalSymptoms", {});
+    store.setBool("disclaimerShown", true);
+    store.flush();
+    vaylo::DiaryDatabase db(paths.databaseFile());
+    db.insertDiarySettings(1, "5/2/2024", symptoms.join(','), "40");
+    const char *levels[] = {"rest", "low", "medium", "high", "low", "rest"};
+    for (int d = 1; d <= 28; ++d) {
+        if (d == 9 || d == 17)
+            continue;
+        QStringList day;
+        for (int i = 0; i < 48; ++i)
+            day << (i < 14 || i >= 44 ? "sleep" : levels[(i + d) % 6]);
+        db.insertDay(1, d, day.join(','), "yes");
+        db.updateDaySymptoms(1, d, QStringLiteral("%1,%2,3,%3,2").arg(d % 8).arg(d % 5).arg(d % 3));
+        db.updateDayEnergyDomains(1, d, "20,40,10,30");
+        if (d % 3 == 0)
+            db.updateDayComment(1, d, QStringLiteral("Day %1, a quiet day.").arg(d));
+    }
+}
+
+// The report buttons, by report name.
+void press(vaylo::ReportsScreen &r, const QString &report)
+{
+    if (report == QLatin1String("grid")) r.initGrid();
+    else if (report == QLatin1String("activityPie")) r.activityPieChartButtonPressed();
+    else if (report == QLatin1String("symptomPie")) r.symptomPieChartButtonPressed();
+    else if (report == QLatin1String("energyPie")) r.energyPieChartButtonPressed();
+    else if (report == QLatin1String("activityBar")) r.activityBarChartButtonPressed();
+    else if (report == QLatin1String("symptomLine")) r.symptomLineChartButtonPressed();
+    else if (report == QLatin1String("activityLine")) r.activityLineChartButtonPressed();
+    else if (report == QLatin1String("comments")) r.commentsPressed();
+}
+
+const char *const kReports[] = {"grid",      "activityPie",  "symptomPie", "activityBar",
+                                "symptomLine", "energyPie", "activityLine", "comments"};
+
+// The real app over the diary, started once for all measurements.
+struct Harness {
+    QTemporaryDir dir;
+    vaylo::Paths paths;
+    vaylo::SettableClock clock{kStart.addDays(27)};
+    vaylo::RecordingLauncher launcher;
+    vaylo::RecordingPhotoLibrary photos;
+    std::unique_ptr<vaylo::DiaryApplication> diary;
+    std::unique_ptr<vaylo::VayloDiary> bare;   // no window: the controller alone
+
+    Harness()
+    {
+        paths.storageDir = dir.path();
+        seedDiary(paths);
+        diary = std::make_unique<vaylo::DiaryApplication>(vaylo::DiaryApplication::Options{paths, &clock, &launcher, &photos});
+        diary->start();
+        bare = std::make_unique<vaylo::VayloDiary>(vaylo::VayloDiary::Services{clock, launcher, photos, paths});
+        vaylo::registerScreens(*bare);
+        bare->checkDefaultDB();
+    }
+
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The frame the user sees next: the window's own render pass (polish, sync, render, and the
+    // hand-over to the platform), as it runs after an input event.
+    void frame()
+    {
+        QQuickWindow *w = diary->window();
+        bool swapped = false;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        w->update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!swapped && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QObject::disconnect(c);
+    }
+
+    vaylo::ReportsScreen *reports(vaylo::VayloDiary &app) { return dynamic_cast<vaylo::ReportsScreen *>(app.screen()); }
+};
+
+std::unique_ptr<Harness> g_harness;
+
+Harness &harness()
+{
+    if (!g_harness)
+        g_harness = std::make_unique<Harness>();
+    return *g_harness;
+}
+
+// CPU time of this thread, in ms: the work itself, whatever else the machine is doing.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs `untimed` then times `timed` on every iteration; reports the median of the timed runs,
+// as elapsed time (median_ms, of_budget) and as the UI thread's own CPU time (cpu_ms).
+void measure(benchmark::State &state, const std::function<void()> &untimed, const std::function<void()> &timed)
+{
+    std::vector<double> ms, cpu;
+    for (auto _ : state) {
+        untimed();
+        QElapsedTimer t;
+        const double cpuStart = threadCpuMs();
+        t.start();
+        timed();
+        const double elapsed = double(t.nsecsElapsed()) / 1e6;
+        cpu.push_back(threadCpuMs() - cpuStart);
+        state.SetIterationTime(elapsed / 1000.0);
+        ms.push_back(elapsed);
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["cpu_ms"] = median(cpu);
+    state.counters["of_budget"] = median(ms) / kBudgetMs;
+}
+
+// A frame of the reports screen with nothing changed: what every measurement below includes.
+void IdleFrame(benchmark::State &state)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = h.diary->app();
+    app.reports();
+    Harness::settle();
+    measure(state, [] {}, [&] { h.frame(); });
+    app.main();
+    Harness::settle();
+}
+
+// Entering the reports from the home screen, up to the first frame of the grid.
+void EnterReports(benchmark::State &state)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = h.diary->app();
+    measure(
+        state,
+        [&] {
+            app.main();
+            Harness::settle();
+            h.frame();
+        },
+        [&] {
+            app.reports();
+            h.frame();
+        });
+    app.main();
+    Harness::settle();
+}
+
+// Switching to a report from another one (the grid, or the energy pie for the grid itself),
+// up to its first frame.
+void SwitchReport(benchmark::State &state, const QString &report)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = h.diary->app();
+    app.reports();
+    Harness::settle();
+    vaylo::ReportsScreen *r = h.reports(app);
+    const QString from = report == QLatin1String("grid") ? QStringLiteral("energyPie") : QStringLiteral("grid");
+    measure(
+        state,
+        [&] {
+            press(*r, from);
+            Harness::settle();
+            h.frame();
+        },
+        [&] {
+            press(*r, report);
+            h.frame();
+        });
+    app.main();
+    Harness::settle();
+}
+
+// The same without a window: the controller's reading and drawing alone.
+void EnterReportsController(benchmark::State &state)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = *h.bare;
+    measure(
+        state,
+        [&] {
+            app.main();
+            Harness::settle();
+        },
+        [&] { app.reports(); });
+    app.main();
+    Harness::settle();
+}
+
+void SwitchReportController(benchmark::State &state, const QString &report)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = *h.bare;
+    app.reports();
+    Harness::settle();
+    vaylo::ReportsScreen *r = h.reports(app);
+    const QString from = report == QLatin1String("grid") ? QStringLiteral("energyPie") : QStringLiteral("grid");
+    measure(
+        state, [&] { press(*r, from); }, [&] { press(*r, report); });
+    app.main();
+    Harness::settle();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    // An update request is served at once rather than after the platform's idle time, so that a
+    // frame is measured by the work it takes, not by a timer.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication qapp(argc, argv);
+
+    benchmark::RegisterBenchmark("reports/frame", IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("reports/enter", EnterReports)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const char *report : kReports) {
+        benchmark::RegisterBenchmark((std::string("reports/switch/") + report).c_str(),
+                                     [report](benchmark::State &s) { SwitchReport(s, QString::fromLatin1(report)); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("controller/enter", EnterReportsController)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const char *report : kReports) {
+        benchmark::RegisterBenchmark((std::string("controller/switch/") + report).c_str(),
+                                     [report](benchmark::State &s) { SwitchReportController(s, QString::fromLatin1(report)); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The app goes before the Qt application object.
+    g_harness.reset();
+    return 0;
+}
