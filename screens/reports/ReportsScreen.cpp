@@ -395,10 +395,11 @@ void ReportsScreen::activityBarChartButtonPressed()
         RecordingSurface surface;
         const charts::BarGeometry &g = m_diary.barGeometry;
         m_bars = charts::drawActivityBarChart(surface, days, m_diary.sleepPerNight, g);
-        // Day numbers under the slots: the first day and every seventh.
+        // Day numbers under the slots: every day of a short diary, else the first and every seventh
+        // (the slots are too narrow for two-figure numbers side by side).
         const int slotCount = int(m_bars.daySlots.size());
         for (int i = 0; i < slotCount; ++i) {
-            if (i == 0 || (i + 1) % 7 == 0)
+            if (slotCount <= 9 || i == 0 || (i + 1) % 7 == 0)
                 dayLabel(surface, (g.activityLeft + g.exhaustionLeft + g.width) / 2 + g.step * i, charts::kBarBaseLine,
                          QString::number(i + 1));
         }

@@ -15,7 +15,7 @@ Item {
     function shown(name: string): bool { return root.shownSet[name] === true }
 
     // Where a report below the title block begins, and where the report area ends (the menu bar).
-    readonly property real reportTop: (root.controller.titleElement === "archiveTitle2" ? archiveTitle2 : reportsTitle).textBottom + 24 + 32
+    readonly property real reportTop: (titleBlock.item ? (titleBlock.item as ReportTitleBase).textBottom : 0) + 24 + 32
     readonly property real reportBottom: Theme.designHeight - 150
     readonly property real areaWidth: 1550
     // Window pixels per design unit (the design screen scales to the window): the charts are
@@ -38,25 +38,31 @@ Item {
         }
     }
 
-    ReportsTitle {
-        id: reportsTitle
-        objectName: "reportsTitle"
-        visible: root.shown("reportsTitle")
+    // The title block: the reports screen's own, or an archived diary's.
+    Loader {
+        id: titleBlock
         x: 60
         y: 24
-        mainTitle: root.controller.mainTitle
-        explanation: root.controller.reportsAdditional
-        titleDate: root.controller.titleDate
+        visible: root.shown(root.controller.titleElement)
+        sourceComponent: root.controller.titleElement === "archiveTitle2" ? archiveTitle2 : reportsTitle
     }
-    ArchiveTitle2 {
+    Component {
+        id: reportsTitle
+        ReportsTitle {
+            objectName: "reportsTitle"
+            mainTitle: root.controller.mainTitle
+            explanation: root.controller.reportsAdditional
+            titleDate: root.controller.titleDate
+        }
+    }
+    Component {
         id: archiveTitle2
-        objectName: "archiveTitle2"
-        visible: root.shown("archiveTitle2")
-        x: 60
-        y: 24
-        mainTitle: root.controller.mainTitle
-        explanation: root.controller.reportsAdditional
-        titleDate: root.controller.titleDate
+        ArchiveTitle2 {
+            objectName: "archiveTitle2"
+            mainTitle: root.controller.mainTitle
+            explanation: root.controller.reportsAdditional
+            titleDate: root.controller.titleDate
+        }
     }
 
     // --- the activity grid, with the hours above it and its key (and an archived diary's badges) beside it

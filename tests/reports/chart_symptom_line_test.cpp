@@ -1,6 +1,9 @@
 #include "screens/reports/charts/SymptomLineChart.h"
 #include "tests/reports/chart_support.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 using namespace vaylo;
@@ -97,4 +100,24 @@ TEST(SymptomLineChart, AnArchivedDiaryDrawsItsOwnSymptomsWithoutLegend)
     EXPECT_TRUE(polylines(empty.commands()).empty());
     EXPECT_EQ(none.legend.size(), 2u);
     EXPECT_TRUE(symptomLineChartText(none).isEmpty());
+}
+
+TEST(SymptomLineChart, LongNamesAreSetSmallerOrCutButNeverRunIntoTheNextEntry)
+{
+    const QStringList names = {"Exhaustion", "PENE", "Noise Sensitivity",
+                               "A very long symptom name that no legend entry could ever hold"};
+    RecordingSurface surface;
+    drawSymptomLineChart(surface, {record(1, emptyDay(), "1,2,3,4", {}, 4)}, names);
+    const auto texts = only(surface.commands(), DrawCommand::Op::Text);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, "Exhaustion");
+    EXPECT_EQ(texts[0].style.size, 30);
+    for (const DrawCommand &t : texts) {
+        QFont font(t.style.family);
+        font.setPixelSize(int(t.style.size));
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(t.text), t.style.box.width()) << t.text.toStdString();
+        EXPECT_GE(t.style.size, 24);
+    }
+    EXPECT_TRUE(texts[3].text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(names[3].startsWith(texts[3].text.chopped(1)));
 }

@@ -441,9 +441,10 @@ TEST_F(Reports, BarAndLineChartsKeepTheDaysInTheirPlaces)
     EXPECT_EQ(bars[1].exhaustionBar, QRectF(225, 210, 15, 1000));
     EXPECT_EQ(bars[4].activityBar.height(), 1000);   // capped
     EXPECT_EQ(bars[4].exhaustion, 0);
-    // Day numbers under the first slot and every seventh.
-    ASSERT_EQ(r->axisLabels().size(), 1);
+    // Day numbers under every slot of a short diary.
+    ASSERT_EQ(r->axisLabels().size(), 5);
     EXPECT_EQ(r->axisLabels()[0].toMap()["x"].toDouble(), 195);
+    EXPECT_EQ(r->axisLabels()[4].toMap()["x"].toDouble(), 195 + 4 * 30);
 
     r->activityLineChartButtonPressed();
     const auto &line = r->activityLineChart().days;
@@ -464,6 +465,23 @@ TEST_F(Reports, BarAndLineChartsKeepTheDaysInTheirPlaces)
     for (const QVariant &v : r->axisLabels())
         axis << v.toMap()["text"].toString();
     EXPECT_EQ(axis, (QStringList{"1", "2", "5"}));
+}
+
+TEST_F(Reports, DayNumbersUnderAFourWeekChartAreWeekly)
+{
+    richDiary();
+    start();
+    ReportsScreen *r = enterReports();
+    r->activityBarChartButtonPressed();
+    QStringList days;
+    for (const QVariant &v : r->axisLabels())
+        days << v.toMap()["text"].toString();
+    EXPECT_EQ(days, (QStringList{"1", "7", "14", "21", "28"}));
+    // Drawn with the bars, as text of the chart's drawing.
+    const auto &cmds = r->barDrawing().commands;
+    EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const DrawCommand &c) { return c.op == DrawCommand::Op::Text; }), 5);
+    r->activityLineChartButtonPressed();
+    EXPECT_EQ(r->axisLabels().size(), 28);
 }
 
 TEST_F(Reports, SleepOfTwentyFourHoursRatesZeroAndStaysOnTheSurface)

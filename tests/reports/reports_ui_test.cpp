@@ -3,6 +3,7 @@
 // every report's screen is saved there as reports-*.png.
 #include "app/DiaryApplication.h"
 #include "tests/reports/ReportsFixture.h"
+#include "app/Baselines.h"
 #include "tests/support/UiDriver.h"
 
 #include <QAccessible>
@@ -17,6 +18,23 @@ namespace {
 QAccessibleInterface *accessible(QQuickItem *item)
 {
     return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+// Every button a screen reader can reach has a name and a press action.
+void expectEveryButtonNamed(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return;
+    if (QAccessibleInterface *a = accessible(root)) {
+        if (a->role() == QAccessible::Button) {
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
+            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                << root->objectName().toStdString();
+        }
+    }
+    for (QQuickItem *c : root->childItems())
+        expectEveryButtonNamed(c);
 }
 
 } // namespace
@@ -90,6 +108,8 @@ TEST_F(ReportsUi, EveryReportByItsButtonWithItsTextAlternative)
         ASSERT_NE(surface, nullptr);
         if (QString(s.report) != "comments")
             EXPECT_FALSE(accessible(surface)->text(QAccessible::Description).isEmpty());
+        EXPECT_TRUE(accessible(button)->state().checked);
+        expectEveryButtonNamed(diary->window()->contentItem());
         shot(s.report);
     }
 }
@@ -144,6 +164,30 @@ TEST_F(ReportsUi, PictureIsTheScreenWithoutThePopup)
     EXPECT_FALSE(ui->isShown("popupText"));
 }
 
+TEST_F(ReportsUi, PictureLandsInThePicturesFolderAsTheScreenShowed)
+{
+    richDiary();
+    TempFolder pictures;
+    DesktopPhotoLibrary library(pictures.path());
+    diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &library});
+    ASSERT_TRUE(diary->start());
+    ui = std::make_unique<UiDriver>(diary->window());
+    ui->settle();
+    openReports();
+    ASSERT_TRUE(ui->tap("activityPieChartButton"));
+    const QImage before = ui->grab();
+    ASSERT_TRUE(ui->tap("downloadButton"));
+    ASSERT_TRUE(processEventsUntil([&] { return ui->isShown("next_page"); }));
+    EXPECT_EQ(diary->app().popups().message(), "A picture of this screen is now in your photos.");
+    ASSERT_FALSE(library.lastSavedPath().isEmpty());
+    EXPECT_TRUE(library.lastSavedPath().startsWith(pictures.path()));
+    const QImage saved(library.lastSavedPath());
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == before.convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(ui->tap("next_page"));
+    EXPECT_FALSE(ui->isShown("popupText"));
+}
+
 TEST_F(ReportsUi, CommentPopupReadsOutAndClosesWithDone)
 {
     richDiary();
@@ -178,4 +222,103 @@ TEST_F(ReportsUi, NoDataShowsTheNoteAndTheMenuOnly)
     EXPECT_FALSE(ui->isShown("downloadButton"));
     EXPECT_TRUE(ui->isShown("menu_button"));
     shot("no-data");
+}
+
+TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
+{
+    DiarySetup old;
+    old.diaryNumber = 1;
+    old.symptoms = {"Exhaustion", "PENE", "Joint Pain"};
+    seedDiary(old);
+    for (int n : {1, 2, 5})
+        seedDay(1, n, day({{"sleep", 16}, {"low", 20}, {"medium", 12}}), "5,2,6");
+    DiarySetup now;
+    now.diaryNumber = 2;
+    now.start = at(2024, 6, 1, 9, 0);
+    seedDiary(now);
+    clock.set(at(2024, 6, 3, 9, 0));
+    launch();
+    diary->app().enterScreen(ReportsScreen::archivedFactory(1, QDate(2024, 3, 5),
+                                                             ReportBadges{badgeForPercent(40), badgeForTenths(5)}));
+    ui->settle();
+    ASSERT_TRUE(ui->isShown("archiveTitle2"));
+    EXPECT_EQ(ui->textOf("titleDate"), "5 March 2024");
+    QQuickItem *estimated = ui->find("baselineDisplayBg");
+    ASSERT_NE(estimated, nullptr);
+    ASSERT_TRUE(ui->isShown("actualBaseline"));
+    EXPECT_EQ(accessible(estimated)->text(QAccessible::Name), "estimated baseline 40%");
+    // At 0.56 of its size beside the grid, clear of the grid's cells.
+    const QRectF badge = estimated->mapRectToScene(QRectF(0, 0, estimated->width(), estimated->height()));
+    const QRectF grid = ui->find("activityGridHolder")->mapRectToScene(QRectF(0, 0, 1146, 250));
+    EXPECT_NEAR(badge.width() / grid.width(), 420 * 0.56 / 1146, 0.01);
+    EXPECT_GT(badge.left(), grid.right());
+    shot("archive-grid");
+    ASSERT_TRUE(ui->tap("activityExhaustionBarChartButton"));
+    EXPECT_FALSE(ui->isShown("baselineDisplayBg"));
+    EXPECT_EQ(ui->textOf("mainTitle"), "Archive Activity/Exhaustion Bar Chart");
+    shot("archive-bar");
+    ASSERT_TRUE(ui->tap("activityGridButton"));
+    EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
+}
+
+TEST_F(ReportsUi, LongListsScrollSoNothingIsOutOfReach)
+{
+    DiarySetup d;
+    d.symptoms = {"Exhaustion", "PENE"};
+    for (int i = 3; i <= 16; ++i)
+        d.symptoms << QString("Symptom number %1").arg(i);
+    seedDiary(d);
+    for (int n = 1; n <= 45; ++n)
+        seedDay(1, n, day({{"sleep", 16}, {"low", 32}}), QStringList(16, QString::number(n % 11)).join(','),
+                std::nullopt, QString("Comment of day %1").arg(n));
+    clock.set(d.start.addDays(44));
+    launch();
+    openReports();
+    // The grid's last line and the last comment's button are reached by scrolling.
+    QQuickItem *grid = ui->find("activityGridHolder");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->height(), 45 * 50);
+    shot("grid-45-days");
+
+    ASSERT_TRUE(ui->tap("symptomLineChartButton"));
+    shot("symptom-line-16");
+    ASSERT_TRUE(ui->tap("commentsButton"));
+    QQuickItem *last = ui->find("mediumYellowButton45");
+    ASSERT_NE(last, nullptr);
+    QQuickItem *list = ui->find("labelsHolder2");
+    ASSERT_NE(list, nullptr);
+    const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    EXPECT_GT(ui->centreOf(last).y(), view.bottom());   // below the visible rows at first
+    for (int i = 0; i < 4 && ui->centreOf(last).y() > view.bottom(); ++i)
+        ui->drag(view.center() + QPointF(0, view.height() / 3), view.center() - QPointF(0, view.height() / 3));
+    ASSERT_LT(ui->centreOf(last).y(), view.bottom());
+    shot("comments-scrolled");
+    ASSERT_TRUE(ui->tapItem(last));
+    EXPECT_EQ(ui->textOf("commentsText"), "Comment of day 45");
+}
+
+TEST_F(ReportsUi, PieWithNothingToShowAndALongComment)
+{
+    DiarySetup d;
+    d.energyDomains = true;
+    seedDiary(d);
+    QString comment;
+    for (int i = 0; i < 40; ++i)
+        comment += QString("Line %1 of a long day: rested, walked a little, rested again.\n").arg(i + 1);
+    seedDay(1, 1, day({{"sleep", 16}, {"low", 32}}), "4,2,1", std::nullopt, comment);
+    launch();
+    openReports();
+    ASSERT_TRUE(ui->tap("energyPieButton"));
+    EXPECT_TRUE(ui->isShown("nothingToShow"));
+    shot("energy-nothing");
+    ASSERT_TRUE(ui->tap("commentsButton"));
+    ASSERT_TRUE(ui->tap("mediumYellowButton"));
+    // The box keeps within the screen and its "Done" stays on it.
+    QQuickItem *done = ui->find("largeYellowButton");
+    ASSERT_NE(done, nullptr);
+    const QRectF doneRect = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
+    EXPECT_GT(doneRect.top(), 0);
+    EXPECT_LT(doneRect.bottom(), diary->window()->height());
+    shot("comment-long");
+    ASSERT_TRUE(ui->tapItem(done));
 }

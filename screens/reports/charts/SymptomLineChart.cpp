@@ -1,5 +1,8 @@
 #include "screens/reports/charts/SymptomLineChart.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace vaylo::charts {
@@ -18,6 +21,31 @@ TextStyle legendTextStyle()
     s.wordWrap = false;
     return s;
 }
+
+namespace {
+
+// A name wider than its room is set smaller, down to 24 units, and cut short with "…" only
+// beyond that: the name of every line stays readable and never runs into the next entry.
+void drawLegendName(DrawingSurface &surface, QPointF topLeft, const QString &name)
+{
+    TextStyle style = legendTextStyle();
+    const double room = style.box.width();
+    for (double size = style.size; size >= 24; size -= 2) {
+        QFont font(style.family);
+        font.setPixelSize(int(size));
+        if (QFontMetricsF(font).horizontalAdvance(name) <= room) {
+            style.size = size;
+            surface.text(topLeft, name, style);
+            return;
+        }
+    }
+    style.size = 24;
+    QFont font(style.family);
+    font.setPixelSize(24);
+    surface.text(topLeft, QFontMetricsF(font).elidedText(name, Qt::ElideRight, room), style);
+}
+
+} // namespace
 
 SymptomLineChart drawSymptomLineChart(DrawingSurface &surface, const std::vector<DayData> &days,
                                       const QStringList &symptoms, bool withLegend, const LegendLayout &layout)
@@ -39,12 +67,11 @@ SymptomLineChart drawSymptomLineChart(DrawingSurface &surface, const std::vector
     }
 
     if (withLegend) {
-        const TextStyle style = legendTextStyle();
         for (int s = 0; s < symptoms.size(); ++s) {
             const LegendEntry entry{legendPosition(s, layout), symptoms[s], symptomColour(s)};
             const QPointF local = entry.position - kLineOrigin;
             surface.rectangle(QRectF(local + QPointF(0, 2), kLegendBoxSize), entry.colorBox);
-            surface.text(local + QPointF(kLegendTextOffset, 0), entry.symptomText, style);
+            drawLegendName(surface, local + QPointF(kLegendTextOffset, 0), entry.symptomText);
             chart.legend.push_back(entry);
         }
     }
