@@ -105,18 +105,18 @@ void NewDiaryPage::deleteDiaryPressed()
 {
     if (m_app.popups().isOpen())
         return;
-    PopupLayer::Spec spec;
-    spec.titleElement = QStringLiteral("deleteTitle");
-    spec.textElement = QStringLiteral("deleteText");
-    spec.controls = PopupLayer::Controls::TwoButtons;
-    spec.coverCloses = false;   // a choice must be made, one way or the other
-    spec.firstButtonName = QStringLiteral("confirmDelete");
-    spec.firstButtonText = QStringLiteral("Delete diary");
-    spec.secondButtonName = QStringLiteral("doNotDelete");
-    spec.secondButtonText = QStringLiteral("Keep diary");
-    spec.onFirst = [this] { deleteDiaryConfirm(); };
-    spec.onSecond = [this] { tidyUpPopUp(); };
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.titleElement = QStringLiteral("deleteTitle");
+    popup.textElement = QStringLiteral("deleteText");
+    popup.controls = PopupLayer::Controls::TwoButtons;
+    popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstButtonName = QStringLiteral("confirmDelete");
+    popup.firstButtonText = QStringLiteral("Delete diary");
+    popup.secondButtonName = QStringLiteral("doNotDelete");
+    popup.secondButtonText = QStringLiteral("Keep diary");
+    popup.onFirst = [this] { deleteDiaryConfirm(); };
+    popup.onSecond = [this] { tidyUpPopUp(); };
+    m_app.popups().show(std::move(popup));
 }
 
 void NewDiaryPage::tidyUpPopUp()

@@ -520,14 +520,14 @@ void ReportsScreen::dateButtonPressed(int index)
 {
     if (m_app.popups().isOpen() || index < 0 || index >= int(m_comments.size()))
         return;
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("displayComment");
-    spec.message = m_comments[std::size_t(index)].comment;
-    spec.controls = PopupLayer::Controls::OneButton;
-    spec.firstButtonName = QStringLiteral("largeYellowButton");
-    spec.firstButtonText = QStringLiteral("Done");
-    spec.coverCloses = false;   // only "Done" closes it; the list stays as it was
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("displayComment");
+    popup.message = m_comments[std::size_t(index)].comment;
+    popup.controls = PopupLayer::Controls::OneButton;
+    popup.firstButtonName = QStringLiteral("largeYellowButton");
+    popup.firstButtonText = QStringLiteral("Done");
+    popup.coverCloses = false;   // only "Done" closes it; the list stays as it was
+    m_app.popups().show(std::move(popup));
 }
 
 // --- the exports
@@ -536,13 +536,13 @@ void ReportsScreen::emailAllPressed()
 {
     if (m_app.popups().isOpen() || m_noData)
         return;
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("emailText");
-    spec.titleElement = QStringLiteral("emailTitle");
-    spec.controls = PopupLayer::Controls::Next;
-    spec.coverCloses = false;   // the arrow is its only control: it ends with the e-mail
-    spec.onNext = [this] { confirmPressed(); };
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("emailText");
+    popup.titleElement = QStringLiteral("emailTitle");
+    popup.controls = PopupLayer::Controls::Next;
+    popup.coverCloses = false;   // the arrow is its only control: it ends with the e-mail
+    popup.onNext = [this] { confirmPressed(); };
+    m_app.popups().show(std::move(popup));
 }
 
 void ReportsScreen::confirmPressed()
@@ -584,14 +584,14 @@ void ReportsScreen::downloadReportPressed()
 
 void ReportsScreen::showPicturePopup(const QString &message, bool done)
 {
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("popupText");
-    spec.titleElement = QStringLiteral("popupTitle");
-    spec.message = message;
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("popupText");
+    popup.titleElement = QStringLiteral("popupTitle");
+    popup.message = message;
     // Until the library answers there is no control: the picture pop-up closes only after it.
-    spec.controls = done ? PopupLayer::Controls::Next : PopupLayer::Controls::None;
-    spec.coverCloses = false;
-    m_app.popups().show(std::move(spec));
+    popup.controls = done ? PopupLayer::Controls::Next : PopupLayer::Controls::None;
+    popup.coverCloses = false;
+    m_app.popups().show(std::move(popup));
 }
 
 void ReportsScreen::onSave(bool ok)
