@@ -1,6 +1,7 @@
 // The reports of a 28-day diary: entering the reports screen, and switching to each of its eight
-// reports, each measured up to a rendered frame of the real window (the software renderer unless
-// QT_QUICK_BACKEND says otherwise), and once more for the controller alone, without a window.
+// reports (again, and for the first time after entering), each measured up to a rendered frame of
+// the real window (the software renderer unless QT_QUICK_BACKEND says otherwise), and once more
+// for the controller alone, without a window.
 // Every measurement reports the median of all its runs in ms ("median_ms"), that median as a share
 // of half a 60 Hz frame, 8.3 ms ("of_budget": below 1 is within it), and the median CPU time of the
 // UI thread ("cpu_ms"), which other work on a busy machine does not inflate.
@@ -233,6 +234,34 @@ void SwitchReport(benchmark::State &state, const QString &report)
     Harness::settle();
 }
 
+// The first switch to a report after entering the screen: its elements are built and drawn
+// for the first time.
+void FirstSwitch(benchmark::State &state, const QString &report)
+{
+    Harness &h = harness();
+    vaylo::VayloDiary &app = h.diary->app();
+    vaylo::ReportsScreen *r = nullptr;
+    measure(
+        state,
+        [&] {
+            app.main();
+            Harness::settle();
+            app.reports();
+            Harness::settle();
+            h.frame();
+            r = h.reports(app);
+            if (report == QLatin1String("grid"))
+                press(*r, QStringLiteral("energyPie"));
+            h.frame();
+        },
+        [&] {
+            press(*r, report);
+            h.frame();
+        });
+    app.main();
+    Harness::settle();
+}
+
 // The same without a window: the controller's reading and drawing alone.
 void EnterReportsController(benchmark::State &state)
 {
@@ -283,6 +312,12 @@ int main(int argc, char **argv)
     for (const char *report : kReports) {
         benchmark::RegisterBenchmark((std::string("reports/switch/") + report).c_str(),
                                      [report](benchmark::State &s) { SwitchReport(s, QString::fromLatin1(report)); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const char *report : kReports) {
+        benchmark::RegisterBenchmark((std::string("reports/first-switch/") + report).c_str(),
+                                     [report](benchmark::State &s) { FirstSwitch(s, QString::fromLatin1(report)); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -299,12 +299,20 @@ double ReportsScreen::gridHeight() const
 
 // --- the pies
 
+QRectF ReportsScreen::pieArea()
+{
+    const double reach = charts::kPieRadius + charts::kPieOutlineWidth + 4;
+    return QRectF(charts::kPieCentre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+}
+
 void ReportsScreen::drawPie(Drawing &target, const QString &surfaceElement, const std::vector<charts::PieItem> &items)
 {
     RecordingSurface recording;
     WedgesOnly wedges(recording);
     m_pie = charts::drawChart(wedges, charts::kPieCentre, charts::kPieRadius, items);
     target = recording.drawing();
+    // The pie is centred at its place on the screen; its surface covers the pie alone.
+    target.origin -= pieArea().topLeft();
     show(surfaceElement);
     show(QStringLiteral("labelsHolder"));
 

@@ -61,6 +61,8 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double lineBaseLine READ lineBaseLine CONSTANT)
     Q_PROPERTY(double chartLeft READ chartLeft CONSTANT)
     Q_PROPERTY(double lineContainerTop READ lineContainerTop CONSTANT)
+    // Where the pies' surfaces stand on the screen: round the pie, its outline included.
+    Q_PROPERTY(QRectF pieArea READ pieArea CONSTANT)
 
 public:
     ReportsScreen(VayloDiary &app, ReportedDiary diary);
@@ -127,6 +129,7 @@ public:
     double lineBaseLine() const { return charts::kLineOrigin.y(); }
     double chartLeft() const { return charts::kLineOrigin.x(); }
     double lineContainerTop() const { return kLineContainerTop; }
+    static QRectF pieArea();
 
     // What was drawn last, for tests and text alternatives.
     const ReportedDiary &diary() const { return m_diary; }

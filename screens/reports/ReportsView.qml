@@ -80,6 +80,7 @@ Item {
         }
         Flickable {
             id: gridFlick
+            objectName: "activityGridHolder"
             y: 50
             width: 1160
             height: parent.height - y
@@ -88,18 +89,20 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Activity Grid"
+            Accessible.description: root.controller.chartText
 
-            PaintedSurface {
-                objectName: "activityGridHolder"
+            // The lines on view only: the surface stays with the view and paints the grid moved.
+            ScrollingSurface {
                 // Left empty by the other reports: hidden then, so that it is not painted again.
                 visible: root.controller.currentReport === "grid"
-                textureSize: root.textureFor(width, height)
+                y: gridFlick.contentY
+                scrollY: gridFlick.contentY
                 width: 1146
-                height: Math.max(1, root.controller.gridHeight)
+                height: Math.max(1, Math.min(root.controller.gridHeight, gridFlick.height))
+                textureSize: root.textureFor(width, height)
                 drawing: root.controller.gridDrawing
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "Activity Grid"
-                Accessible.description: root.controller.chartText
             }
         }
         ScrollMark {
@@ -158,8 +161,10 @@ Item {
             PaintedSurface {
                 objectName: "activityPieSurface"
                 textureSize: root.textureFor(width, height)
-                width: root.areaWidth
-                height: root.reportBottom
+                x: root.controller.pieArea.x
+                y: root.controller.pieArea.y
+                width: root.controller.pieArea.width
+                height: root.controller.pieArea.height
                 drawing: root.controller.activityPieDrawing
                 Accessible.role: Accessible.Graphic
                 Accessible.name: root.controller.mainTitle
@@ -173,8 +178,10 @@ Item {
             PaintedSurface {
                 objectName: "pieSurface"
                 textureSize: root.textureFor(width, height)
-                width: root.areaWidth
-                height: root.reportBottom
+                x: root.controller.pieArea.x
+                y: root.controller.pieArea.y
+                width: root.controller.pieArea.width
+                height: root.controller.pieArea.height
                 drawing: root.controller.pieDrawing
                 Accessible.role: Accessible.Graphic
                 Accessible.name: root.controller.mainTitle

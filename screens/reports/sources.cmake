@@ -4,5 +4,6 @@ include(${CMAKE_SOURCE_DIR}/screens/reports/export.cmake)
 target_sources(vaylo_core PRIVATE
   screens/reports/ReportedDiary.h screens/reports/ReportedDiary.cpp
   screens/reports/ReportsScreen.h screens/reports/ReportsScreen.cpp
+  screens/reports/ScrollingSurface.h screens/reports/ScrollingSurface.cpp
 )
 list(APPEND VAYLO_QML_FILES screens/reports/ReportsView.qml screens/reports/KeptLoader.qml)

@@ -277,8 +277,22 @@ TEST_F(ReportsUi, LongListsScrollSoNothingIsOutOfReach)
     // The grid's last line and the last comment's button are reached by scrolling.
     QQuickItem *grid = ui->find("activityGridHolder");
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->height(), 45 * 50);
+    EXPECT_EQ(grid->property("contentHeight").toDouble(), 45 * 50);
+    EXPECT_LT(grid->height(), 45 * 50);
     shot("grid-45-days");
+    const QRectF gridView = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    for (int i = 0; i < 6; ++i)
+        ui->drag(gridView.center() + QPointF(0, gridView.height() / 3), gridView.center() - QPointF(0, gridView.height() / 3));
+    const double scrolled = grid->property("contentY").toDouble();
+    EXPECT_DOUBLE_EQ(scrolled, 45 * 50 - grid->height());
+    // The last line is drawn where it now stands: sleep, then low.
+    const QImage end = ui->grab();
+    auto cell = [&](int line, int c) {
+        return end.pixelColor(grid->mapToScene(QPointF(90 + 22 * c + 10, 50 * line + 22 - scrolled)).toPoint());
+    };
+    EXPECT_EQ(cell(44, 3), QColor(0x0A, 0x49, 0x7B));
+    EXPECT_EQ(cell(44, 40), QColor(0x80, 0xC3, 0x41));
+    shot("grid-45-days-end");
 
     ASSERT_TRUE(ui->tap("symptomLineChartButton"));
     shot("symptom-line-16");
