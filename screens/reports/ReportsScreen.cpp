@@ -270,7 +270,7 @@ void ReportsScreen::selectRecord()
     m_current = reportName(Report::Grid);
     std::vector<charts::DayData> days;
     for (const DaySegmentsRow &row : m_app.db().recordedSegments(m_diary.diaryNumber)) {
-        if (row.dateRecorded <= kLongestDiaryDays)
+        if (row.dateRecorded <= lastChartDay())
             days.push_back(charts::parseDay(row.dateRecorded, row.segments, std::nullopt, std::nullopt, 0));
     }
     m_grid = charts::buildActivityGrid(days, m_diary.lastDay, m_diary.startDate);
@@ -380,6 +380,13 @@ void ReportsScreen::energyPieChartButtonPressed()
 
 // --- the activity and symptom charts
 
+int ReportsScreen::lastChartDay() const
+{
+    // Every day up to the grid's last line has its place; a record beyond both that and the end
+    // of the longest diary (a damaged file, a day in the millions) is left out.
+    return std::max(m_diary.lastDay, kLongestDiaryDays);
+}
+
 std::vector<charts::DayData> ReportsScreen::chartDays()
 {
     // One statement for segments and symptoms, so that each day's rating and scores come from
@@ -387,7 +394,7 @@ std::vector<charts::DayData> ReportsScreen::chartDays()
     const int n = int(m_diary.symptoms.size());
     std::vector<charts::DayData> days;
     for (const DaySegmentsSymptomsRow &row : m_app.db().segmentsAndSymptomsByDay(m_diary.diaryNumber)) {
-        if (row.dateRecorded <= kLongestDiaryDays)
+        if (row.dateRecorded <= lastChartDay())
             days.push_back(charts::parseDay(row.dateRecorded, row.segments, row.symptoms, std::nullopt, n));
     }
     return days;
