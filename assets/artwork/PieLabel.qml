@@ -20,6 +20,7 @@ Rectangle {
         y: 4
         width: Math.min(implicitWidth, 476)
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText   // a symptom's name as the user typed it
         font.family: Theme.fontFamily
         font.pixelSize: 30
         font.weight: Font.Bold

@@ -418,8 +418,9 @@ void ReportsScreen::activityBarChartButtonPressed()
                 dayLabel(surface, (g.activityLeft + g.exhaustionLeft + g.width) / 2 + g.step * i, charts::kBarBaseLine,
                          QString::number(i + 1));
         }
-        m_barDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, g.exhaustionLeft + g.step * std::max(slotCount - 1, 0) + g.width + 60);
+        m_barDrawing = surface.drawing();
+        m_barDrawing.origin -= barArea().topLeft();
         m_chartText = charts::activityBarChartText(m_bars).join(u'\n');
         emit changed();
     });
@@ -444,8 +445,9 @@ void ReportsScreen::activityLineChartButtonPressed()
             if (every == 1 || i == 0 || (i + 1) % every == 0)
                 dayLabel(surface, charts::kLineOrigin.x() + charts::kLineStep * i, charts::kLineOrigin.y(), QString::number(i + 1));
         }
-        m_lineDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
+        m_lineDrawing = surface.drawing();
+        m_lineDrawing.origin -= lineArea().topLeft();
         m_chartText = charts::activityLineChartText(m_activityLine).join(u'\n');
         emit changed();
     });
@@ -470,8 +472,9 @@ void ReportsScreen::symptomLineChartButtonPressed()
                 dayLabel(surface, charts::kLineOrigin.x() + charts::kLineStep * i, charts::kLineOrigin.y(),
                          QString::number(m_symptomLine.recordDays[std::size_t(i)]));
         }
-        m_lineDrawing = surface.drawing();
         m_chartWidth = std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
+        m_lineDrawing = surface.drawing();
+        m_lineDrawing.origin -= lineArea().topLeft();
         m_chartText = charts::symptomLineChartText(m_symptomLine).join(u'\n');
         emit changed();
     });
@@ -497,6 +500,23 @@ void ReportsScreen::dayLabel(RecordingSurface &surface, double centreX, double b
     const QPointF topLeft(centreX - metrics.horizontalAdvance(text) / 2, baseLine + 10);
     surface.text(topLeft - surface.origin(), text, style);
     m_axisLabels << label(centreX, topLeft.y(), text);
+}
+
+QRectF ReportsScreen::barArea() const
+{
+    // From the left axis to the last slot, from full height to a bar hanging one point below the
+    // base line (the day numbers lie between).
+    const double left = charts::kLineOrigin.x() - 20;
+    return QRectF(left, charts::kBarBaseLine - charts::kBarMaxHeight - 10, m_chartWidth - left,
+                  charts::kBarMaxHeight + 10 + 110);
+}
+
+QRectF ReportsScreen::lineArea() const
+{
+    // From the legend's left edge, from just above the 10 line to below the last legend row.
+    const double left = charts::LegendLayout{}.first.x() - 8;
+    const double top = charts::kLineOrigin.y() - 10 * charts::kLinePointHeight - 60;
+    return QRectF(left, top, m_chartWidth - left, 1245 + 3 * 55 + 45 - top);
 }
 
 // --- the comments

@@ -63,6 +63,10 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double lineContainerTop READ lineContainerTop CONSTANT)
     // Where the pies' surfaces stand on the screen: round the pie, its outline included.
     Q_PROPERTY(QRectF pieArea READ pieArea CONSTANT)
+    // Where the bar and line charts' surfaces stand in their containers: round the bars or
+    // lines, their day numbers and the symptom legend, not over the whole container.
+    Q_PROPERTY(QRectF barArea READ barArea NOTIFY changed)
+    Q_PROPERTY(QRectF lineArea READ lineArea NOTIFY changed)
 
 public:
     ReportsScreen(VayloDiary &app, ReportedDiary diary);
@@ -130,6 +134,8 @@ public:
     double chartLeft() const { return charts::kLineOrigin.x(); }
     double lineContainerTop() const { return kLineContainerTop; }
     static QRectF pieArea();
+    QRectF barArea() const;
+    QRectF lineArea() const;
 
     // What was drawn last, for tests and text alternatives.
     const ReportedDiary &diary() const { return m_diary; }

@@ -241,8 +241,10 @@ Item {
                 PaintedSurface {
                     objectName: "acExBarHolder"
                     textureSize: root.textureFor(width, height)
-                    width: root.controller.chartWidth
-                    height: root.reportBottom
+                    x: root.controller.barArea.x
+                    y: root.controller.barArea.y
+                    width: root.controller.barArea.width
+                    height: root.controller.barArea.height
                     drawing: root.controller.barDrawing
                     Accessible.role: Accessible.Graphic
                     Accessible.name: root.controller.mainTitle
@@ -278,8 +280,10 @@ Item {
                 PaintedSurface {
                     objectName: "symptomLineGraphHolder"
                     textureSize: root.textureFor(width, height)
-                    width: root.controller.chartWidth
-                    height: parent.height
+                    x: root.controller.lineArea.x
+                    y: root.controller.lineArea.y
+                    width: root.controller.lineArea.width
+                    height: root.controller.lineArea.height
                     drawing: root.controller.lineDrawing
                     Accessible.role: Accessible.Graphic
                     Accessible.name: root.controller.mainTitle

@@ -639,6 +639,28 @@ TEST_F(Reports, EmailSendsTheDiarysTextToTheComposer)
     EXPECT_EQ(r->currentReport(), "activityPie");
 }
 
+TEST_F(Reports, EmailOfADiaryWhoseFirstDayHasNoScoresKeepsEveryLineAsWideAsTheHeader)
+{
+    DiarySetup d;
+    d.symptoms = {"Exhaustion", "PENE", "Joint Pain"};
+    seedDiary(d);
+    seedDay(1, 1, fullDay("low"));                 // no symptom scores
+    seedDay(1, 2, fullDay("rest"), "4,2,7", "25,25,25,25", "ok");
+    clock.set(d.start.addDays(1));
+    start();
+    ReportsScreen *r = enterReports();
+    r->emailAllPressed();
+    app->popups().nextPressed();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    const QStringList lines = QUrlQuery(launcher.opened[0]).queryItemValue("body", QUrl::FullyDecoded).split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    const int fields = int(lines[0].split(',').size());
+    EXPECT_EQ(fields, 1 + 3 + 4 + 48 + 1);
+    for (const QString &line : lines)
+        EXPECT_EQ(line.split(',').size(), fields) << line.left(40).toStdString();
+    EXPECT_TRUE(lines[1].startsWith("5-3-2024,,,,,,,,low,"));
+}
+
 TEST_F(Reports, EmailThatCannotOpenTheComposerSaysSo)
 {
     seedDiary({});
