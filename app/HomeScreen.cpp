@@ -82,12 +82,12 @@ void HomeScreen::openPage(const QUrl &url)
 
 void HomeScreen::showDisclaimer()
 {
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("introDisclaimer");
-    spec.titleElement = QStringLiteral("disclaimerTitle");
-    spec.controls = PopupLayer::Controls::Next;
-    spec.coverCloses = false;   // it must be read and dismissed
-    spec.onNext = [this] {
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("introDisclaimer");
+    popup.titleElement = QStringLiteral("disclaimerTitle");
+    popup.controls = PopupLayer::Controls::Next;
+    popup.coverCloses = false;   // it must be read and dismissed
+    popup.onNext = [this] {
         m_app.state.disclaimerShown = true;
         SettingsStore &store = m_app.settings();
         store.setBool(QStringLiteral("disclaimerShown"), true);
@@ -98,7 +98,7 @@ void HomeScreen::showDisclaimer()
                                              "so you may see it again next time. Everything else is as it was."));
         }
     };
-    m_app.popups().show(std::move(spec));
+    m_app.popups().show(std::move(popup));
 }
 
 } // namespace vaylo

@@ -2,9 +2,9 @@
 
 namespace vaylo {
 
-void PopupLayer::show(Spec spec)
+void PopupLayer::show(Popup popup)
 {
-    m_spec = std::move(spec);
+    m_popup = std::move(popup);
     m_open = true;
     emit changed();
 }
@@ -14,7 +14,7 @@ void PopupLayer::close()
     if (!m_open)
         return;
     m_open = false;
-    m_spec = Spec{};
+    m_popup = Popup{};
     emit changed();
 }
 
@@ -22,7 +22,7 @@ void PopupLayer::setControls(Controls controls)
 {
     if (!m_open)
         return;
-    m_spec.controls = controls;
+    m_popup.controls = controls;
     emit changed();
 }
 
@@ -30,13 +30,13 @@ void PopupLayer::setMessage(const QString &message)
 {
     if (!m_open)
         return;
-    m_spec.message = message;
+    m_popup.message = message;
     emit changed();
 }
 
 QString PopupLayer::controlsName() const
 {
-    switch (m_spec.controls) {
+    switch (m_popup.controls) {
     case Controls::None: return QStringLiteral("none");
     case Controls::Close: return QStringLiteral("close");
     case Controls::Next: return QStringLiteral("next");
@@ -46,9 +46,9 @@ QString PopupLayer::controlsName() const
     return {};
 }
 
-void PopupLayer::closeAndRun(std::function<void()> Spec::*handler)
+void PopupLayer::closeAndRun(std::function<void()> Popup::*handler)
 {
-    auto run = m_spec.*handler;
+    auto run = m_popup.*handler;
     close();
     if (run)
         run();
@@ -57,32 +57,32 @@ void PopupLayer::closeAndRun(std::function<void()> Spec::*handler)
 void PopupLayer::coverPressed()
 {
     // The cover takes every press; only some pop-ups close on it.
-    if (m_open && m_spec.coverCloses)
-        closeAndRun(&Spec::onClose);
+    if (m_open && m_popup.coverCloses)
+        closeAndRun(&Popup::onClose);
 }
 
 void PopupLayer::closePressed()
 {
-    if (m_open && m_spec.controls == Controls::Close)
-        closeAndRun(&Spec::onClose);
+    if (m_open && m_popup.controls == Controls::Close)
+        closeAndRun(&Popup::onClose);
 }
 
 void PopupLayer::nextPressed()
 {
-    if (m_open && m_spec.controls == Controls::Next)
-        closeAndRun(&Spec::onNext);
+    if (m_open && m_popup.controls == Controls::Next)
+        closeAndRun(&Popup::onNext);
 }
 
 void PopupLayer::firstPressed()
 {
-    if (m_open && (m_spec.controls == Controls::TwoButtons || m_spec.controls == Controls::OneButton))
-        closeAndRun(&Spec::onFirst);
+    if (m_open && (m_popup.controls == Controls::TwoButtons || m_popup.controls == Controls::OneButton))
+        closeAndRun(&Popup::onFirst);
 }
 
 void PopupLayer::secondPressed()
 {
-    if (m_open && m_spec.controls == Controls::TwoButtons)
-        closeAndRun(&Spec::onSecond);
+    if (m_open && m_popup.controls == Controls::TwoButtons)
+        closeAndRun(&Popup::onSecond);
 }
 
 } // namespace vaylo

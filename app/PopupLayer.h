@@ -29,7 +29,7 @@ public:
     // OneButton: the first button alone (e.g. "Done").
     enum class Controls { None, Close, Next, TwoButtons, OneButton };
 
-    struct Spec {
+    struct Popup {
         QString textElement;          // e.g. "errorText01", "introDisclaimer"
         QString titleElement;         // e.g. "errorTitle", "disclaimerTitle"
         QString message;              // text set by code, for elements that show one
@@ -44,7 +44,7 @@ public:
 
     explicit PopupLayer(QObject *parent = nullptr) : QObject(parent) {}
 
-    void show(Spec spec);
+    void show(Popup popup);
     void close();
     // Changes the controls of the open pop-up (e.g. a close arrow once a save completes).
     void setControls(Controls controls);
@@ -57,24 +57,24 @@ public:
     Q_INVOKABLE void secondPressed();
 
     bool isOpen() const { return m_open; }
-    QString textElement() const { return m_spec.textElement; }
-    QString titleElement() const { return m_spec.titleElement; }
-    QString message() const { return m_spec.message; }
-    Controls controls() const { return m_spec.controls; }
+    QString textElement() const { return m_popup.textElement; }
+    QString titleElement() const { return m_popup.titleElement; }
+    QString message() const { return m_popup.message; }
+    Controls controls() const { return m_popup.controls; }
     QString controlsName() const;
-    QString firstButtonName() const { return m_spec.firstButtonName; }
-    QString firstButtonText() const { return m_spec.firstButtonText; }
-    QString secondButtonName() const { return m_spec.secondButtonName; }
-    QString secondButtonText() const { return m_spec.secondButtonText; }
+    QString firstButtonName() const { return m_popup.firstButtonName; }
+    QString firstButtonText() const { return m_popup.firstButtonText; }
+    QString secondButtonName() const { return m_popup.secondButtonName; }
+    QString secondButtonText() const { return m_popup.secondButtonText; }
 
 signals:
     void changed();
 
 private:
     // Closes, then runs the handler; the handler may open another pop-up.
-    void closeAndRun(std::function<void()> Spec::*handler);
+    void closeAndRun(std::function<void()> Popup::*handler);
 
-    Spec m_spec;
+    Popup m_popup;
     bool m_open = false;
 };
 

@@ -74,7 +74,7 @@ void VayloDiary::checkDefaultDB()
         return;
     }
     try {
-        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000});
+        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000, m_services.paths.databaseVfsName()});
     } catch (const StorageError &) {
         m_startupProblem = QStringLiteral("open");
         enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
@@ -188,13 +188,13 @@ void VayloDiary::replaceScreen(const ScreenFactory &factory)
 
 void VayloDiary::showFailure(const QString &message)
 {
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("failureText");
-    spec.titleElement = QStringLiteral("failureTitle");
-    spec.message = message;
-    spec.controls = PopupLayer::Controls::Close;
-    spec.coverCloses = true;
-    m_popups.show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("failureText");
+    popup.titleElement = QStringLiteral("failureTitle");
+    popup.message = message;
+    popup.controls = PopupLayer::Controls::Close;
+    popup.coverCloses = true;
+    m_popups.show(std::move(popup));
 }
 
 } // namespace vaylo

@@ -218,7 +218,16 @@ void DiaryDatabase::deleteDiary(int diary, const std::function<void()> &beforeCo
 
 std::optional<QString> DiaryDatabase::daySegments(int diary, int day)
 {
-    return guarded("read day segments", [&] { return dayValue(*m_db, statements::daySegments, diary, day, "@value"); });
+    // Whether the day has a record decides between inserting and updating it, so a record whose
+    // segments are NULL counts as one too: its segments read as an empty text (48 "none").
+    return guarded("read day segments", [&]() -> std::optional<QString> {
+        SQLite::Statement q(*m_db, statements::daySegments);
+        q.bind("@value", day);
+        q.bind("@diary", diary);
+        if (!q.executeStep())
+            return std::nullopt;
+        return nullableText(q.getColumn(0)).value_or(QString());
+    });
 }
 
 void DiaryDatabase::insertDay(int diary, int day, const QString &segments, const QString &complete)

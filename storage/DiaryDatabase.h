@@ -91,6 +91,7 @@ public:
     void deleteDiary(int diary, const std::function<void()> &beforeCommit);
 
     // --- one day (statements 8 to 16)
+    // nullopt: the day has no record. A record whose segments are NULL gives an empty text.
     std::optional<QString> daySegments(int diary, int day);                                // 8
     void insertDay(int diary, int day, const QString &segments, const QString &complete);  // 9
     void updateDaySegments(int diary, int day, const QString &segments, const QString &complete); // 10

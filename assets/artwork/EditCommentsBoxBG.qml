@@ -50,7 +50,9 @@ Rectangle {
             Accessible.role: Accessible.EditableText
             Accessible.name: "Comment"
             Accessible.multiLine: true
-            onTextChanged: if (text !== root.text) root.textEdited(text)
+            // Only the user's own writing is reported: the input shows a stored text in its own
+            // way (a CR LF as one line break), and showing it must not change the comment.
+            onTextChanged: if (activeFocus && text !== root.text) root.textEdited(text)
             onActiveFocusChanged: activeFocus ? root.focusGained() : root.focusLost()
             onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
         }

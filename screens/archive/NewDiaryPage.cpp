@@ -6,6 +6,7 @@
 #include "storage/SettingsStore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vaylo {
 
@@ -33,14 +34,33 @@ void NewDiaryPage::tidyUp()
     m_app.state.displayBaseline = false;
 }
 
-int NewDiaryPage::nextDiaryNumber()
+std::optional<int> NewDiaryPage::nextDiaryNumber()
 {
     // The store's number is the current diary's. A store that was lost and started again at 1
     // must still not hand out a number the database holds, so the highest set-up diary counts too.
     int highest = m_app.state.diaryNumber;
     for (const SettingRow &row : m_app.db().startDateRows())
         highest = std::max(highest, row.diaryNumber);
+    if (highest == std::numeric_limits<int>::max())
+        return std::nullopt;
     return highest + 1;
+}
+
+std::optional<int> NewDiaryPage::nextNumberOrTell()
+{
+    std::optional<int> next;
+    try {
+        next = nextDiaryNumber();
+    } catch (const StorageError &) {
+        m_app.showFailure(kReadFailed);
+        return std::nullopt;
+    }
+    if (!next)
+        m_app.showFailure(QStringLiteral(
+            "A new diary cannot be started: your diary file holds a diary number so large that no number "
+            "is left for a new one, which means the file is damaged. Nothing has been changed. "
+            "Please contact us through Feedback on the home screen."));
+    return next;
 }
 
 void NewDiaryPage::rewriteStore(int next)
@@ -62,13 +82,10 @@ void NewDiaryPage::newDiaryPressed()
 {
     if (m_app.popups().isOpen())
         return;
-    int next = 0;
-    try {
-        next = nextDiaryNumber();
-    } catch (const StorageError &) {
-        m_app.showFailure(kReadFailed);
+    const std::optional<int> nextNumber = nextNumberOrTell();
+    if (!nextNumber)
         return;
-    }
+    const int next = *nextNumber;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
     rewriteStore(next);
@@ -88,18 +105,18 @@ void NewDiaryPage::deleteDiaryPressed()
 {
     if (m_app.popups().isOpen())
         return;
-    PopupLayer::Spec spec;
-    spec.titleElement = QStringLiteral("deleteTitle");
-    spec.textElement = QStringLiteral("deleteText");
-    spec.controls = PopupLayer::Controls::TwoButtons;
-    spec.coverCloses = false;   // a choice must be made, one way or the other
-    spec.firstButtonName = QStringLiteral("confirmDelete");
-    spec.firstButtonText = QStringLiteral("Delete diary");
-    spec.secondButtonName = QStringLiteral("doNotDelete");
-    spec.secondButtonText = QStringLiteral("Keep diary");
-    spec.onFirst = [this] { deleteDiaryConfirm(); };
-    spec.onSecond = [this] { tidyUpPopUp(); };
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.titleElement = QStringLiteral("deleteTitle");
+    popup.textElement = QStringLiteral("deleteText");
+    popup.controls = PopupLayer::Controls::TwoButtons;
+    popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstButtonName = QStringLiteral("confirmDelete");
+    popup.firstButtonText = QStringLiteral("Delete diary");
+    popup.secondButtonName = QStringLiteral("doNotDelete");
+    popup.secondButtonText = QStringLiteral("Keep diary");
+    popup.onFirst = [this] { deleteDiaryConfirm(); };
+    popup.onSecond = [this] { tidyUpPopUp(); };
+    m_app.popups().show(std::move(popup));
 }
 
 void NewDiaryPage::tidyUpPopUp()
@@ -111,13 +128,10 @@ void NewDiaryPage::deleteDiaryConfirm()
 {
     m_app.popups().close();
     const int deleted = m_app.state.diaryNumber;
-    int next = 0;
-    try {
-        next = nextDiaryNumber();
-    } catch (const StorageError &) {
-        m_app.showFailure(kReadFailed);
+    const std::optional<int> nextNumber = nextNumberOrTell();
+    if (!nextNumber)
         return;
-    }
+    const int next = *nextNumber;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
     rewriteStore(next);

@@ -31,8 +31,11 @@ public:
 
 private:
     // The number the next diary takes: above the current one and above every diary the database
-    // still knows, so no number is ever given twice.
-    int nextDiaryNumber();
+    // still knows, so no number is ever given twice. nullopt when a damaged database holds the
+    // largest number there is, so that none is left above it. Throws StorageError when the read fails.
+    std::optional<int> nextDiaryNumber();
+    // Works the next number out, or tells the user why there is none; nullopt then.
+    std::optional<int> nextNumberOrTell();
     // Empties the store and writes the next number and the dismissed disclaimer (not flushed).
     void rewriteStore(int next);
     // Begins the next diary in the app state and enters the set-up wizard.

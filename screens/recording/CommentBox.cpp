@@ -15,7 +15,7 @@ constexpr int kBusyTimeoutMs = 2000;
 CommentBox::CommentBox(VayloDiary &app, QObject *parent) : QObject(parent), m_app(app), m_text(placeholder())
 {
     try {
-        m_db = std::make_unique<DiaryDatabase>(m_app.paths().databaseFile(), DiaryDatabase::Options{kBusyTimeoutMs});
+        m_db = std::make_unique<DiaryDatabase>(m_app.paths().databaseFile(), DiaryDatabase::Options{kBusyTimeoutMs, m_app.paths().databaseVfsName()});
         if (const auto stored = m_db->dayComment(m_app.state.diaryNumber, m_app.state.selectedDayNumber))
             m_text = *stored;
     } catch (const StorageError &) {

@@ -47,6 +47,9 @@ Item {
                     y: 0
                     width: 900
                     elide: Text.ElideRight
+                    // Over its slider, as every name: a name in a right-to-left script would
+                    // otherwise stand at the right of this box, past the screen's edge.
+                    horizontalAlignment: Text.AlignLeft
                     text: row.modelData.label
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodySize

@@ -165,8 +165,10 @@ ReportedDiary ReportedDiary::archived(VayloDiary &app, int diaryNumber, const QD
     d.diaryNumber = diaryNumber;
     d.startDate = startDate;
     int last = 0;
-    for (const DaySegmentsRow &row : db.recordedSegments(diaryNumber))
-        last = std::max(last, row.dateRecorded);
+    for (const DaySegmentsRow &row : db.recordedSegments(diaryNumber)) {
+        if (row.dateRecorded <= kLongestDiaryDays)
+            last = std::max(last, row.dateRecorded);
+    }
     d.lastDay = last;
     d.symptoms = encodings::splitSymptoms(db.savedSymptoms(diaryNumber).value_or(QString()));
     // An archived diary's own sleep hours are not kept: the charts rate its days with today's.

@@ -20,6 +20,11 @@ namespace vaylo {
 
 class VayloDiary;
 
+// No diary runs longer than four weeks, so no day record of one has a later day. A record that
+// claims one (a damaged file) is left out of the charts that give every day up to the last its
+// place: a day number in the millions would make them too large to build.
+inline constexpr int kLongestDiaryDays = 4 * 7;
+
 // The eight reports, by the names the screen keeps in currentReport and previousReport.
 enum class Report { Grid, ActivityPie, SymptomPie, ActivityBar, SymptomLine, EnergyPie, ActivityLine, Comments };
 

@@ -269,8 +269,10 @@ void ReportsScreen::selectRecord()
 {
     m_current = reportName(Report::Grid);
     std::vector<charts::DayData> days;
-    for (const DaySegmentsRow &row : m_app.db().recordedSegments(m_diary.diaryNumber))
-        days.push_back(charts::parseDay(row.dateRecorded, row.segments, std::nullopt, std::nullopt, 0));
+    for (const DaySegmentsRow &row : m_app.db().recordedSegments(m_diary.diaryNumber)) {
+        if (row.dateRecorded <= lastChartDay())
+            days.push_back(charts::parseDay(row.dateRecorded, row.segments, std::nullopt, std::nullopt, 0));
+    }
     m_grid = charts::buildActivityGrid(days, m_diary.lastDay, m_diary.startDate);
 
     AppState &s = m_app.state;
@@ -378,14 +380,23 @@ void ReportsScreen::energyPieChartButtonPressed()
 
 // --- the activity and symptom charts
 
+int ReportsScreen::lastChartDay() const
+{
+    // Every day up to the grid's last line has its place; a record beyond both that and the end
+    // of the longest diary (a damaged file, a day in the millions) is left out.
+    return std::max(m_diary.lastDay, kLongestDiaryDays);
+}
+
 std::vector<charts::DayData> ReportsScreen::chartDays()
 {
     // One statement for segments and symptoms, so that each day's rating and scores come from
     // the same row.
     const int n = int(m_diary.symptoms.size());
     std::vector<charts::DayData> days;
-    for (const DaySegmentsSymptomsRow &row : m_app.db().segmentsAndSymptomsByDay(m_diary.diaryNumber))
-        days.push_back(charts::parseDay(row.dateRecorded, row.segments, row.symptoms, std::nullopt, n));
+    for (const DaySegmentsSymptomsRow &row : m_app.db().segmentsAndSymptomsByDay(m_diary.diaryNumber)) {
+        if (row.dateRecorded <= lastChartDay())
+            days.push_back(charts::parseDay(row.dateRecorded, row.segments, row.symptoms, std::nullopt, n));
+    }
     return days;
 }
 
@@ -544,14 +555,14 @@ void ReportsScreen::dateButtonPressed(int index)
 {
     if (m_app.popups().isOpen() || index < 0 || index >= int(m_comments.size()))
         return;
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("displayComment");
-    spec.message = m_comments[std::size_t(index)].comment;
-    spec.controls = PopupLayer::Controls::OneButton;
-    spec.firstButtonName = QStringLiteral("largeYellowButton");
-    spec.firstButtonText = QStringLiteral("Done");
-    spec.coverCloses = false;   // only "Done" closes it; the list stays as it was
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("displayComment");
+    popup.message = m_comments[std::size_t(index)].comment;
+    popup.controls = PopupLayer::Controls::OneButton;
+    popup.firstButtonName = QStringLiteral("largeYellowButton");
+    popup.firstButtonText = QStringLiteral("Done");
+    popup.coverCloses = false;   // only "Done" closes it; the list stays as it was
+    m_app.popups().show(std::move(popup));
 }
 
 // --- the exports
@@ -560,13 +571,13 @@ void ReportsScreen::emailAllPressed()
 {
     if (m_app.popups().isOpen() || m_noData)
         return;
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("emailText");
-    spec.titleElement = QStringLiteral("emailTitle");
-    spec.controls = PopupLayer::Controls::Next;
-    spec.coverCloses = false;   // the arrow is its only control: it ends with the e-mail
-    spec.onNext = [this] { confirmPressed(); };
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("emailText");
+    popup.titleElement = QStringLiteral("emailTitle");
+    popup.controls = PopupLayer::Controls::Next;
+    popup.coverCloses = false;   // the arrow is its only control: it ends with the e-mail
+    popup.onNext = [this] { confirmPressed(); };
+    m_app.popups().show(std::move(popup));
 }
 
 void ReportsScreen::confirmPressed()
@@ -608,14 +619,14 @@ void ReportsScreen::downloadReportPressed()
 
 void ReportsScreen::showPicturePopup(const QString &message, bool done)
 {
-    PopupLayer::Spec spec;
-    spec.textElement = QStringLiteral("popupText");
-    spec.titleElement = QStringLiteral("popupTitle");
-    spec.message = message;
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("popupText");
+    popup.titleElement = QStringLiteral("popupTitle");
+    popup.message = message;
     // Until the library answers there is no control: the picture pop-up closes only after it.
-    spec.controls = done ? PopupLayer::Controls::Next : PopupLayer::Controls::None;
-    spec.coverCloses = false;
-    m_app.popups().show(std::move(spec));
+    popup.controls = done ? PopupLayer::Controls::Next : PopupLayer::Controls::None;
+    popup.coverCloses = false;
+    m_app.popups().show(std::move(popup));
 }
 
 void ReportsScreen::onSave(bool ok)

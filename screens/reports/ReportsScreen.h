@@ -139,6 +139,8 @@ public:
 
     // What was drawn last, for tests and text alternatives.
     const ReportedDiary &diary() const { return m_diary; }
+    // The last day the grid and the day-by-day charts give a place to.
+    int lastChartDay() const;
     const charts::ActivityGrid &grid() const { return m_grid; }
     const charts::PieChart &pieChart() const { return m_pie; }
     const charts::BarChart &barChart() const { return m_bars; }

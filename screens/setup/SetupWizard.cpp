@@ -261,12 +261,12 @@ void SetupWizard::storeSetUp()
 
 void SetupWizard::showError(const QString &textElement)
 {
-    PopupLayer::Spec spec;
-    spec.textElement = textElement;
-    spec.titleElement = QStringLiteral("errorTitle");
-    spec.controls = PopupLayer::Controls::Close;
-    spec.coverCloses = true;
-    m_app.popups().show(std::move(spec));
+    PopupLayer::Popup popup;
+    popup.textElement = textElement;
+    popup.titleElement = QStringLiteral("errorTitle");
+    popup.controls = PopupLayer::Controls::Close;
+    popup.coverCloses = true;
+    m_app.popups().show(std::move(popup));
 }
 
 // --- what the view shows

@@ -2,25 +2,52 @@
 
 // The writes the crash writer makes, shared by the writer and the test that kills it.
 //
-// The writer prints one line before each write ("do") and one after the write has returned ("ok"):
-//   do <k> segments <day> <segments> <complete>
-//   do <k> symptoms <day> <scores>
-//   do <k> energy <day> <split>
-//   do <k> comment <day> <salt> <length>     (the text is commentText(salt, length))
-//   do <k> settings <number>                 (the store holds settingsContent(number))
+// The writer uses the app itself: a VayloDiary over the folder, driven through the recording
+// and editing screens and the settings page. It prints one line before each write the app is
+// about to make ("do"), with what the page will store, and one after the press that writes
+// has returned and the app has moved on ("ok"):
+//   do <k> segments <day> <segments> <complete>   (the activity page's next arrow)
+//   do <k> symptoms <day> <scores>                (the symptoms page's next arrow)
+//   do <k> energy <day> <split>                   (the energy domains page's next arrow)
+//   do <k> comment <day> <salt> <length>          (the comment box's SAVE; commentText(salt, length))
+//   do <k> settings <energy> <baseline>           (the settings page's Save: 1 or 0, percent)
 //   ok <k>
 // Fields are separated by tabs. Every line is shorter than a pipe's atomic write.
 
+#include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <optional>
 
 namespace vaylo::test::crash {
+
+// The diary the writer records: diary 1, four weeks, set up on 5 March 2024 at 14:30, with ten
+// symptoms (so the symptoms page has a second group). The writer's clock stands on day kToday.
+inline constexpr int kDiary = 1;
+inline constexpr int kToday = 20;
+inline QDateTime diaryStart()
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 30));
+}
+inline QDateTime writerNow()
+{
+    return diaryStart().addDays(kToday - 1).addSecs(3600);
+}
+inline QStringList diarySymptoms()
+{
+    return {"Exhaustion", "PENE", "Muscle Pain", "Joint Pain", "Sleep Problems", "Cognitive Problems",
+            QStringLiteral("Naus\u00E9e"), "Headache", "Dizziness", QStringLiteral("\u05DB\u05D0\u05D1")};
+}
+inline constexpr bool kFirstEnergy = true;
+inline constexpr int kFirstBaseline = 40;
 
 struct Write {
     enum class Kind { Segments, Symptoms, Energy, Comment, Settings };
@@ -30,7 +57,8 @@ struct Write {
     QString complete;     // segments: "yes" or "no"
     quint32 salt = 0;     // comment
     int length = 0;       // comment
-    int number = 0;       // settings
+    bool energy = false;  // settings
+    int baseline = 0;     // settings
 };
 
 inline const char *kindName(Write::Kind kind)
@@ -65,31 +93,43 @@ inline QString commentText(quint32 salt, int length)
     return text;
 }
 
-// Everything the settings store holds after flush number `number`: each key depends on the
-// number, and the list is long, so a store that mixes two flushes, or a torn file, shows.
-inline void fillSettings(SettingsStore &store, int number)
+// Everything the settings store holds while the settings page has saved `energy` and `baseline`:
+// the whole set-up of the diary, and a long list under a key the app does not know but keeps,
+// so that every flush rewrites a file of some 40 KB and a torn file or a mix of two flushes shows.
+inline void fillSettings(SettingsStore &store, bool energy, int baseline)
 {
     store.clear();
-    store.setInt("flushNumber", number);
-    store.setInt("diaryNumber", 1 + number);
-    store.setBool("disclaimerShown", number % 2 == 0);
-    store.setDateTime("start_date", QDateTime::fromMSecsSinceEpoch(1709650215123LL + number * 86400001LL));
-    store.setInt("currentDiaryDuration", 2 + number % 3);
-    store.setStringList("saveSymptoms", {"Exhaustion", "PENE", QStringLiteral("Symptom %1").arg(number)});
-    store.setBool("saveEnergyDomain", number % 3 == 0);
-    store.setInt("sleepPerNight", 1 + number % 24);
-    store.setInt("estimatedBaseline", (number % 11) * 10);
-    QStringList own;
+    store.setDateTime("start_date", diaryStart());
+    store.setInt("diaryNumber", kDiary);
+    store.setInt("currentDiaryDuration", 4);
+    store.setStringList("saveSymptoms", diarySymptoms());
+    store.setBool("saveEnergyDomain", energy);
+    store.setInt("sleepPerNight", 8);
+    store.setInt("estimatedBaseline", baseline);
+    store.setStringList("additionalSymptoms", {"Headache", "Dizziness", QStringLiteral("\u05DB\u05D0\u05D1")});
+    store.setBool("disclaimerShown", true);
+    QStringList padding;
     for (int i = 0; i < 800; ++i)
-        own << QStringLiteral("own symptom %1 of flush %2").arg(i).arg(number);
-    store.setStringList("additionalSymptoms", own);
+        padding << QStringLiteral("padding line %1 of the crash test's store").arg(i);
+    store.setStringList("crashTestPadding", padding);
 }
 
-inline bool holdsSettings(const SettingsStore &store, int number)
+inline bool holdsSettings(const SettingsStore &store, bool energy, int baseline)
 {
     SettingsStore expected{QString()};
-    fillSettings(expected, number);
+    fillSettings(expected, energy, baseline);
     return store.values() == expected.values();
+}
+
+// The files of the diary as a finished set-up leaves them: the store and the three settings rows.
+inline void seedDiary(const QString &database, const QString &settings)
+{
+    SettingsStore store(settings);
+    fillSettings(store, kFirstEnergy, kFirstBaseline);
+    store.flush();
+    DiaryDatabase db(database);
+    db.insertDiarySettings(kDiary, encodings::formatStartDate(diaryStart().date()),
+                           encodings::joinSymptoms(diarySymptoms()), QString::number(kFirstBaseline));
 }
 
 inline QString doLine(int k, const Write &w)
@@ -102,7 +142,7 @@ inline QString doLine(int k, const Write &w)
     case Write::Kind::Comment:
         f << QString::number(w.day) << QString::number(w.salt) << QString::number(w.length);
         break;
-    case Write::Kind::Settings: f << QString::number(w.number); break;
+    case Write::Kind::Settings: f << QString::number(int(w.energy)) << QString::number(w.baseline); break;
     }
     return f.join(u'\t') + u'\n';
 }
@@ -121,9 +161,10 @@ inline std::optional<std::pair<int, Write>> parseDoLine(const QString &line)
     Write w;
     const int k = f[1].toInt();
     const QString kind = f[2];
-    if (kind == u"settings") {
+    if (kind == u"settings" && f.size() == 5) {
         w.kind = Write::Kind::Settings;
-        w.number = f[3].toInt();
+        w.energy = f[3] == u"1";
+        w.baseline = f[4].toInt();
         return std::pair{k, w};
     }
     w.day = f[3].toInt();

@@ -1,9 +1,11 @@
-// Crash safety: a process making the diary's own writes is killed (SIGKILL) at random moments,
-// again and again, over the same files. After each kill every write it acknowledged is there,
-// the database is sound, and the settings store holds its old or its new content, whole.
-// The plan of the kills is seeded; where exactly each kill lands depends on timing.
+// Crash safety: the app, recording days through its recording and editing screens and saving
+// the settings page, is killed (SIGKILL) at random moments, again and again, over the same files.
+// After each kill every write it acknowledged is there, the database is sound, and the settings
+// store holds its old or its new content, whole. The plan of the kills is seeded; where exactly
+// each kill lands depends on timing.
 
 #include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 #include "tests/storage/DiaryFiles.h"
 #include "tests/stress/CrashWrites.h"
@@ -77,8 +79,8 @@ struct KillPlan {
     int atFileWrite = 0;
 };
 
-// Starts the writer on the two files and kills it as planned.
-WriterRun runAndKill(const QString &database, const QString &settings, std::uint32_t seed, const KillPlan &plan)
+// Starts the writer on the diary's folder and kills it as planned.
+WriterRun runAndKill(const QString &folder, std::uint32_t seed, const KillPlan &plan)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -88,10 +90,10 @@ WriterRun runAndKill(const QString &database, const QString &settings, std::uint
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    const QByteArray db = QFile::encodeName(database), store = QFile::encodeName(settings);
+    const QByteArray dir = QFile::encodeName(folder);
     const std::string seedText = std::to_string(seed), atText = std::to_string(plan.atFileWrite);
-    char *argv[] = {const_cast<char *>(VAYLO_CRASH_WRITER), const_cast<char *>(db.constData()),
-                    const_cast<char *>(store.constData()), const_cast<char *>(seedText.c_str()),
+    char *argv[] = {const_cast<char *>(VAYLO_CRASH_WRITER), const_cast<char *>(dir.constData()),
+                    const_cast<char *>(seedText.c_str()),
                     plan.atFileWrite ? const_cast<char *>(atText.c_str()) : nullptr, nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, VAYLO_CRASH_WRITER, &actions, nullptr, argv, environ);
@@ -201,7 +203,7 @@ std::vector<std::string> describe(const Diary &diary)
 std::vector<std::string> storedDiary(DiaryDatabase &db)
 {
     Diary diary;
-    for (const DayRecord &r : db.dayRecordsByDay(1))
+    for (const DayRecord &r : db.dayRecordsByDay(kDiary))
         diary[r.dateRecorded] = {r.segments, r.dayComplete, r.symptoms, r.energyDomains, r.comments};
     std::vector<std::string> out = describe(diary);
     const int rows = db.raw().execAndGet("SELECT count(*) FROM vaylo_diary_data").getInt();
@@ -212,27 +214,26 @@ std::vector<std::string> storedDiary(DiaryDatabase &db)
 
 } // namespace
 
-TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
+TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
 {
     TempFolder folder;
     const QString database = copyTemplate(folder);
     ASSERT_FALSE(database.isEmpty());
     const QString settings = folder.file("brenlow.json");
-    {
-        SettingsStore store(settings);
-        fillSettings(store, 0);
-        store.flush();
-    }
+    seedDiary(database, settings);
 
     Diary diary;
-    int settingsNumber = 0;
+    // What the settings page saved last: the store's two values, and the "estimatedBaseline" row.
+    bool energy = kFirstEnergy;
+    int baseline = kFirstBaseline;
+    int rowBaseline = kFirstBaseline;
     int writes = 0, inFlight = 0, inFlightFlushes = 0, inFlightStored = 0;
     std::mt19937 rng(20240305);
     for (int kill = 1; kill <= kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const std::uint32_t seed = rng();
         // Timed kills: at any moment of a run of a few writes, or within two milliseconds of the
-        // start of some write, of a database write or of a settings flush. Every other kill lands
+        // start of some write, of a database write or of a settings save. Every other kill lands
         // right before some write to a database file, inside a commit, where timing rarely hits.
         using Counting = KillPlan::Counting;
         KillPlan when;
@@ -243,8 +244,8 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         case 6: when = {1 + int(rng() % 2), Counting::Flushes, int(rng() % 2000)}; break;
         default: when.atFileWrite = 1 + int(rng() % 60); break;
         }
-        const WriterRun run = runAndKill(database, settings, seed, when);
-        ASSERT_TRUE(run.ready) << "the writer did not start";
+        const WriterRun run = runAndKill(folder.path(), seed, when);
+        ASSERT_TRUE(run.ready) << "the writer did not start: " << run.failure.toStdString();
         ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
         ASSERT_TRUE(run.killed) << "the writer ended by itself";
         ASSERT_GE(int(run.started.size()), run.acknowledged);
@@ -254,13 +255,35 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         for (const auto &[k, w] : run.started) {
             if (k <= run.acknowledged) {
                 applyWrite(diary, w);
-                if (w.kind == Write::Kind::Settings)
-                    settingsNumber = w.number;
+                if (w.kind == Write::Kind::Settings) {
+                    energy = w.energy;
+                    baseline = rowBaseline = w.baseline;
+                }
             } else {
                 pending = w;
             }
         }
         writes += run.acknowledged;
+        const bool pendingSave = pending && pending->kind == Write::Kind::Settings;
+        inFlight += pending.has_value();
+        inFlightFlushes += pendingSave;
+
+        // The settings store: the last acknowledged save or the one in flight, each whole.
+        bool storeTookPending = false;
+        {
+            SettingsStore store(settings);
+            ASSERT_FALSE(store.damaged());
+            const bool storedEnergy = store.boolValue("saveEnergyDomain").value_or(!energy);
+            const int storedBaseline = store.intValue("estimatedBaseline").value_or(-1);
+            if (pendingSave && storedEnergy == pending->energy && storedBaseline == pending->baseline) {
+                storeTookPending = true;
+                energy = storedEnergy;
+                baseline = storedBaseline;
+            }
+            EXPECT_EQ(storedEnergy, energy);
+            EXPECT_EQ(storedBaseline, baseline);
+            EXPECT_TRUE(holdsSettings(store, storedEnergy, storedBaseline)) << "the store is not whole";
+        }
 
         // The database, opened the way the app opens it at its next start.
         try {
@@ -268,7 +291,7 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
             EXPECT_EQ(integrityOf(db.raw()), "ok");
             const auto stored = storedDiary(db);
             bool pendingStored = false;
-            if (pending && pending->kind != Write::Kind::Settings) {
+            if (pending && !pendingSave) {
                 Diary withPending = diary;
                 applyWrite(withPending, *pending);
                 pendingStored = stored == describe(withPending) && stored != describe(diary);
@@ -276,27 +299,19 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
                     diary = withPending;
             }
             EXPECT_EQ(stored, describe(diary));
-            if (pending) {
-                ++inFlight;
-                inFlightStored += pendingStored;
+
+            // The settings page flushes the store first, then updates the row: a save cut short
+            // in between leaves the new store over the old row, never the other way round.
+            const int row = encodings::parseInteger(db.estimatedBaselineSetting(kDiary).value_or("")).value_or(-1);
+            if (pendingSave && row == pending->baseline && row != rowBaseline) {
+                EXPECT_TRUE(storeTookPending) << "the row was updated before the store was flushed";
+                rowBaseline = row;
             }
+            EXPECT_EQ(row, rowBaseline);
+            EXPECT_EQ(db.raw().execAndGet("SELECT count(*) FROM vaylo_settings").getInt(), 3);
+            inFlightStored += pendingStored || storeTookPending;
         } catch (const StorageError &e) {
             FAIL() << "the database does not open: " << e.what();
-        }
-
-        // The settings store: the last acknowledged flush or the one in flight, each whole.
-        {
-            SettingsStore store(settings);
-            ASSERT_FALSE(store.damaged());
-            const int number = store.intValue("flushNumber").value_or(-1);
-            const bool pendingFlush = pending && pending->kind == Write::Kind::Settings;
-            inFlightFlushes += pendingFlush;
-            if (pendingFlush && number == pending->number) {
-                settingsNumber = number;
-                ++inFlightStored;
-            }
-            EXPECT_EQ(number, settingsNumber);
-            EXPECT_TRUE(holdsSettings(store, number)) << "flush " << number << " is not whole";
         }
         if (::testing::Test::HasFatalFailure() || ::testing::Test::HasFailure())
             break;
@@ -320,7 +335,7 @@ TEST(CrashSafety, AKilledWriterLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         }
         ADD_FAILURE() << "unexpected file " << name.toStdString();
     }
-    std::printf("%d kills: %d acknowledged writes; %d kills inside a write (%d of them settings flushes), "
+    std::printf("%d kills: %d acknowledged writes; %d kills inside a write (%d of them settings saves), "
                 "%d of those writes stored; %d unfinished flush files left\n",
                 kKills, writes, inFlight, inFlightFlushes, inFlightStored, leftovers);
 }

@@ -1,17 +1,32 @@
-// The crash writer: makes the diary's own writes, one after the other, until it is killed.
-// Usage: crash_writer <database> <settings store> <seed> [<n>]
-// With <n>, the writer kills itself right before the n-th write to a database file (through the
-// fault VFS): a crash at an exact point inside a commit.
-// It records diary 1 the way the recording flow does (the activity page looks the day up and
-// inserts or updates it; symptoms, energy split and comment update the record) and flushes the
-// settings store in between. Before each write it prints what it is about to do, after the
-// write has returned it prints the acknowledgement (see CrashWrites.h).
+// The crash writer: the app making its own writes, one after the other, until it is killed.
+// Usage: crash_writer <folder> <seed> [<n>]
+// It starts the app object over the diary files in <folder> (as a launch does), then records days
+// the way a user does: the recording or the editing screen, a day button, circles painted on the
+// activity page, its next arrow, scores on the symptoms page, its next arrow, the energy split
+// when the diary uses it, a comment saved with the comment box's SAVE (sometimes twice, sometimes
+// not at all), Complete. Now and then it changes the energy-domains option and the estimated
+// baseline on the settings page and presses Save (a flush of the settings store and an update of
+// the "estimatedBaseline" row). Before each write it prints what the page is about to store,
+// after the press has returned and the app has moved on it prints the acknowledgement
+// (see CrashWrites.h); anything unexpected (a failure pop-up, a page that did not change) ends
+// it with a "fail" line.
+// With <n>, the writer kills itself right before the n-th write to a database file, by the
+// app's connection or the comment box's (through the fault VFS): a crash at an exact point
+// inside a commit.
 
-#include "storage/DiaryDatabase.h"
+#include "app/HomeScreen.h"
+#include "app/VayloDiary.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/PhotoLibrary.h"
+#include "screens/recording/DayFlowScreen.h"
+#include "screens/setup/SettingsPage.h"
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 #include "tests/stress/CrashWrites.h"
 #include "tests/support/FaultVfs.h"
+
+#include <QCoreApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -38,104 +53,200 @@ void print(const QString &line)
     }
 }
 
-Write nextWrite(std::mt19937 &rng, DiaryDatabase &db, int &settingsNumber)
+[[noreturn]] void fail(const QString &why)
 {
-    const auto pick = [&](int below) { return int(rng() % unsigned(below)); };
-    Write w;
-    if (pick(5) == 0) {
-        w.kind = Write::Kind::Settings;
-        w.number = ++settingsNumber;
-        return w;
-    }
-    w.day = 1 + pick(28);
-    const bool recorded = db.daySegments(1, w.day).has_value();
-    const int choice = recorded ? pick(4) : 0;   // a day's first write is its activity page
-    if (choice == 0) {
-        DaySegments day = emptyDay();
-        const int recordedUpTo = pick(3) == 0 ? pick(kSegmentsPerDay) : kSegmentsPerDay;
-        for (int i = 0; i < recordedUpTo; ++i)
-            day[i] = Level(1 + pick(5));
-        w.kind = Write::Kind::Segments;
-        w.value = encodings::formatSegments(day);
-        w.complete = encodings::dayCompleteText(day);
-    } else if (choice == 1) {
-        std::vector<int> scores(3 + pick(14));
-        for (int &s : scores)
-            s = pick(11);
-        w.kind = Write::Kind::Symptoms;
-        w.value = encodings::formatScores(scores);
-    } else if (choice == 2) {
-        std::array<int, 4> split{};
-        int left = 10;
-        for (int &s : split) {
-            s = pick(left + 1);
-            left -= s;
-            s *= 10;
-        }
-        w.kind = Write::Kind::Energy;
-        w.value = encodings::formatEnergySplit(split);
-    } else {
-        w.kind = Write::Kind::Comment;
-        w.salt = quint32(rng());
-        w.length = pick(8) == 0 ? 10000 + pick(30000) : 1 + pick(2000);
-    }
-    return w;
+    print(QStringLiteral("fail\t%1\n").arg(why));
+    std::_Exit(2);
 }
 
-void run(DiaryDatabase &db, SettingsStore &store, const Write &w)
-{
-    switch (w.kind) {
-    case Write::Kind::Segments:
-        if (db.daySegments(1, w.day))
-            db.updateDaySegments(1, w.day, w.value, w.complete);
-        else
-            db.insertDay(1, w.day, w.value, w.complete);
-        break;
-    case Write::Kind::Symptoms: db.updateDaySymptoms(1, w.day, w.value); break;
-    case Write::Kind::Energy: db.updateDayEnergyDomains(1, w.day, w.value); break;
-    case Write::Kind::Comment: db.updateDayComment(1, w.day, commentText(w.salt, w.length)); break;
-    case Write::Kind::Settings:
-        fillSettings(store, w.number);
-        store.flush();
-        break;
+class Writer {
+public:
+    Writer(VayloDiary &app, std::uint32_t seed) : m_app(app), m_rng(seed) {}
+
+    void run()
+    {
+        for (;;) {
+            if (pick(5) == 0)
+                saveSettings();
+            else
+                recordDay();
+        }
     }
-}
+
+private:
+    int pick(int below) { return int(m_rng() % unsigned(below)); }
+
+    template <typename T>
+    T &screen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *s = dynamic_cast<T *>(m_app.screen());
+        if (!s)
+            fail(QStringLiteral("not on the expected screen"));
+        if (m_app.popups().isOpen())
+            fail(QStringLiteral("a pop-up is open: ") + m_app.popups().message());
+        return *s;
+    }
+
+    // Through the bottom menu, as the user goes there.
+    void menuTo(const QString &item)
+    {
+        m_app.bottomMenu().menuButtonPressed();
+        m_app.bottomMenu().itemPressed(item);
+    }
+
+    // Announces the write, runs the press that makes it and acknowledges it once `done` holds.
+    template <typename Press, typename Done>
+    void write(const Write &w, Press press, Done done)
+    {
+        const int k = ++m_writes;
+        print(doLine(k, w));
+        press();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_app.popups().isOpen())
+            fail(QStringLiteral("write %1 was refused: %2").arg(k).arg(m_app.popups().message()));
+        if (!done())
+            fail(QStringLiteral("write %1 did not move on").arg(k));
+        print(okLine(k));
+    }
+
+    void recordDay()
+    {
+        // The recording screen from the home screen's button when it offers days, else a day of
+        // the editing screen.
+        screen<HomeScreen>().mainButtonPressed();
+        DayFlowScreen *s = &screen<DayFlowScreen>();
+        int day = 0;
+        if (!s->offeredDays().empty() && pick(2) == 0) {
+            day = s->offeredDays()[std::size_t(pick(int(s->offeredDays().size())))];
+        } else {
+            menuTo(QStringLiteral("menu_edit_date"));
+            s = &screen<DayFlowScreen>();
+            day = 1 + pick(kToday);
+        }
+        s->dayPressed(day);
+        if (s->currentPage() != DayFlowScreen::Page::Activity)
+            fail(QStringLiteral("day %1 did not open").arg(day));
+
+        // Activity: a level and some circles, in strokes of neighbours; often the whole day.
+        ActivityPage *activity = s->activity();
+        static const char *const levels[] = {"sleep", "rest", "low", "medium", "high"};
+        const int strokes = pick(3) == 0 ? 1 + pick(4) : 48;
+        for (int i = 0; i < strokes; ++i) {
+            activity->levelPressed(QString::fromLatin1(levels[pick(5)]));
+            const int first = strokes == 48 ? i : pick(48);
+            for (int c = first; c < std::min(48, first + 1 + pick(6)); ++c)
+                activity->circlePressed(c);
+        }
+        Write w;
+        w.kind = Write::Kind::Segments;
+        w.day = day;
+        w.value = encodings::formatSegments(activity->segments());
+        w.complete = encodings::dayCompleteText(activity->segments());
+        write(w, [&] { s->nextPressed01(); }, [&] { return s->currentPage() == DayFlowScreen::Page::Symptoms; });
+
+        // Symptoms: a score on each slider; the first press of the arrow shows the second group.
+        SymptomsPage *symptoms = s->symptoms();
+        for (SnapSlider *slider : symptoms->sliders())
+            slider->setValueByUser(pick(11));
+        s->nextPressed02();
+        if (s->currentPage() != DayFlowScreen::Page::Symptoms || symptoms->nextPressed() != 1)
+            fail(QStringLiteral("the symptoms page did not show its second group"));
+        w = {};
+        w.kind = Write::Kind::Symptoms;
+        w.day = day;
+        w.value = symptoms->scoresText();
+        write(w, [&] { s->nextPressed02(); }, [&] { return s->currentPage() != DayFlowScreen::Page::Symptoms; });
+
+        if (s->currentPage() == DayFlowScreen::Page::Energy) {
+            EnergyPage *energy = s->energy();
+            for (SnapSlider *slider : energy->sliders())
+                slider->setValueByUser(10 * pick(11));
+            w = {};
+            w.kind = Write::Kind::Energy;
+            w.day = day;
+            w.value = encodings::formatEnergySplit(energy->split());
+            write(w, [&] { s->nextPressedEnergy(); },
+                  [&] { return s->currentPage() == DayFlowScreen::Page::Comments; });
+        }
+        if (s->currentPage() != DayFlowScreen::Page::Comments)
+            fail(QStringLiteral("the comments page did not open"));
+
+        CommentBox *box = s->commentBox();
+        for (int saves = pick(3); saves > 0; --saves) {
+            w = {};
+            w.kind = Write::Kind::Comment;
+            w.day = day;
+            w.salt = quint32(m_rng());
+            w.length = pick(8) == 0 ? 10000 + pick(30000) : 1 + pick(2000);
+            box->focusGained();
+            box->setText(commentText(w.salt, w.length));
+            write(w, [&] { box->savePressed(); }, [&] { return box->saveLabel() == u"SAVED"; });
+        }
+        s->completePressed();
+        screen<HomeScreen>();
+    }
+
+    void saveSettings()
+    {
+        menuTo(QStringLiteral("menu_settings"));
+        SettingsPage &page = screen<SettingsPage>();
+        // Another value than the one saved, so that the old and the new content tell apart.
+        const bool energy = pick(2) == 0;
+        int baseline = 10 * pick(11);
+        if (energy == m_app.state.saveEnergyDomain && baseline == m_app.state.estimatedBaseline)
+            baseline = (baseline + 10) % 110;
+        if (energy != page.energyDomainsOn())
+            page.energyDomainsPressed();
+        page.baselineSlider()->setValueByUser(baseline);
+        Write w;
+        w.kind = Write::Kind::Settings;
+        w.energy = energy;
+        w.baseline = baseline;
+        if (m_app.state.saveEnergyDomain != energy || m_app.state.estimatedBaseline != baseline)
+            fail(QStringLiteral("the settings page did not take the values"));
+        write(w, [&] { page.savePressed(); }, [&] { return page.saveText() == u"Saved"; });
+        menuTo(QStringLiteral("menu_home"));
+        screen<HomeScreen>();
+    }
+
+    VayloDiary &m_app;
+    std::mt19937 m_rng;
+    int m_writes = 0;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: crash_writer <database> <settings store> <seed> [<n>]\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: crash_writer <folder> <seed> [<n>]\n");
         return 1;
     }
     // Never outlive the test that started us.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 
-    try {
-        const int crashAtWrite = argc == 5 ? std::atoi(argv[4]) : 0;
-        vaylo::test::FaultVfs vfs;
-        DiaryDatabase db(QString::fromLocal8Bit(argv[1]),
-                         DiaryDatabase::Options{0, crashAtWrite ? vaylo::test::FaultVfs::name() : nullptr});
-        if (crashAtWrite)
-            vfs.arm({vaylo::test::FaultVfs::Operation::Write, crashAtWrite, SQLITE_IOERR_WRITE, false, true});
-        SettingsStore store(QString::fromLocal8Bit(argv[2]));
-        if (store.damaged()) {
-            print(QStringLiteral("fail\t0\tthe settings store was damaged\n"));
-            return 2;
-        }
-        int settingsNumber = store.intValue("flushNumber").value_or(0);
-        std::mt19937 rng(std::uint32_t(std::strtoul(argv[3], nullptr, 10)));
-        print(QStringLiteral("ready\n"));
-        for (int k = 1; k <= 1000000; ++k) {
-            const Write w = nextWrite(rng, db, settingsNumber);
-            print(doLine(k, w));
-            run(db, store, w);
-            print(okLine(k));
-        }
-    } catch (const StorageError &e) {
-        print(QStringLiteral("fail\t%1\n").arg(QString::fromUtf8(e.what())));
-        return 2;
-    }
+    QCoreApplication qapp(argc, argv);
+    const int crashAtWrite = argc == 4 ? std::atoi(argv[3]) : 0;
+    vaylo::test::FaultVfs vfs;
+    Paths paths;
+    paths.storageDir = QString::fromLocal8Bit(argv[1]);
+    paths.databaseVfs = vaylo::test::FaultVfs::name();
+
+    SettableClock clock(writerNow());
+    RecordingLauncher launcher;
+    RecordingPhotoLibrary photos;
+    VayloDiary app(VayloDiary::Services{clock, launcher, photos, paths});
+    // A damaged store would be moved aside and replaced by the next flush: the test must see it.
+    if (app.settings().damaged())
+        fail(QStringLiteral("the settings store was damaged"));
+    registerScreens(app);
+    app.checkDefaultDB();
+    if (!app.startupProblem().isEmpty())
+        fail(QStringLiteral("the diary did not open: ") + app.startupProblem());
+    if (crashAtWrite)
+        vfs.arm({vaylo::test::FaultVfs::Operation::Write, crashAtWrite, SQLITE_IOERR_WRITE, false, true});
+    print(QStringLiteral("ready\n"));
+    Writer(app, std::uint32_t(std::strtoul(argv[2], nullptr, 10))).run();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "analysis/Baseline.h"
 #include "storage/Encodings.h"
 #include "tests/stress/EncodingsRules.h"
+#include "tests/support/TestSupport.h"   // the QString printer: one for every test of the executable
 
 #include <QDate>
 #include <QStringList>

@@ -11,6 +11,10 @@ vaylo_add_test(stress_tests
   stress/StoredRows.h
   stress/crash_test.cpp
   stress/encodings_fuzz_test.cpp
+  stress/flow_fault_test.cpp
+  stress/HostileDiary.h
+  stress/hostile_data_test.cpp
+  stress/hostile_ui_test.cpp
   stress/io_fault_test.cpp
 )
 add_dependencies(stress_tests crash_writer)
