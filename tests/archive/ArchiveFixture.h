@@ -53,21 +53,6 @@ protected:
         writeStore(d);
     }
 
-    void writeStore(const DiarySetup &d)
-    {
-        SettingsStore store(paths.settingsFile());
-        store.clear();
-        store.setDateTime("start_date", d.start);
-        store.setInt("diaryNumber", d.diaryNumber);
-        store.setInt("currentDiaryDuration", d.weeks);
-        store.setStringList("saveSymptoms", d.symptoms);
-        store.setBool("saveEnergyDomain", d.energyDomains);
-        store.setInt("sleepPerNight", d.sleepPerNight);
-        store.setInt("estimatedBaseline", d.estimatedBaseline);
-        store.setStringList("additionalSymptoms", d.ownSymptoms);
-        store.setBool("disclaimerShown", d.disclaimerShown);
-        store.flush();
-    }
 
     // Rows of a diary in each table, counted through a connection of the test's own.
     int rowsOf(int diary, const char *table) const

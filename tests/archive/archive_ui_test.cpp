@@ -22,21 +22,6 @@ QString accessibleName(QQuickItem *item)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-// Every button a screen reader reaches has a name and a press action.
-void expectEveryButtonNamed(QQuickItem *root)
-{
-    if (!root->isVisible())
-        return;
-    if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(root)) {
-        if (a->role() == QAccessible::Button) {
-            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
-            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
-            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        }
-    }
-    for (QQuickItem *c : root->childItems())
-        expectEveryButtonNamed(c);
-}
 
 } // namespace
 

@@ -69,7 +69,17 @@ protected:
     void seedDiary(const DiarySetup &d)
     {
         ensureDatabase();
+        writeStore(d);
+        DiaryDatabase db(paths.databaseFile());
+        db.insertDiarySettings(d.diaryNumber, QStringLiteral("%1/%2/%3").arg(d.start.date().day()).arg(d.start.date().month() - 1).arg(d.start.date().year()),
+                               d.symptoms.join(','), QString::number(d.estimatedBaseline));
+    }
+
+    // The store as a finished set-up leaves it, holding this diary and nothing else.
+    void writeStore(const DiarySetup &d)
+    {
         SettingsStore store(paths.settingsFile());
+        store.clear();
         store.setDateTime("start_date", d.start);
         store.setInt("diaryNumber", d.diaryNumber);
         store.setInt("currentDiaryDuration", d.weeks);
@@ -80,9 +90,6 @@ protected:
         store.setStringList("additionalSymptoms", d.ownSymptoms);
         store.setBool("disclaimerShown", d.disclaimerShown);
         store.flush();
-        DiaryDatabase db(paths.databaseFile());
-        db.insertDiarySettings(d.diaryNumber, QStringLiteral("%1/%2/%3").arg(d.start.date().day()).arg(d.start.date().month() - 1).arg(d.start.date().year()),
-                               d.symptoms.join(','), QString::number(d.estimatedBaseline));
     }
 
     // A day record written straight into the database.

@@ -2,10 +2,13 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace vaylo::test {
 
@@ -95,6 +98,27 @@ QString UiDriver::textOf(const QString &objectName) const
 {
     QQuickItem *item = find(objectName);
     return item ? item->property("text").toString() : QString();
+}
+
+QAccessibleInterface *accessible(QQuickItem *item)
+{
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+void expectEveryButtonNamed(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return;
+    if (QAccessibleInterface *a = accessible(root)) {
+        if (a->role() == QAccessible::Button) {
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
+            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                << root->objectName().toStdString();
+        }
+    }
+    for (QQuickItem *c : root->childItems())
+        expectEveryButtonNamed(c);
 }
 
 } // namespace vaylo::test

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+class QAccessibleInterface;
 class QQuickItem;
 class QQuickWindow;
 
@@ -34,5 +35,10 @@ public:
 private:
     QQuickWindow *m_window;
 };
+
+// What a screen reader reaches for the item, or null.
+QAccessibleInterface *accessible(QQuickItem *item);
+// Every visible button below `root` has a name and a press action (gtest expectations).
+void expectEveryButtonNamed(QQuickItem *root);
 
 } // namespace vaylo::test

@@ -9,31 +9,6 @@
 using namespace vaylo;
 using namespace vaylo::test;
 
-namespace {
-
-QAccessibleInterface *accessible(QQuickItem *item)
-{
-    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-}
-
-// Every control a screen reader can reach: name, role and press action.
-void expectEveryButtonNamed(QQuickItem *root)
-{
-    if (!root->isVisible())
-        return;
-    if (QAccessibleInterface *a = accessible(root)) {
-        if (a->role() == QAccessible::Button) {
-            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << root->objectName().toStdString();
-            ASSERT_NE(a->actionInterface(), nullptr) << root->objectName().toStdString();
-            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
-                << root->objectName().toStdString();
-        }
-    }
-    for (QQuickItem *c : root->childItems())
-        expectEveryButtonNamed(c);
-}
-
-} // namespace
 
 class HomeUi : public AppFixture {
 protected:
