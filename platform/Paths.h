@@ -8,6 +8,9 @@ namespace vaylo {
 // Where the diary keeps its files. The template database is read from the resources.
 struct Paths {
     QString storageDir;   // writable application storage
+    // The app's folder in the user's documents (backup files, reports); empty: "Documents" inside
+    // storageDir, so that a test never writes into a real user's folder.
+    QString documentsDir;
     QString templateDb = QStringLiteral(":/assets/vaylodiary.db");
     // The registered SQLite VFS every connection to the database goes through; empty: SQLite's
     // default. Tests put one here that fails or crashes on a chosen write.
@@ -15,9 +18,10 @@ struct Paths {
 
     QString databaseFile() const;   // storageDir/vaylodiary.db
     QString settingsFile() const;   // storageDir/brenlow.json
+    QString documentsFolder() const;
     const char *databaseVfsName() const { return databaseVfs.isEmpty() ? nullptr : databaseVfs.constData(); }
 
-    // QStandardPaths::AppDataLocation, created when missing.
+    // QStandardPaths::AppDataLocation, created when missing; DocumentsLocation/Vaylo Diary.
     static Paths standard();
 };
 

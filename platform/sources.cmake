@@ -4,5 +4,6 @@ target_sources(vaylo_core PRIVATE
   platform/PhotoLibrary.h platform/PhotoLibrary.cpp
   platform/ScreenCapture.h
   platform/Paths.h platform/Paths.cpp
+  platform/Documents.h platform/Documents.cpp
 )
 include(${CMAKE_SOURCE_DIR}/platform/drawing.cmake)
