@@ -18,6 +18,7 @@ VayloDiary::VayloDiary(Services services, QObject *parent)
     : QObject(parent),
       m_services(std::move(services)),
       m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile())),
+      m_backups(std::make_unique<DiaryBackups>(*this)),
       m_menu(*this)
 {
     // The menu's items depend on the screen shown.

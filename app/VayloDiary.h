@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/BottomMenu.h"
+#include "app/DiaryBackups.h"
 #include "app/PopupLayer.h"
 #include "app/ScreenController.h"
 #include "platform/Clock.h"
@@ -90,6 +91,7 @@ public:
     DiaryDatabase &db();
     bool hasDatabase() const { return m_db != nullptr; }
     SettingsStore &settings();
+    DiaryBackups &backups() { return *m_backups; }
     Clock &clock() { return m_services.clock; }
     Launcher &launcher() { return m_services.launcher; }
     PhotoLibrary &photoLibrary() { return m_services.photoLibrary; }
@@ -116,6 +118,7 @@ private:
     Services m_services;
     std::unique_ptr<DiaryDatabase> m_db;
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<DiaryBackups> m_backups;
     BottomMenu m_menu;
     PopupLayer m_popups;
     std::map<Operation, ScreenFactory> m_factories;

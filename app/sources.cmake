@@ -6,6 +6,7 @@ target_sources(vaylo_core PRIVATE
   app/PopupLayer.h app/PopupLayer.cpp
   app/Baselines.h app/Baselines.cpp
   app/VayloDiary.h app/VayloDiary.cpp
+  app/DiaryBackups.h app/DiaryBackups.cpp
   app/HomeScreen.h app/HomeScreen.cpp
   app/StartupProblemScreen.h app/StartupProblemScreen.cpp
   app/QmlViewHost.h app/QmlViewHost.cpp

@@ -4,6 +4,7 @@ target_sources(vaylo_core PRIVATE
   storage/Statements.h
   storage/DiaryDatabase.h storage/DiaryDatabase.cpp
   storage/SettingsStore.h storage/SettingsStore.cpp
+  storage/Backups.h storage/Backups.cpp
 )
 
 # The template database is generated from the schema at build time and embedded.

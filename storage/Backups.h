@@ -1,0 +1,84 @@
+#pragma once
+
+// Backups of the diary. A backup is one SQLite file: a consistent copy of the diary's tables
+// (taken with VACUUM INTO, never a copy of a file in use) and a table of its own, vaylo_backup
+// (name, value), that says what it is: "kind" = "Vaylo Diary backup", "format", "createdAt"
+// (milliseconds since the epoch), "reason", and "settings", the settings store's content.
+// Anyone can open the file with sqlite3 and read every day.
+
+#include "storage/StorageError.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vaylo {
+
+enum class BackupReason { Daily, Manual, BeforeDelete, BeforeNewDiary, BeforeRestore, File };
+
+QString backupReasonName(BackupReason reason);
+
+// What a backup file holds, read from the file itself.
+struct BackupInfo {
+    QString file;
+    QDateTime createdAt;
+    BackupReason reason = BackupReason::Manual;
+    int format = 0;
+    int diaries = 0;        // diaries with a start date
+    int daysRecorded = 0;   // day records of every diary
+    QByteArray settings;    // the settings store's content as it was
+};
+
+// A backup that cannot be restored; what() is the message for the user.
+class BackupRefused : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+namespace backups {
+
+// The format this version writes; it reads every format up to this one.
+inline constexpr int currentFormat = 1;
+
+// The file name a backup made at `at` for `reason` gets, e.g. "backup-2024-03-23T110005123-daily.vaylobackup".
+QString fileName(const QDateTime &at, BackupReason reason);
+
+// Makes a backup of `databaseFile` (opened through `vfs`, nullptr: SQLite's default) with the
+// settings `settings` into `target`: written to a temporary file beside it, synced, then renamed,
+// so `target` is whole or absent. The file is readable by the user only. Throws StorageError.
+BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &settings,
+                BackupReason reason, const QDateTime &at, const QString &target);
+
+// Reads what `file` is. Throws BackupRefused with a message for the user when it is not a diary
+// backup, is damaged (PRAGMA integrity_check), or is of a newer format than this version reads.
+BackupInfo inspect(const QString &file);
+
+// The backups in `folder` (files ending ".vaylobackup"), newest first; files that are not
+// readable backups are left out.
+std::vector<BackupInfo> list(const QString &folder);
+
+// Keeps the 14 newest daily or manual backups and the 10 newest made before a delete, a new
+// diary or a restore; removes the rest. Files of other names are never touched.
+void prune(const QString &folder);
+
+// Restoring replaces the database file so that a failure at any point leaves the old or the new
+// state whole. Step one writes `databaseFile + ".restoring"` from the backup (checked first; throws
+// BackupRefused or StorageError); nothing current is touched.
+QString prepareRestore(const QString &backupFile, const char *vfs, const QString &databaseFile);
+// Step two, with no connection open on `databaseFile`: renames the prepared file over it (one
+// atomic rename). The restored database keeps the backup's vaylo_backup table, whose settings are
+// still to be applied: see pendingSettings().
+void commitRestore(const QString &prepared, const QString &databaseFile);
+// A restored database whose settings have not yet been written to the store holds them here
+// (also after a crash between the rename and the store's flush). nullopt: nothing pending.
+std::optional<QByteArray> pendingSettings(const QString &databaseFile, const char *vfs);
+// Once the store holds them: removes the backup's own table from the restored database.
+void finishRestore(const QString &databaseFile, const char *vfs);
+// Leftovers of a restore that never reached its rename; removed at start-up.
+void removeUnfinished(const QString &databaseFile);
+
+} // namespace backups
+} // namespace vaylo
