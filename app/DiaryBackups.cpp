@@ -42,7 +42,14 @@ bool privateFolder(const QString &folder)
     return true;
 }
 
+std::atomic<bool> dailyOnWorker{true};
+
 } // namespace
+
+void DiaryBackups::setDailyOnWorker(bool onWorker)
+{
+    dailyOnWorker = onWorker;
+}
 
 DiaryBackups::DiaryBackups(VayloDiary &app) : m_app(app) {}
 
@@ -147,14 +154,21 @@ void DiaryBackups::maybeDailyBackup()
     const QByteArray settings = m_app.settings().serialized();
     const QString target = QDir(dir).filePath(backups::fileName(now, BackupReason::Daily));
     // Its own connection, through SQLite's own file layer: the user goes on while it copies.
-    m_workerDone = false;
-    m_worker = std::thread([=, this] {
+    auto make = [=] {
         try {
             backups::make(databaseFile, nullptr, settings, BackupReason::Daily, now, target);
             backups::prune(dir);
         } catch (const StorageError &) {
             // Tried again the next time the home screen is entered.
         }
+    };
+    if (!dailyOnWorker) {
+        make();
+        return;
+    }
+    m_workerDone = false;
+    m_worker = std::thread([make, this] {
+        make();
         m_workerDone = true;
     });
 }
