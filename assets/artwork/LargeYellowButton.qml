@@ -17,6 +17,8 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
+    // Qt Quick of Qt 6.4 has no disabled state for screen readers: a button that is off says so.
+    Accessible.description: enabled ? "" : "Not available"
     Accessible.onPressAction: if (root.enabled) root.pressed()
 
     Text {

@@ -1,10 +1,10 @@
 // Days whose stored values the pages cannot fully read: the pages show what can be read, and
 // passing through them changes nothing the user did not change.
 #include "tests/recording/DayFlowFixture.h"
+#include "tests/recording/UnreadableComment.h"
 
 #include "storage/Encodings.h"
 
-#include <QFile>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <string>
@@ -262,42 +262,15 @@ TEST_F(DamagedDays, ADayWithoutARecordIsStillInsertedAndStoresThePagesZeros)
 
 class UnreadableComment : public DayFlowFixture {
 protected:
-    // Day 1 with a comment long enough to lie mostly on overflow pages of its own, and a copy of
-    // the file's bytes to put back.
+    // Day 1 with a comment long enough to lie mostly on overflow pages of its own.
     void beginWithLongComment()
     {
         begin({}, 2);
-        comment = QString("A long day. ").repeated(2000);
+        comment = longComment();
         seedDay(1, 1, segmentsOf(30, "rest", "none"), QString("1,2,3"), std::nullopt, comment);
     }
-    // Scribbles over the chain of the comment's overflow pages, so that reading the comment
-    // fails while the day's other columns, at the start of the record, still read.
-    void breakTheComment()
-    {
-        std::vector<qint64> pages;
-        qint64 pageSize = 0;
-        {
-            SQLite::Database db(paths.databaseFile().toStdString(), SQLite::OPEN_READONLY);
-            pageSize = db.execAndGet("PRAGMA page_size").getInt64();
-            SQLite::Statement q(db, "SELECT pageno FROM dbstat WHERE name = 'vaylo_diary_data' AND pagetype = 'overflow'");
-            while (q.executeStep())
-                pages.push_back(q.getColumn(0).getInt64());
-        }
-        ASSERT_GT(pages.size(), 2u);
-        QFile f(paths.databaseFile());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        original = f.readAll();
-        for (qint64 page : pages) {
-            f.seek((page - 1) * pageSize);
-            f.write(QByteArray(4, '\xFF'));   // the next page of the chain: far past the file's end
-        }
-    }
-    void mendTheComment()
-    {
-        QFile f(paths.databaseFile());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(original);
-    }
+    void breakTheComment() { original = breakOverflowChains(paths.databaseFile()); }
+    void mendTheComment() { putBack(paths.databaseFile(), original); }
 
     QString comment;
     QByteArray original;
