@@ -47,8 +47,8 @@ public:
     Q_INVOKABLE double blockTop(int block) const;
 
     // Inserts the day record, or updates its segments and completion flag once a circle has been
-    // painted. A stored day left unpainted is not written at all: its text stays as it is, also
-    // when the page could not read all of it, and its flag still follows that text. After a
+    // painted. A stored day left unpainted is not written at all: its text stays byte for byte,
+    // also when the page could not read all of it, and so does its completion flag. After a
     // successful write the record exists, so a repeated write updates it. Throws StorageError;
     // nothing is changed then.
     void write();
