@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 private:
     VayloDiary &m_app;
     std::thread m_worker;
+    std::atomic<bool> m_workerDone{false};
 };
 
 } // namespace vaylo

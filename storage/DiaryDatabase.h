@@ -115,6 +115,9 @@ public:
     std::vector<DayRecord> dayRecordsByDay(int diary);                                     // 25
     std::vector<DayComment> commentsByDay(int diary);                                      // 26
 
+    // The highest diary number of any row, day record or settings row; nullopt when there is none.
+    std::optional<qint64> highestDiaryNumber();
+
     SQLite::Database &raw();
 
 private:

@@ -4,9 +4,11 @@ target_sources(vaylo_core PRIVATE
   screens/setup/SetupWizard.h screens/setup/SetupWizard.cpp
   screens/setup/SettingsPage.h screens/setup/SettingsPage.cpp
   screens/setup/BackupsScreen.h screens/setup/BackupsScreen.cpp
+  screens/setup/RecoveryPage.h screens/setup/RecoveryPage.cpp
 )
 list(APPEND VAYLO_QML_FILES
   screens/setup/SetupWizardView.qml
   screens/setup/SettingsPageView.qml
   screens/setup/BackupsView.qml
+  screens/setup/RecoveryView.qml
 )
