@@ -49,6 +49,8 @@ void BackupsScreen::reload()
 {
     std::vector<BackupInfo> found;
     try {
+        // A daily backup being made just now belongs in the list; it takes a moment at most.
+        m_app.backups().waitForDaily();
         found = m_app.backups().all();
     } catch (const StorageError &) {
         // A folder that cannot be read lists nothing; the note says there is no backup.
@@ -56,6 +58,10 @@ void BackupsScreen::reload()
     m_buttons.clear();
     double y = 0;
     for (const BackupInfo &b : found) {
+        // Before any diary exists, a backup without one has nothing to bring back: this
+        // device's own backups of its empty start would only hide the file brought along.
+        if (!m_hasDiary && b.diaries == 0)
+            continue;
         m_buttons.push_back({b.file, b.createdAt, labelFor(b.createdAt), holdsText(b.diaries, b.daysRecorded),
                              whenText(b.createdAt), y});
         y += kButtonHeight + kRowGap;

@@ -26,7 +26,7 @@ struct BackupButton {
 //
 // With a diary it carries the bottom menu, every item active (settings leads back). Before any
 // diary exists it is like the first-run home screen: no menu, and nothing of its own to back
-// up, so only the list and "Back", which returns to the home screen.
+// up, so only the list (of backups that hold a diary) and "Back", which returns to the home screen.
 class BackupsScreen : public ScreenController {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,4 @@
-# Sources of screens/setup: the set-up wizard, the settings page and the backups screen.
+# Sources of screens/setup: the set-up wizard, the settings page, the backups screen and the recovery page.
 target_sources(vaylo_core PRIVATE
   screens/setup/StoreSnapshot.h
   screens/setup/SetupWizard.h screens/setup/SetupWizard.cpp

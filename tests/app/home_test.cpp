@@ -134,6 +134,7 @@ protected:
     // app's data folder is the new device's, empty.
     void bringBackupFile()
     {
+        stop();
         seedDiary({});
         for (int day = 1; day <= 2; ++day)
             seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
@@ -163,9 +164,9 @@ TEST_F(HomeOnANewDevice, RestoreBackupIsOfferedOnlyOnAFirstRunWithABackupFile)
     EXPECT_TRUE(screen<HomeScreen>()->offerRestore());
 
     // Once a diary is set up, the backups are reached from the settings page instead.
-    writeStore({});
-    ensureDatabase();
-    restart();
+    stop();
+    seedDiary({});
+    start();
     ASSERT_FALSE(screen<HomeScreen>()->firstRun());
     EXPECT_FALSE(screen<HomeScreen>()->offerRestore());
 }
@@ -182,9 +183,12 @@ TEST_F(HomeOnANewDevice, RestoreBackupContinuesTheDiaryWithEveryDayOfEveryDiary)
     // Like the first-run home screen: no menu, nothing of its own to back up, a way back.
     EXPECT_FALSE(backups->hasDiary());
     EXPECT_FALSE(app->bottomMenu().shown());
+    app->backups().waitForDaily();
+    const size_t backupsBefore = app->backups().all().size();
     backups->backUpNowPressed();
+    backups->saveBackupFilePressed();
     EXPECT_FALSE(app->popups().isOpen());
-    EXPECT_EQ(app->backups().all().size(), 1u);
+    EXPECT_EQ(app->backups().all().size(), backupsBefore);
     backups->backPressed();
     flushDeletes();
     ASSERT_NE(screen<HomeScreen>(), nullptr);

@@ -9,12 +9,15 @@
 
 #include <QDir>
 
+#include <ctime>
+
 using namespace vaylo;
 using namespace vaylo::test;
 
 TEST(BackupLabels, LocalTimeTwentyFourHourAndSingularForms)
 {
-    // Tests run in Europe/London.
+    qputenv("TZ", "Europe/London");
+    tzset();
     struct Case {
         QDateTime at;
         const char *label;
@@ -45,6 +48,8 @@ protected:
         for (int day = 1; day <= days; ++day)
             seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
         start();
+        // The daily backup the home screen may have begun is in the list.
+        app->backups().waitForDaily();
     }
 
     BackupsScreen *openBackups()

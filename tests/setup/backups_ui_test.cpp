@@ -121,13 +121,14 @@ TEST_F(BackupsUi, NoBackupYetSaysSo)
 {
     seedDiary({});
     launch();
+    // The daily backup of the first start, gone.
+    diary->app().backups().waitForDaily();
+    ASSERT_TRUE(QDir(diary->app().backups().folder()).removeRecursively());
     diary->app().enter(Operation::Backups);
     ui->settle();
     ASSERT_TRUE(ui->isShown("backupsTitle"));
-    // Start-up may have made the first daily backup already; without one the screen says so.
-    if (diary->app().backups().all().empty()) {
-        EXPECT_TRUE(ui->isShown("noBackupsText"));
-        EXPECT_FALSE(ui->isShown("backupButton0"));
-        shot("none");
-    }
+    EXPECT_TRUE(ui->isShown("noBackupsText"));
+    EXPECT_FALSE(ui->isShown("backupButton0"));
+    EXPECT_FALSE(ui->isShown("backupScrollMark"));
+    shot("none");
 }

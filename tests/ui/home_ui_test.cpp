@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -141,7 +142,9 @@ TEST_F(HomeUi, FirstStartWithABackupFileRestoresItAndContinuesTheDiary)
     ASSERT_TRUE(ui->isShown("restoredText"));
     if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
         ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/backups-restored.png");
-    ui->tap("whiteBackgroundCover");
+    // A press on the cover beside the frame closes it.
+    QTest::mouseClick(diary->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    ui->settle();
     EXPECT_FALSE(ui->isShown("restoredText"));
     EXPECT_TRUE(ui->isShown("menu_button"));
     EXPECT_EQ(diary->app().db().dayRecordsByDay(1).size(), 4u);
