@@ -19,7 +19,7 @@ std::optional<QDateTime> newestByName(const QString &folder)
 {
     QStringList names = QDir(folder).entryList({QStringLiteral("backup-*.vaylobackup")}, QDir::Files, QDir::Name);
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const QDateTime at = QDateTime::fromString(it->mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz"));
+        const QDateTime at = QDateTime::fromString(it->mid(7, 20), QStringLiteral("yyyy-MM-ddTHHmmsszzz"));
         if (at.isValid())
             return at;
     }
@@ -30,7 +30,7 @@ bool madeToday(const QString &folder, const QDate &today)
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("backup-*-daily.vaylobackup")}, QDir::Files);
     return std::any_of(names.begin(), names.end(), [&](const QString &name) {
-        return QDateTime::fromString(name.mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz")).date() == today;
+        return QDateTime::fromString(name.mid(7, 20), QStringLiteral("yyyy-MM-ddTHHmmsszzz")).date() == today;
     });
 }
 
@@ -42,7 +42,14 @@ bool privateFolder(const QString &folder)
     return true;
 }
 
+std::atomic<bool> dailyOnWorker{true};
+
 } // namespace
+
+void DiaryBackups::setDailyOnWorker(bool onWorker)
+{
+    dailyOnWorker = onWorker;
+}
 
 DiaryBackups::DiaryBackups(VayloDiary &app) : m_app(app) {}
 
@@ -147,14 +154,21 @@ void DiaryBackups::maybeDailyBackup()
     const QByteArray settings = m_app.settings().serialized();
     const QString target = QDir(dir).filePath(backups::fileName(now, BackupReason::Daily));
     // Its own connection, through SQLite's own file layer: the user goes on while it copies.
-    m_workerDone = false;
-    m_worker = std::thread([=, this] {
+    auto make = [=] {
         try {
             backups::make(databaseFile, nullptr, settings, BackupReason::Daily, now, target);
             backups::prune(dir);
         } catch (const StorageError &) {
             // Tried again the next time the home screen is entered.
         }
+    };
+    if (!dailyOnWorker) {
+        make();
+        return;
+    }
+    m_workerDone = false;
+    m_worker = std::thread([make, this] {
+        make();
         m_workerDone = true;
     });
 }
