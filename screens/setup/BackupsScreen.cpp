@@ -93,10 +93,14 @@ void BackupsScreen::backupPressed(int k)
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("restoreTitle");
     popup.textElement = QStringLiteral("restoreText");
-    popup.message = QStringLiteral("Your diaries will be as they were on %1: %2. "
-                                   "What you have now is kept as a backup first, so you can come back to it.\n\n"
-                                   "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
-                        .arg(backup.when, backup.holds);
+    popup.message = m_hasDiary
+        ? QStringLiteral("Your diaries will be as they were on %1: %2. "
+                         "What you have now is kept as a backup first, so you can come back to it.\n\n"
+                         "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
+              .arg(backup.when, backup.holds)
+        : QStringLiteral("Your diary will continue from this backup of %1: %2.\n\n"
+                         "Press Restore to continue from it, or Keep current to leave this device as it is.")
+              .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
     popup.firstButtonName = QStringLiteral("confirmRestore");
@@ -120,6 +124,7 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
         return;
     }
     VayloDiary &app = m_app;
+    const bool hadDiary = m_hasDiary;
     leaveTo(Operation::Main);
     // The disclaimer, when the restored diary has not yet dismissed it, comes first.
     if (app.popups().isOpen())
@@ -127,9 +132,9 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("restoredTitle");
     popup.textElement = QStringLiteral("restoredText");
-    popup.message = QStringLiteral("Your diary is as it was on %1. "
-                                   "What you had before is kept in your backups.")
-                        .arg(backup.when);
+    popup.message = hadDiary
+        ? QStringLiteral("Your diary is as it was on %1. What you had before is kept in your backups.").arg(backup.when)
+        : QStringLiteral("Your diary is as it was on %1. Press Continue Diary to go on with it.").arg(backup.when);
     popup.controls = PopupLayer::Controls::Close;
     popup.coverCloses = true;
     app.popups().show(std::move(popup));
