@@ -2,6 +2,8 @@
 # the hicolor theme and its AppStream metainfo under the install prefix, and a Debian package of
 # them (scripts/package: cpack -G DEB from the release build).
 include(GNUInstallDirs)
+# Installing (cpack, the install target) takes what is built; it does not build the tests first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # One id names the desktop entry, the icon and the metainfo; the program declares it as its
 # desktop file name so that launchers group its window under the entry.
@@ -22,6 +24,8 @@ qt_add_resources(vaylodiary "window_icon" PREFIX "/" FILES ${icon_pngs})
 configure_file(${VAYLO_PACKAGING_DIR}/${VAYLO_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${VAYLO_APP_ID}.metainfo.xml @ONLY)
 
+# Installed in the system's folders, the program finds Qt there: no search path of its own.
+set_target_properties(vaylodiary PROPERTIES INSTALL_RPATH "")
 install(TARGETS vaylodiary RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VAYLO_PACKAGING_DIR}/${VAYLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VAYLO_PACKAGING_DIR}/icons/${VAYLO_APP_ID}.svg
@@ -41,8 +45,7 @@ set(CPACK_PACKAGE_VENDOR "The Vaylo Diary developers")
 set(CPACK_PACKAGE_CONTACT "The Vaylo Diary developers <diary@${VAYLO_SITE_HOST}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://${VAYLO_SITE_HOST}/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diary of activity, symptoms and energy for chronic illness")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Vaylo Diary is a tablet and phone app for people living with an energy-limiting
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vaylo Diary is a tablet and phone app for people living with an energy-limiting
 chronic illness. Each day they record the activity of its 48 half-hours, a score
 for each symptom they follow, an optional split of their energy over four domains,
 and a comment. The diary draws reports from the days, works out a calculated
