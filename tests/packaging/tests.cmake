@@ -20,3 +20,7 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     COMMAND ${packaging_tests}/deb_test.sh ${CMAKE_BINARY_DIR} ${VAYLO_APP_ID} ${PROJECT_VERSION})
   set_tests_properties(packaging_debian_package PROPERTIES TIMEOUT 180)
 endif()
+
+# The screenshots of the metainfo, taken from the real window by packaging/screenshots/take.
+add_executable(packaging_screenshots packaging/screenshots.cpp)
+target_link_libraries(packaging_screenshots PRIVATE vaylo_core vaylo_testsupport GTest::gtest Qt6::Test)
