@@ -19,6 +19,8 @@ void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("A diary of daily activity, symptoms and energy for people living with an energy-limiting chronic illness."));
+    // Words after one dash are whole options, as Qt's own are (-platform, -reverse).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(quitAfterFirstFrame);

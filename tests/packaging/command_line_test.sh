@@ -28,5 +28,11 @@ out="$(HOME="$home" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen "$progr
 grep -qF "Unknown option 'no-such-option'" <<<"$out" || fail "an unknown option is not named: $out"
 [ ! -e "$home/data" ] || fail "an unknown option still opened the diary"
 
+# Qt's own options reach Qt: a platform chosen on the command line is a display.
+out="$(no_display env HOME="$home" XDG_DATA_HOME="$home/data" QT_QUICK_BACKEND=software \
+       "$program" -platform offscreen -reverse --quit-after-first-frame 2>&1)" \
+  || fail "with Qt's options -platform offscreen -reverse it exited with $?: $out"
+grep -qF "drew its first screen" <<<"$out" || fail "with Qt's options it drew no first frame: $out"
+
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))

@@ -2,9 +2,9 @@
 # An install into a temporary prefix puts every file in its place, and the files agree on one app
 # id: the desktop entry starts the installed program and names the installed icon, the metainfo
 # launches the desktop entry.
-#   install_test.sh <build dir> <app id>
+#   install_test.sh <build dir> <app id> <version>
 set -uo pipefail
-build="$1" id="$2"
+build="$1" id="$2" version="$3"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -47,6 +47,7 @@ exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$metainfo" || fail "the metainfo has no release $version"
 grep -q '@[A-Z_]*@' "$metainfo" && fail "the metainfo holds unfilled values: $(grep -o '@[A-Z_]*@' "$metainfo" | sort -u)"
 
 [ "$failures" -eq 0 ] && echo "install: all checks passed"

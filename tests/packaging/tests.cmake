@@ -12,7 +12,7 @@ add_test(NAME packaging_metainfo_valid
   COMMAND appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic
           ${CMAKE_BINARY_DIR}/packaging/${VAYLO_APP_ID}.metainfo.xml)
 add_test(NAME packaging_install
-  COMMAND ${packaging_tests}/install_test.sh ${CMAKE_BINARY_DIR} ${VAYLO_APP_ID})
+  COMMAND ${packaging_tests}/install_test.sh ${CMAKE_BINARY_DIR} ${VAYLO_APP_ID} ${PROJECT_VERSION})
 add_test(NAME packaging_command_line
   COMMAND ${packaging_tests}/command_line_test.sh $<TARGET_FILE:vaylodiary> ${PROJECT_VERSION})
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
