@@ -13,14 +13,15 @@ set(VAYLO_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(RELATIVE_PATH packaging_rel ${CMAKE_CURRENT_SOURCE_DIR} ${VAYLO_PACKAGING_DIR})
 
 target_compile_definitions(vaylodiary PRIVATE VAYLO_APP_ID="${VAYLO_APP_ID}" VAYLO_VERSION="${PROJECT_VERSION}")
-# The window's icon: the same PNGs, as :/packaging/icons/<size>x<size>.png.
+# The window's icon: the installed icon's PNGs (rendered from its SVG by packaging/icons/render and
+# kept in the repository), as :/packaging/icons/<size>x<size>.png.
 set(icon_pngs)
 foreach(size ${VAYLO_ICON_SIZES})
   list(APPEND icon_pngs ${packaging_rel}/icons/${size}x${size}.png)
 endforeach()
 qt_add_resources(vaylodiary "window_icon" PREFIX "/" FILES ${icon_pngs})
 
-# The icon's PNGs are rendered from the SVG by packaging/icons/render and kept in the repository.
+# The version and the site's host filled in.
 configure_file(${VAYLO_PACKAGING_DIR}/${VAYLO_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${VAYLO_APP_ID}.metainfo.xml @ONLY)
 
