@@ -2,6 +2,7 @@
 
 #include "app/VayloDiary.h"
 #include "platform/Documents.h"
+#include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
 
 #include <QDir>
