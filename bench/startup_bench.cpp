@@ -3,6 +3,8 @@
 //
 //   startup_bench [runs]                 the table (default 15 runs of each)
 //   startup_bench --child MODE [folder]  one start, prints "<ms> <peak KiB>"
+//   startup_bench --seed folder          fills folder with the four-week diary of a later start
+//                                        (to profile one start: --child later folder)
 // Modes: bare (a plain Qt Quick window), first (the diary's first start), later (a start with a
 // four-week diary fully recorded, the everyday case).
 
@@ -72,7 +74,7 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
     QGuiApplication qapp(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<vaylo::DiaryApplication> diary;
-    QQmlApplicationEngine bare;
+    std::unique_ptr<QQmlApplicationEngine> bare;
     QQuickWindow *window = nullptr;
     if (mode != QLatin1String("bare")) {
         vaylo::Paths paths;
@@ -82,9 +84,10 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
             return 1;
         window = diary->window();
     } else {
-        bare.loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 768; visible: true; "
+        bare = std::make_unique<QQmlApplicationEngine>();
+        bare->loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 768; visible: true; "
                       "Rectangle { anchors.fill: parent; color: \"#FBF7EF\"; Text { text: \"Hello\" } } }");
-        window = qobject_cast<QQuickWindow *>(bare.rootObjects().value(0));
+        window = qobject_cast<QQuickWindow *>(bare->rootObjects().value(0));
     }
     if (!window)
         return 1;
@@ -113,6 +116,12 @@ int main(int argc, char **argv)
         return child(argc, argv, QString::fromLatin1(argv[2]), argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString(),
                      sinceStart);
 
+    if (argc >= 3 && QByteArray(argv[1]) == "--seed") {
+        QGuiApplication core(argc, argv);
+        vaylo::DiaryApplication::prepareProcess();
+        seedLaterStart(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     QGuiApplication core(argc, argv);
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
     QTemporaryDir later;
