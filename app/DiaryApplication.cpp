@@ -2,8 +2,11 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <future>
 
 extern void qml_register_types_VayloDiary();
 
@@ -21,23 +24,48 @@ private:
     QQuickWindow *m_window;
 };
 
+// The fonts are read and registered beside the main thread's own start (the QML engine and the
+// app object), and waited for before the window's QML lays out any text.
+std::shared_future<void> &fontRegistration()
+{
+    static std::shared_future<void> registration;
+    return registration;
+}
+
 } // namespace
 
-void DiaryApplication::prepareProcess()
+void DiaryApplication::beginPreparingProcess()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
     qml_register_types_VayloDiary();
-    for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf",
-                          ":/assets/fonts/Quicksand-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+    fontRegistration() = std::async(std::launch::async, [] {
+        for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf",
+                              ":/assets/fonts/Quicksand-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+    }).share();
 }
 
-DiaryApplication::DiaryApplication(Options options)
+void DiaryApplication::waitForFonts()
 {
-    prepareProcess();
+    if (fontRegistration().valid())
+        fontRegistration().wait();
+}
+
+void DiaryApplication::prepareProcess()
+{
+    beginPreparingProcess();
+    waitForFonts();
+}
+
+DiaryApplication::DiaryApplication(Options options) : m_preparing((beginPreparingProcess(), true))
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The window's QML is read on the engine's loader thread while the diary is opened; load()
+    // then takes it from there.
+    readAhead(mainWindowUrl());
     Clock *clock = options.clock;
     if (!clock) {
         m_ownClock = std::make_unique<SystemClock>();
@@ -55,11 +83,11 @@ DiaryApplication::DiaryApplication(Options options)
     }
     m_app = std::make_unique<VayloDiary>(VayloDiary::Services{*clock, *launcher, *photos, options.paths});
     registerScreens(*m_app);
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
 DiaryApplication::~DiaryApplication()
 {
+    waitForFonts();
     // The window goes first: its bindings read the app object to the end.
     m_app->setViewHost(nullptr);
     m_app->setScreenCapture(nullptr);
@@ -67,13 +95,30 @@ DiaryApplication::~DiaryApplication()
     for (QObject *root : roots)
         delete root;
     m_host.reset();
+    m_readAhead.clear();
     m_app.reset();
+}
+
+QUrl DiaryApplication::mainWindowUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/app/Main.qml"));
+}
+
+void DiaryApplication::readAhead(const QUrl &url)
+{
+    m_readAhead.push_back(std::make_unique<QQmlComponent>(&m_engine, url, QQmlComponent::Asynchronous));
 }
 
 bool DiaryApplication::start()
 {
+    // The diary is opened and its first screen entered before the window is there; the screen's
+    // view is read ahead too, and made once the window has loaded.
+    m_app->openDiary();
+    if (ScreenController *first = m_app->screen())
+        readAhead(first->viewUrl());
+    waitForFonts();
     m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/app/Main.qml")));
+    m_engine.load(mainWindowUrl());
     QQuickWindow *w = window();
     if (!w)
         return false;
@@ -83,7 +128,8 @@ bool DiaryApplication::start()
     m_host = std::make_unique<QmlViewHost>(m_engine, area);
     m_app->setViewHost(m_host.get());
     m_app->setScreenCapture(new WindowCapture(w));
-    m_app->checkDefaultDB();
+    m_readAhead.clear();
+    m_app->beginDailyBackup();
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include <QQmlApplicationEngine>
 
 #include <memory>
+#include <vector>
 
 class QQuickWindow;
+class QQmlComponent;
 
 namespace vaylo {
 
@@ -36,10 +38,19 @@ public:
     static void prepareProcess();
 
 private:
+    // The QML types at once, the fonts on a worker thread; waitForFonts() waits for them.
+    static void beginPreparingProcess();
+    static void waitForFonts();
+    static QUrl mainWindowUrl();
+    // Starts reading a QML file on the engine's loader thread.
+    void readAhead(const QUrl &url);
+
+    bool m_preparing;   // first: the fonts load while the members below are made
     std::unique_ptr<Clock> m_ownClock;
     std::unique_ptr<Launcher> m_ownLauncher;
     std::unique_ptr<PhotoLibrary> m_ownPhotos;
     QQmlApplicationEngine m_engine;
+    std::vector<std::unique_ptr<QQmlComponent>> m_readAhead;   // QML being read on the loader thread
     std::unique_ptr<VayloDiary> m_app;
     std::unique_ptr<QmlViewHost> m_host;
 };

@@ -79,6 +79,12 @@ bool VayloDiary::openDatabase()
 
 void VayloDiary::checkDefaultDB()
 {
+    openDiary();
+    beginDailyBackup();
+}
+
+void VayloDiary::openDiary()
+{
     if (!provisionDatabase()) {
         m_startupProblem = QStringLiteral("create");
         enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
@@ -92,13 +98,29 @@ void VayloDiary::checkDefaultDB()
         return;
     }
     loadDiary();
+    // The home screen as main() enters it, but its day's backup is left to beginDailyBackup().
     if (pendingRecovery() && m_recoveryScreen)
         enterScreen(m_recoveryScreen);
-    else
-        main();
+    else if (auto home = m_factories.find(Operation::Main); home != m_factories.end())
+        replaceScreen(ScreenFactory(home->second));
     tellRecovery();
-    if (!pendingRecovery())
+}
+
+void VayloDiary::beginDailyBackup()
+{
+    // Not when start-up could not open the diary, nor while a recovered set-up is being asked for.
+    if (!hasDatabase())
+        return;
+    const bool homeEntered = !(pendingRecovery() && m_recoveryScreen) && hasScreen(Operation::Main);
+    if (homeEntered || !pendingRecovery())
         m_backups->maybeDailyBackup();
+}
+
+void VayloDiary::setViewHost(ViewHost *host)
+{
+    m_viewHost = host;
+    if (m_viewHost && m_screen && !m_view)
+        m_view = m_viewHost->createView(*m_screen);
 }
 
 void VayloDiary::closeDatabase()

@@ -62,6 +62,10 @@ public:
     // works out the day number and the calculated baseline, and enters the home screen.
     // A database that cannot be opened gets a screen of its own; the file is left as it is.
     void checkDefaultDB();
+    // checkDefaultDB() in its two steps, so a window can load in between: everything but the
+    // day's backup, then the day's backup.
+    void openDiary();
+    void beginDailyBackup();
     // todays_date = now; dayNumber from start_date.
     void calculateDayNumber();
     // calculatedBaseline and displayBaseline of the current diary.
@@ -118,7 +122,8 @@ public:
     // Why start-up could not open the diary, or empty.
     QString startupProblem() const { return m_startupProblem; }
 
-    void setViewHost(ViewHost *host) { m_viewHost = host; }
+    // A screen entered before there was a host gets its view now.
+    void setViewHost(ViewHost *host);
 
 signals:
     void screenChanged();
