@@ -31,7 +31,7 @@ void BottomMenu::completelyRemoveMenu()
 
 void BottomMenu::showClosed()
 {
-    menu();
+    // Where menu() then removeMenu() end, without building the open menu's items in between.
     removeMenu();
 }
 

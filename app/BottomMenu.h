@@ -33,7 +33,7 @@ public:
     void removeMenu();
     // Takes the menu off the screen altogether.
     void completelyRemoveMenu();
-    // What a screen calls on entry: menu, then removeMenu.
+    // What a screen calls on entry: the menu closed, as menu then removeMenu leave it.
     void showClosed();
 
     // The menu button: opens a closed menu, closes an open one.

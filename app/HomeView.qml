@@ -13,38 +13,44 @@ Item {
         y: 72
     }
 
-    // Left: what the screen says to the user, and the baselines.
-    FirstRunIntroText {
-        objectName: "introText"
-        visible: root.controller.firstRun
+    // Left: what the screen says to the user, and the baselines. The controller's state is fixed
+    // for the view's life, so only the parts it shows are built.
+    Loader {
+        active: root.controller.firstRun
         x: Theme.margin
         y: 300
         width: 900
+        sourceComponent: FirstRunIntroText { objectName: "introText" }
     }
-    AltIntroText {
-        objectName: "altText"
-        visible: !root.controller.firstRun
+    Loader {
+        active: !root.controller.firstRun
         x: Theme.margin
         y: 260
         width: 900
+        sourceComponent: AltIntroText { objectName: "altText" }
     }
-    Row {
+    Loader {
+        active: !root.controller.firstRun
         x: Theme.margin
         y: 760
-        spacing: 60
-        visible: !root.controller.firstRun
-        BaselineDisplayBg {
-            objectName: "estimatedCircle"
-            title: "estimated baseline"
-            state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
-            percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
-        }
-        ActualBaseline {
-            objectName: "actualCircle"
-            visible: root.controller.showCalculated
-            title: "calculated baseline"
-            state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
-            percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
+        sourceComponent: Row {
+            spacing: 60
+            BaselineDisplayBg {
+                objectName: "estimatedCircle"
+                title: "estimated baseline"
+                state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
+                percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+            }
+            Loader {
+                active: root.controller.showCalculated
+                visible: active
+                sourceComponent: ActualBaseline {
+                    objectName: "actualCircle"
+                    title: "calculated baseline"
+                    state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
+                    percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
+                }
+            }
         }
     }
 
@@ -95,19 +101,22 @@ Item {
                 onPressed: root.controller.userGuidePressed()
             }
         }
-        Row {
-            spacing: 40
-            visible: root.controller.offerRestore
-            RestoreBackupIcon {
-                objectName: "restoreBackup"
-                anchors.verticalCenter: parent.verticalCenter
-                onPressed: root.controller.restoreBackupPressed()
-            }
-            LargeYellowButton {
-                objectName: "yellowButton4"
-                width: 700
-                text: "RESTORE BACKUP"
-                onPressed: root.controller.restoreBackupPressed()
+        Loader {
+            active: root.controller.offerRestore
+            visible: active
+            sourceComponent: Row {
+                spacing: 40
+                RestoreBackupIcon {
+                    objectName: "restoreBackup"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onPressed: root.controller.restoreBackupPressed()
+                }
+                LargeYellowButton {
+                    objectName: "yellowButton4"
+                    width: 700
+                    text: "RESTORE BACKUP"
+                    onPressed: root.controller.restoreBackupPressed()
+                }
             }
         }
     }
