@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import VayloDiary
 
 // The one window. The design screen (2048 x 1536 units) scales uniformly to the window and

@@ -33,9 +33,16 @@ Rectangle {
         font.weight: Font.Bold
         color: root.enabled ? Theme.yellowText : Theme.mutedText
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.HorizontalFit
+        // A fitted text is the text as it is while it fits at its full size; fitting lays it out
+        // many times, so it is asked for only when the text is wider than the button.
+        fontSizeMode: fullSize.advanceWidth > width ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Theme.smallSize
         Accessible.ignored: true
+    }
+    TextMetrics {
+        id: fullSize
+        font: buttonText.font
+        text: buttonText.text
     }
 
     MouseArea {
