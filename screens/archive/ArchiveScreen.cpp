@@ -44,6 +44,23 @@ QVariantList ArchiveScreen::diariesModel() const
     return list;
 }
 
+int ArchiveScreen::rowCount() const
+{
+    return m_buttons.empty() ? 0 : m_buttons.back().row + 1;
+}
+
+QVariantList ArchiveScreen::row(int r) const
+{
+    QVariantList list;
+    if (r < 0)
+        return list;
+    for (std::size_t k = std::size_t(r) * kColumns; k < m_buttons.size() && m_buttons[k].row == r; ++k) {
+        const ArchiveButton &b = m_buttons[k];
+        list.append(QVariantMap{{QStringLiteral("label"), b.label}, {QStringLiteral("x"), b.x}, {QStringLiteral("k"), int(k)}});
+    }
+    return list;
+}
+
 double ArchiveScreen::listHeight() const
 {
     if (m_buttons.empty())

@@ -29,8 +29,10 @@ class ArchiveScreen : public ScreenController {
     Q_PROPERTY(bool noArchive READ noArchive CONSTANT)
     Q_PROPERTY(QVariantList diaries READ diariesModel CONSTANT)
     Q_PROPERTY(double listHeight READ listHeight CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount CONSTANT)
     Q_PROPERTY(double buttonWidth READ buttonWidth CONSTANT)
     Q_PROPERTY(double buttonHeight READ buttonHeight CONSTANT)
+    Q_PROPERTY(double rowGap READ rowGap CONSTANT)
 
 public:
     // The list's geometry, design units.
@@ -51,10 +53,15 @@ public:
     bool noArchive() const { return m_buttons.empty(); }
     const std::vector<ArchiveButton> &buttons() const { return m_buttons; }
     QVariantList diariesModel() const;
+    // The rows of buttons, and the buttons of row r (label, x within the row, index k): the view
+    // builds only the rows it shows.
+    int rowCount() const;
+    Q_INVOKABLE QVariantList row(int r) const;
     // The height of all rows together: the list scrolls when it is taller than its area.
     double listHeight() const;
     double buttonWidth() const { return kButtonWidth; }
     double buttonHeight() const { return kButtonHeight; }
+    double rowGap() const { return kRowGap; }
 
 private:
     std::vector<ArchiveButton> m_buttons;

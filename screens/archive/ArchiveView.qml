@@ -23,7 +23,9 @@ Item {
         width: 1200
     }
 
-    Flickable {
+    // A row of buttons per delegate: only the rows in view are built, with two rows either side
+    // of it (clipped, as the list is), so a scroll starts with the next rows ready.
+    ListView {
         id: list
         objectName: "archiveList"
         visible: !root.controller.noArchive
@@ -32,24 +34,32 @@ Item {
         width: Theme.designWidth - 2 * Theme.margin
         // Down to just above the closed menu bar.
         height: Theme.designHeight - y - 180
-        contentWidth: width
-        contentHeight: root.controller.listHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
+        spacing: root.controller.rowGap
+        displayMarginBeginning: 2 * (root.controller.buttonHeight + root.controller.rowGap)
+        displayMarginEnd: displayMarginBeginning
+        cacheBuffer: 0
+        model: root.controller.rowCount
 
-        Repeater {
-            model: root.controller.diaries
-            LargeYellowButton {
-                required property var modelData
-                required property int index
-                objectName: "archiveButton" + index
-                x: modelData.x
-                y: modelData.y
-                width: root.controller.buttonWidth
-                height: root.controller.buttonHeight
-                text: modelData.label
-                onPressed: root.controller.archiveButtonPressed(index)
+        delegate: Item {
+            id: row
+            required property int index
+            width: list.width
+            height: root.controller.buttonHeight
+
+            Repeater {
+                model: root.controller.row(row.index)
+                LargeYellowButton {
+                    required property var modelData
+                    objectName: "archiveButton" + modelData.k
+                    x: modelData.x
+                    width: root.controller.buttonWidth
+                    height: root.controller.buttonHeight
+                    text: modelData.label
+                    onPressed: root.controller.archiveButtonPressed(modelData.k)
+                }
             }
         }
     }
