@@ -1,5 +1,8 @@
 #include "screens/reports/charts/ActivityGrid.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 namespace vaylo::charts {
 
 int LevelCounters::count(Level level) const
@@ -63,12 +66,43 @@ TextStyle gridDateStyle()
     return s;
 }
 
-void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid)
+QString levelLetter(Level level)
+{
+    return level == Level::None ? QString() : levelLabel(level).left(1);
+}
+
+QColor levelLetterColour(Level level)
+{
+    // Light letters on the two dark levels, dark ones on the rest.
+    return level == Level::Sleep || level == Level::High ? QColor(Qt::white) : QColor(0x1f, 0x1f, 0x1f);
+}
+
+void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool levelLetters)
 {
     surface.clear();
     surface.setOrigin(QPointF(kGridDateOffset, 0));
     for (int j = 0; j < int(grid.reportActivities.size()); ++j)
         surface.rectangle(QRectF(gridCellPosition(j), kGridCellSize), levelColour(grid.reportActivities[j]));
+    if (levelLetters) {
+        TextStyle letter;
+        letter.size = 17;
+        letter.wordWrap = false;
+        letter.box = kGridCellSize;
+        QFont font(letter.family);
+        font.setPixelSize(int(letter.size));
+        const QFontMetricsF metrics(font);
+        for (int j = 0; j < int(grid.reportActivities.size()); ++j) {
+            const Level l = grid.reportActivities[std::size_t(j)];
+            const QString text = levelLetter(l);
+            if (text.isEmpty())
+                continue;
+            letter.colour = levelLetterColour(l);
+            const QPointF at = gridCellPosition(j)
+                + QPointF((kGridCellSize.width() - metrics.horizontalAdvance(text)) / 2,
+                          (kGridCellSize.height() - metrics.height()) / 2);
+            surface.text(at, text, letter);
+        }
+    }
     const TextStyle style = gridDateStyle();
     for (const GridDateLabel &label : grid.dateLabels)
         surface.text(label.position, label.text, style);
