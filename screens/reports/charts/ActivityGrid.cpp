@@ -83,15 +83,24 @@ void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool le
     surface.setOrigin(QPointF(kGridDateOffset, 0));
     for (int j = 0; j < int(grid.reportActivities.size()); ++j)
         surface.rectangle(QRectF(gridCellPosition(j), kGridCellSize), levelColour(grid.reportActivities[j]));
-    if (levelLetters) {
-        TextStyle letter;
-        letter.size = 17;
-        letter.wordWrap = false;
-        letter.box = kGridCellSize;
-        QFont font(letter.family);
-        font.setPixelSize(int(letter.size));
-        const QFontMetricsF metrics(font);
-        for (int j = 0; j < int(grid.reportActivities.size()); ++j) {
+    const TextStyle style = gridDateStyle();
+    if (!levelLetters) {
+        for (const GridDateLabel &label : grid.dateLabels)
+            surface.text(label.position, label.text, style);
+        return;
+    }
+    // Line by line, its date and then its letters: the order the grid is read in.
+    TextStyle letter;
+    letter.size = 17;
+    letter.wordWrap = false;
+    letter.box = kGridCellSize;
+    QFont font(letter.family);
+    font.setPixelSize(int(letter.size));
+    const QFontMetricsF metrics(font);
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        const GridDateLabel &label = grid.dateLabels[std::size_t(line)];
+        surface.text(label.position, label.text, style);
+        for (int j = line * kSegmentsPerDay; j < (line + 1) * kSegmentsPerDay && j < int(grid.reportActivities.size()); ++j) {
             const Level l = grid.reportActivities[std::size_t(j)];
             const QString text = levelLetter(l);
             if (text.isEmpty())
@@ -103,9 +112,6 @@ void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool le
             surface.text(at, text, letter);
         }
     }
-    const TextStyle style = gridDateStyle();
-    for (const GridDateLabel &label : grid.dateLabels)
-        surface.text(label.position, label.text, style);
 }
 
 QStringList activityGridText(const ActivityGrid &grid)

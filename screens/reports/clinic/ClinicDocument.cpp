@@ -1,6 +1,7 @@
 #include "screens/reports/clinic/ClinicDocument.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -72,7 +73,18 @@ void drawLine(QPainter &painter, const QRectF &rect, const QString &text, const 
 
 } // namespace
 
-ClinicDocument::ClinicDocument(const QPageSize &size) : m_size(size) {}
+ClinicDocument::ClinicDocument(const QPageSize &size) : m_size(size)
+{
+    // The app's typeface, wherever the document is made (the app registers it too; once is enough).
+    static const bool fonts = [] {
+        if (!QFontDatabase::families().contains(QStringLiteral("Quicksand"))) {
+            for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf", ":/assets/fonts/Quicksand-Bold.ttf"})
+                QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        }
+        return true;
+    }();
+    Q_UNUSED(fonts);
+}
 
 ClinicDocument::~ClinicDocument() = default;
 
@@ -93,6 +105,8 @@ QFont ClinicDocument::font(double points, bool bold) const
     f.setPixelSize(std::max(1, int(std::lround(points * kUnitsPerPoint))));
     f.setWeight(bold ? QFont::Bold : QFont::Medium);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Spacing however slight turns ligatures off: "fi" stays two letters that a search finds.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
     return f;
 }
 
