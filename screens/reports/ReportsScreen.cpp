@@ -290,6 +290,7 @@ void ReportsScreen::clinicReportPressed()
     const QString folder = m_app.paths().documentsFolder();
     const QDateTime made = m_app.clock().now();
     QString message;
+    bool failed = true;
     m_lastClinicReport.clear();
     try {
         QString path;
@@ -297,6 +298,7 @@ void ReportsScreen::clinicReportPressed()
             path = documents::freePath(folder, clinicReportStem(m_diary.startDate, made), QStringLiteral("pdf"));
         if (!path.isEmpty() && writeClinicReport(path, source(), made)) {
             m_lastClinicReport = path;
+            failed = false;
             const QString where = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
             const QString name = QFileInfo(path).fileName();
             message = m_app.launcher().openUrl(QUrl::fromLocalFile(path))
@@ -311,9 +313,11 @@ void ReportsScreen::clinicReportPressed()
     } catch (const StorageError &) {
         message = kReadFailure;
     }
+    // The words say it all; a failure has the failure title over them.
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("popupText");
-    popup.titleElement = QStringLiteral("popupTitle");
+    if (failed)
+        popup.titleElement = QStringLiteral("failureTitle");
     popup.message = message;
     popup.controls = PopupLayer::Controls::Next;
     popup.coverCloses = false;

@@ -389,6 +389,7 @@ TEST_F(ClinicReports, ButtonWritesANewFileOpensItAndSaysWhere)
         // The pop-up with the arrow says where the file is.
         EXPECT_TRUE(app->popups().isOpen());
         EXPECT_EQ(app->popups().textElement(), "popupText");
+        EXPECT_EQ(app->popups().titleElement(), "");
         EXPECT_TRUE(app->popups().message().contains(QFileInfo(path).fileName()));
         EXPECT_TRUE(app->popups().message().contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         EXPECT_EQ(app->popups().controlsName(), "next");
@@ -405,7 +406,6 @@ TEST_F(ClinicReports, AFolderThatCannotBeMadeIsToldAndNothingOpens)
     seed(diaryCases()[1]);
     // Where the documents folder would be, a file stands.
     paths.documentsDir = QDir(folder.path()).filePath("blocked/Vaylo Diary");
-    QDir().mkpath(QDir(folder.path()).filePath("x"));
     QFile blocker(QDir(folder.path()).filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -416,6 +416,7 @@ TEST_F(ClinicReports, AFolderThatCannotBeMadeIsToldAndNothingOpens)
     EXPECT_TRUE(r->lastClinicReport().isEmpty());
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().titleElement(), "failureTitle");
     EXPECT_EQ(app->popups().message(),
               "The clinic report was not saved. Please check that your device has space for documents, then try again.");
     EXPECT_EQ(app->popups().controlsName(), "next");
