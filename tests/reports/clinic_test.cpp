@@ -311,8 +311,14 @@ TEST_F(ClinicReports, PaperOfTheRegionPagesNumberedAndTitled)
         const int pages = pdfInfo(file, "Pages").toInt();
         // The summary, the grid, the charts of the symptoms and the comments do not fit on fewer.
         EXPECT_GE(pages, 4);
-        for (int p = 1; p <= pages; ++p)
-            EXPECT_TRUE(pdfText(file, p).endsWith(QStringLiteral("Page %1 of %2").arg(p).arg(pages))) << p;
+        static const QRegularExpression symptomRow(QStringLiteral("Symptom \\d+ \\d+\\.\\d \\d+"));
+        for (int p = 1; p <= pages; ++p) {
+            const QString page = pdfText(file, p);
+            EXPECT_TRUE(page.endsWith(QStringLiteral("Page %1 of %2").arg(p).arg(pages))) << p;
+            // A table that runs on to a page has its header there again.
+            if (page.contains(symptomRow))
+                EXPECT_TRUE(page.contains("Symptom Average score Highest score")) << p;
+        }
     }
 }
 

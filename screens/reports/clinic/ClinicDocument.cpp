@@ -153,6 +153,7 @@ void ClinicDocument::paragraph(const QString &text, double points, const QColor 
 void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vector<double> &widths)
 {
     const double width = columnWidth() * kUnitsPerPoint;
+    const int header = int(m_blocks.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QFont f = font(10, r == 0);
         const double lineHeight = QFontMetricsF(f).lineSpacing();
@@ -169,8 +170,9 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
         b.keepWithNext = r == 0;
         b.pageBreakBefore = std::exchange(m_breakNext, false);
         b.spaceAfter = r + 1 == rows.size() ? 6 : 0;
-        const bool header = r == 0;
-        b.paint = [cells, widths, f, lineHeight, header](QPainter &p, const QRectF &rect) {
+        b.header = r == 0 ? -1 : header;
+        const bool isHeader = r == 0;
+        b.paint = [cells, widths, f, lineHeight, isHeader](QPainter &p, const QRectF &rect) {
             double x = rect.left();
             for (std::size_t c = 0; c < cells.size(); ++c) {
                 const double w = rect.width() * (c < widths.size() ? widths[c] : 0.2);
@@ -182,7 +184,7 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
                 x += w;
             }
             p.save();
-            p.setPen(QPen(header ? kText : kRule, (header ? 1.0 : 0.5) * kUnitsPerPoint));
+            p.setPen(QPen(isHeader ? kText : kRule, (isHeader ? 1.0 : 0.5) * kUnitsPerPoint));
             p.drawLine(QPointF(rect.left(), rect.bottom()), QPointF(rect.right(), rect.bottom()));
             p.restore();
         };
@@ -206,6 +208,12 @@ void ClinicDocument::space(double points)
         m_blocks.back().spaceAfter = std::max(m_blocks.back().spaceAfter, points);
 }
 
+void ClinicDocument::keepWithNext()
+{
+    if (!m_blocks.empty())
+        m_blocks.back().keepWithNext = true;
+}
+
 void ClinicDocument::pageBreak()
 {
     m_breakNext = !m_blocks.empty();
@@ -227,6 +235,11 @@ std::vector<ClinicDocument::Placed> ClinicDocument::layout() const
         if (!fresh && (b.pageBreakBefore || y + std::min(together, room) > room)) {
             ++page;
             y = 0;
+            if (b.header >= 0) {
+                const Block &h = m_blocks[std::size_t(b.header)];
+                placed.push_back({page, y, &h});
+                y += h.height;
+            }
         }
         placed.push_back({page, y, &b});
         y += b.height + b.spaceAfter;

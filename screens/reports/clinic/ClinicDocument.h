@@ -50,11 +50,15 @@ public:
     void subheading(const QString &text);
     // A paragraph, wrapped to the column; it breaks across pages between its lines.
     void paragraph(const QString &text, double points = 10, const QColor &colour = kText, bool bold = false);
-    // Rows of cells, the first row (the header) in bold; `widths` are shares of the column.
+    // Rows of cells, the first row (the header) in bold and again atop every page the table runs
+    // on to; `widths` are shares of the column.
     void table(const std::vector<QStringList> &rows, const std::vector<double> &widths);
     // A block `height` points high that `paint` fills: the rectangle it gets is in device units.
     void block(double height, std::function<void(QPainter &, const QRectF &)> paint);
     void space(double points);
+    // The block added last stays on the page of the block that follows it (an introduction with
+    // its chart).
+    void keepWithNext();
     // The blocks that follow start on a new page.
     void pageBreak();
 
@@ -70,6 +74,7 @@ private:
         double spaceAfter = 0;   // points; dropped at the foot of a page
         bool keepWithNext = false;
         bool pageBreakBefore = false;
+        int header = -1;         // a table's row: its header's block, repeated atop a new page
         std::function<void(QPainter &, const QRectF &)> paint;
     };
     struct Placed {

@@ -62,12 +62,14 @@ public:
         doc.paragraph(QStringLiteral("For each day, the left bar is the activity rating of its waking half-hours "
                                      "(0 to 10) and the right bar its Exhaustion score (0 to 10). A day without "
                                      "bars was not recorded."));
+        doc.keepWithNext();
         doc.block(18, [&doc](QPainter &p, const QRectF &r) {
             const double x = paintKeyEntry(p, doc, r.topLeft(), charts::kActivityColour, {}, {},
                                            QStringLiteral("Activity (left bar)"));
             paintKeyEntry(p, doc, QPointF(x, r.top()), charts::kExhaustionColour, {}, {},
                           QStringLiteral("Exhaustion (right bar)"));
         });
+        doc.keepWithNext();
         const int sleepPerNight = source.diary.sleepPerNight;
         doc.block(230, [&doc, days, sleepPerNight, dayCount](QPainter &p, const QRectF &r) {
             const charts::BarGeometry &g = kPrintedBars;

@@ -102,6 +102,7 @@ public:
         doc.heading(QStringLiteral("Activity grid"));
         doc.paragraph(QStringLiteral("One line a day, from midnight to midnight in 48 half-hours. Each half-hour "
                                      "shows the level recorded for it, by colour and by its letter."));
+        doc.keepWithNext();
         doc.block(18, [&doc](QPainter &p, const QRectF &r) {
             double x = r.left();
             for (Level l : {Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High, Level::None}) {
@@ -110,6 +111,7 @@ public:
                                   l == Level::None ? QStringLiteral("Not recorded") : charts::levelLabel(l));
             }
         });
+        doc.keepWithNext();
         if (grid.lineCount() == 0) {
             doc.paragraph(QStringLiteral("No days to show yet."));
             return;

@@ -67,6 +67,7 @@ public:
         }
         doc.paragraph(QStringLiteral("A chart for each symptom: its score (0 to 10) on each recorded day, "
                                      "numbered by the day of the diary."));
+        doc.keepWithNext();
         for (int first = 0; first < symptoms.size(); first += kChartsPerRow) {
             doc.block(kChartHeight, [&doc, days, symptoms, first](QPainter &p, const QRectF &r) {
                 constexpr double u = ClinicDocument::kUnitsPerPoint;
