@@ -50,6 +50,8 @@ ReportedDiary ReportedDiary::current(VayloDiary &app)
     d.sleepPerNight = s.sleepPerNight;
     d.energyButton = s.saveEnergyDomain;
     d.titleDate = reportsTitleDate(d.startDate);
+    if (s.estimatedBaseline >= 0 && s.estimatedBaseline <= 100)
+        d.estimatedBaseline = s.estimatedBaseline;
     return d;
 }
 

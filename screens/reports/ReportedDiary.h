@@ -78,6 +78,8 @@ struct ReportedDiary {
     bool symptomLegend = true;           // names and colour boxes under the symptom lines
     bool activityLineKey = true;         // activityLabel and exhaustionLabel with the activity line chart
     std::optional<ReportBadges> badges;  // shown exactly while the grid is
+    // The user's estimate as the current diary holds it now; nullopt: the diary's stored one.
+    std::optional<int> estimatedBaseline;
     // The report name the screen starts from; "archive" belongs to no report, so the first grid
     // removes nothing.
     QString initialReport = QStringLiteral("grid");

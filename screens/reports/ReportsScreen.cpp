@@ -2,18 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
-#include "platform/Documents.h"
 #include "screens/reports/Export.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicReport.h"
 #include "storage/Encodings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QRectF>
-#include <QUrl>
 
 #include <algorithm>
 #include <any>
@@ -32,8 +27,6 @@ const QString kPictureSaved = QStringLiteral("A picture of this screen is now in
 const QString kPictureNotSaved = QStringLiteral(
     "The picture was not saved. Please check that your device has space for photos and that this app "
     "may add them, then try again.");
-const QString kClinicNotSaved = QStringLiteral(
-    "The clinic report was not saved. Please check that your device has space for documents, then try again.");
 
 } // namespace
 
@@ -287,38 +280,14 @@ void ReportsScreen::clinicReportPressed()
 {
     if (m_app.popups().isOpen() || m_noData)
         return;
-    const QString folder = m_app.paths().documentsFolder();
-    const QDateTime made = m_app.clock().now();
-    QString message;
-    bool failed = true;
-    m_lastClinicReport.clear();
-    try {
-        QString path;
-        if (documents::ensureFolder(folder))
-            path = documents::freePath(folder, clinicReportStem(m_diary.startDate, made), QStringLiteral("pdf"));
-        if (!path.isEmpty() && writeClinicReport(path, source(), made)) {
-            m_lastClinicReport = path;
-            failed = false;
-            const QString where = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-            const QString name = QFileInfo(path).fileName();
-            message = m_app.launcher().openUrl(QUrl::fromLocalFile(path))
-                ? QStringLiteral("Your clinic report is saved as \"%1\" in %2.").arg(name, where)
-                : QStringLiteral("Your clinic report is saved as \"%1\" in %2. It could not be opened here: "
-                                 "please open it from that folder.").arg(name, where);
-        } else {
-            if (!path.isEmpty())
-                QFile::remove(path);   // a file cut short helps nobody
-            message = kClinicNotSaved;
-        }
-    } catch (const StorageError &) {
-        message = kReadFailure;
-    }
+    const SavedClinicReport saved = saveClinicReport(source());
+    m_lastClinicReport = saved.file;
     // The words say it all; a failure has the failure title over them.
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("popupText");
-    if (failed)
+    if (saved.file.isEmpty())
         popup.titleElement = QStringLiteral("failureTitle");
-    popup.message = message;
+    popup.message = saved.message;
     popup.controls = PopupLayer::Controls::Next;
     popup.coverCloses = false;
     m_app.popups().show(std::move(popup));

@@ -10,6 +10,8 @@
 #include "storage/Encodings.h"
 #include "tests/reports/ReportsFixture.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -280,7 +282,12 @@ TEST_F(ClinicReports, SummaryFiguresAreTheRecordsOwn)
             if (!d.comment)
                 continue;
             any = true;
-            const QString dated = longDayDate(QDate(2024, 3, 5), d.day) + QStringLiteral(" ") + d.comment->simplified();
+            const QDate date = QDate(2024, 3, 5).addDays(d.day - 1);
+            const QLocale english(QLocale::English);
+            const QString dated = QStringLiteral("%1 %2 %3 2024 %4")
+                                      .arg(english.dayName(date.dayOfWeek()))
+                                      .arg(date.day())
+                                      .arg(english.monthName(date.month()), d.comment->simplified());
             const qsizetype at = text.indexOf(dated, from);
             EXPECT_GE(at, from) << dated.toStdString();
             from = std::max(from, at);
@@ -426,6 +433,22 @@ TEST_F(ClinicReports, AFolderThatCannotBeMadeIsToldAndNothingOpens)
     EXPECT_EQ(app->popups().message(),
               "The clinic report was not saved. Please check that your device has space for documents, then try again.");
     EXPECT_EQ(app->popups().controlsName(), "next");
+}
+
+TEST_F(ClinicReports, ADiaryThatCannotBeReadLeavesNoFileAndSaysSo)
+{
+    seed(diaryCases()[1]);
+    start();
+    ReportsScreen *r = enterReports();
+    ASSERT_NE(r, nullptr);
+    app->db().raw().exec("DROP TABLE vaylo_diary_data");
+    r->clinicReportPressed();
+    EXPECT_TRUE(r->lastClinicReport().isEmpty());
+    EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_TRUE(QDir(paths.documentsFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(app->popups().titleElement(), "failureTitle");
+    EXPECT_EQ(app->popups().message(),
+              "Your diary could not be read just now. Nothing has been changed. Please try again in a moment.");
 }
 
 TEST_F(ClinicReports, AViewerThatCannotOpenItStillLeavesTheFileAndSaysSo)

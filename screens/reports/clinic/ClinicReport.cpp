@@ -3,10 +3,17 @@
 #include "app/AppState.h"
 #include "app/Baselines.h"
 #include "app/VayloDiary.h"
+#include "platform/Documents.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicDocument.h"
 #include "storage/DiaryDatabase.h"
+#include "storage/StorageError.h"
 #include "storage/Encodings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 #include <set>
@@ -89,9 +96,11 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
 
     // The baselines: the user's own estimate when the diary was set up, and the one worked out
     // from the records.
-    std::optional<int> estimate;
-    if (const auto stored = db.estimatedBaselineSetting(diary.diaryNumber))
-        estimate = encodings::parseInteger(*stored);
+    std::optional<int> estimate = diary.estimatedBaseline;
+    if (!estimate) {
+        if (const auto stored = db.estimatedBaselineSetting(diary.diaryNumber))
+            estimate = encodings::parseInteger(*stored);
+    }
     BaselineInput in;
     in.days = baselineDays(records);
     in.sleepPerNight = diary.sleepPerNight;
@@ -114,6 +123,36 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
         if (unit->offered(diary))
             unit->printPages(doc, source);
     }
+}
+
+SavedClinicReport saveClinicReport(const ReportSource &source)
+{
+    static const QString notSaved = QStringLiteral(
+        "The clinic report was not saved. Please check that your device has space for documents, then try again.");
+    static const QString notRead = QStringLiteral(
+        "Your diary could not be read just now. Nothing has been changed. Please try again in a moment.");
+    VayloDiary &app = source.app;
+    const QString folder = app.paths().documentsFolder();
+    const QDateTime made = app.clock().now();
+    if (!documents::ensureFolder(folder))
+        return {QString(), notSaved};
+    const QString path = documents::freePath(folder, clinicReportStem(source.diary.startDate, made), QStringLiteral("pdf"));
+    try {
+        if (!writeClinicReport(path, source, made)) {
+            QFile::remove(path);   // a file cut short helps nobody
+            return {QString(), notSaved};
+        }
+    } catch (const StorageError &) {
+        QFile::remove(path);
+        return {QString(), notRead};
+    }
+    const QString where = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString name = QFileInfo(path).fileName();
+    if (app.launcher().openUrl(QUrl::fromLocalFile(path)))
+        return {path, QStringLiteral("Your clinic report is saved as \"%1\" in %2.").arg(name, where)};
+    return {path, QStringLiteral("Your clinic report is saved as \"%1\" in %2. It could not be opened here: please "
+                                 "open it from that folder.")
+                      .arg(name, where)};
 }
 
 bool writeClinicReport(const QString &file, const ReportSource &source, const QDateTime &made, const QLocale &locale)

@@ -38,4 +38,16 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
 bool writeClinicReport(const QString &file, const ReportSource &source, const QDateTime &made,
                        const QLocale &locale = QLocale());
 
+// Where the report went: the file and what the pop-up says of it.
+struct SavedClinicReport {
+    QString file;        // empty when it was not saved
+    QString message;     // where it is, or why it is not there
+};
+
+// Makes the clinic report of `source` in the documents folder, named so that no earlier report is
+// overwritten, and opens it in the system's viewer through the launcher. Never throws: a diary that
+// cannot be read, a folder that cannot be made and a file that cannot be written are all told in
+// the message, and no part of a file is left behind.
+SavedClinicReport saveClinicReport(const ReportSource &source);
+
 } // namespace vaylo
