@@ -47,7 +47,8 @@ struct ReportSource {
     std::vector<charts::DayData> chartDays() const;
 };
 
-// A report as the screen shows it.
+// A report as the screen shows it. A report with no element of its own in the view draws on
+// "reportSurface", which the view places at `area` (screen units).
 struct ShownReport {
     QString surface;               // the element that paints `drawing`; empty: none
     Drawing drawing;               // the surface's drawing, from the surface's top-left corner
