@@ -372,11 +372,12 @@ Item {
         }
     }
 
-    // --- the report buttons, one for each report the diary offers, and the three exports
+    // --- the report buttons, one for each report the diary offers, and the three exports, below
+    // the title block's date; sized so that a ninth report still clears the menu bar
     Column {
         x: 1580
-        y: 40
-        spacing: 10
+        y: 150
+        spacing: 8
 
         Repeater {
             model: root.controller.reportButtons
@@ -384,6 +385,7 @@ Item {
                 required property var modelData
                 objectName: modelData.name
                 text: modelData.text
+                height: 90
                 visible: root.shown(objectName)
                 selected: root.controller.currentReport === modelData.report
                 onPressed: root.controller.showReport(modelData.report)
@@ -391,20 +393,23 @@ Item {
         }
         Item {
             width: 1
-            height: 14
+            height: 8
         }
         DownloadButton {
             objectName: "downloadButton"
+            height: 88
             visible: root.shown(objectName)
             onPressed: root.controller.downloadReportPressed()
         }
         EmailButton {
             objectName: "emailButton"
+            height: 88
             visible: root.shown(objectName)
             onPressed: root.controller.emailAllPressed()
         }
         ClinicReportButton {
             objectName: "clinicReportButton"
+            height: 88
             visible: root.shown(objectName)
             onPressed: root.controller.clinicReportPressed()
         }
