@@ -163,19 +163,24 @@ protected:
         clock.set(d.start.addDays(c.today - 1).addSecs(3600));
     }
 
+    // CLINIC_PDF_DIR keeps a copy to look at.
+    static void keep(const QString &file, const QString &name)
+    {
+        if (const QString dir = qEnvironmentVariable("CLINIC_PDF_DIR"); !dir.isEmpty()) {
+            const QString copy = QDir(dir).filePath(QString::fromLatin1(
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()) + QStringLiteral("-") + name);
+            QFile::remove(copy);
+            QFile::copy(file, copy);
+        }
+    }
+
     // The current diary's report, written straight through the report's writer.
     QString writeCurrent(const QString &name = QStringLiteral("report.pdf"))
     {
         const ReportedDiary diary = ReportedDiary::current(*app);
         const QString file = QDir(folder.path()).filePath(name);
         EXPECT_TRUE(writeClinicReport(file, ReportSource{*app, diary}, clock.now()));
-        // CLINIC_PDF_DIR keeps a copy to look at.
-        if (const QString keep = qEnvironmentVariable("CLINIC_PDF_DIR"); !keep.isEmpty()) {
-            const QString copy = QDir(keep).filePath(QString::fromLatin1(
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()) + QStringLiteral("-") + name);
-            QFile::remove(copy);
-            QFile::copy(file, copy);
-        }
+        keep(file, name);
         return file;
     }
 };
@@ -372,6 +377,7 @@ TEST_F(ClinicReports, ArchivedDiaryReportHoldsThatDiarysSymptomsAndComments)
     ASSERT_NE(r, nullptr);
     r->clinicReportPressed();
     ASSERT_FALSE(r->lastClinicReport().isEmpty());
+    keep(r->lastClinicReport(), QStringLiteral("archived.pdf"));
     const QString text = pdfText(r->lastClinicReport());
     EXPECT_TRUE(text.contains("10 of 10 days recorded"));
     EXPECT_TRUE(text.contains("Nausea") && text.contains("Dizziness"));

@@ -55,19 +55,31 @@ std::vector<LaidLine> wrap(const QString &text, const QFont &font, double width)
     return out;
 }
 
-// One line of text, in its own direction: a right-to-left line stands at the right.
+// One line of text, in its own direction: a right-to-left line stands at the right. Set by the
+// same layout that measured it, so that it keeps to the width it was wrapped to.
 void drawLine(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, const QColor &colour,
               Qt::Alignment align = Qt::AlignLeft)
 {
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(colour);
-    QTextOption option(align | Qt::AlignTop);
+    const QString line = text.trimmed();
+    if (line.isEmpty())
+        return;
+    QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    if (text.isRightToLeft() && align == Qt::AlignLeft)
-        option.setAlignment(Qt::AlignRight | Qt::AlignTop);
-    painter.drawText(rect, text.trimmed(), option);
+    const bool rightToLeft = line.isRightToLeft();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(rightToLeft && align == Qt::AlignLeft ? Qt::AlignRight : align);
+    QTextLayout layout(line, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    if (l.isValid()) {
+        l.setLineWidth(rect.width());
+        l.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    painter.save();
+    painter.setPen(colour);
+    layout.draw(&painter, rect.topLeft());
     painter.restore();
 }
 
