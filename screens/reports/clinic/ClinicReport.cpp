@@ -108,7 +108,8 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
     in.minimumDays = kBaselineDays;
     const std::optional<int> calculated = estimate ? calculateBaseline(in) : std::nullopt;
     doc.heading(QStringLiteral("Baseline"));
-    doc.paragraph(QStringLiteral("The share of full activity that can be kept up without making symptoms worse."));
+    doc.paragraph(QStringLiteral("The share of full activity that can be sustained: the diary keeper's own estimate, and the "
+                                 "one worked out from the recorded days."));
     doc.table({{QStringLiteral("Estimated baseline"), QStringLiteral("Calculated baseline")},
                {estimate ? percent(*estimate) : QStringLiteral("Not set"),
                 calculated ? percent(*calculated * 10) : QStringLiteral("None yet")}},
