@@ -282,11 +282,9 @@ void ReportsScreen::clinicReportPressed()
         return;
     const SavedClinicReport saved = saveClinicReport(source());
     m_lastClinicReport = saved.file;
-    // The words say it all; a failure has the failure title over them.
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("popupText");
-    if (saved.file.isEmpty())
-        popup.titleElement = QStringLiteral("failureTitle");
+    popup.titleElement = saved.file.isEmpty() ? QStringLiteral("failureTitle") : QStringLiteral("clinicReportTitle");
     popup.message = saved.message;
     popup.controls = PopupLayer::Controls::Next;
     popup.coverCloses = false;

@@ -408,7 +408,7 @@ TEST_F(ClinicReports, ButtonWritesANewFileOpensItAndSaysWhere)
         // The pop-up with the arrow says where the file is.
         EXPECT_TRUE(app->popups().isOpen());
         EXPECT_EQ(app->popups().textElement(), "popupText");
-        EXPECT_EQ(app->popups().titleElement(), "");
+        EXPECT_EQ(app->popups().titleElement(), "clinicReportTitle");
         EXPECT_TRUE(app->popups().message().contains(QFileInfo(path).fileName()));
         EXPECT_TRUE(app->popups().message().contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         EXPECT_EQ(app->popups().controlsName(), "next");
