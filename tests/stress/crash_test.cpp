@@ -10,6 +10,7 @@
 #include "tests/storage/DiaryFiles.h"
 #include "tests/stress/CrashWrites.h"
 #include "tests/stress/StoredRows.h"
+#include "tests/stress/StressRuns.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -35,8 +36,6 @@ using namespace vaylo::test;
 using namespace vaylo::test::crash;
 
 namespace {
-
-constexpr int kKills = 40;
 
 // What one run of the writer printed before it was killed.
 struct WriterRun {
@@ -228,8 +227,10 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
     int baseline = kFirstBaseline;
     int rowBaseline = kFirstBaseline;
     int writes = 0, inFlight = 0, inFlightFlushes = 0, inFlightStored = 0;
-    std::mt19937 rng(20240305);
-    for (int kill = 1; kill <= kKills; ++kill) {
+    // 40 kills in the normal suite, 1000 in the slow one, in parts of their own (StressRuns.h).
+    const int kills = stress::crashKills();
+    std::mt19937 rng(stress::seedFor(20240305));
+    for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const std::uint32_t seed = rng();
         // Timed kills: at any moment of a run of a few writes, or within two milliseconds of the
@@ -337,5 +338,5 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
     }
     std::printf("%d kills: %d acknowledged writes; %d kills inside a write (%d of them settings saves), "
                 "%d of those writes stored; %d unfinished flush files left\n",
-                kKills, writes, inFlight, inFlightFlushes, inFlightStored, leftovers);
+                kills, writes, inFlight, inFlightFlushes, inFlightStored, leftovers);
 }
