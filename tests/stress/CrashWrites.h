@@ -11,7 +11,12 @@
 //   do <k> energy <day> <split>                   (the energy domains page's next arrow)
 //   do <k> comment <day> <salt> <length>          (the comment box's SAVE; commentText(salt, length))
 //   do <k> settings <energy> <baseline>           (the settings page's Save: 1 or 0, percent)
-//   ok <k>
+//   do <k> backup                                 ("Back up now")
+//   do <k> backupfile                             ("Save backup file")
+//   do <k> restore <file>                         (restoring a backup of the backups or documents folder)
+//   ok <k> [<file>]
+// A backup's "ok" names the file it made, a restore's the backup it made of the state it replaced.
+// Files are named by their path inside the diary's folder ("backups/...", "Documents/...").
 // Fields are separated by tabs. Every line is shorter than a pipe's atomic write.
 
 #include "storage/DiaryDatabase.h"
@@ -41,6 +46,12 @@ inline QDateTime writerNow()
 {
     return diaryStart().addDays(kToday - 1).addSecs(3600);
 }
+// The writer's clock as a run starts: half a minute later for each run, and some milliseconds
+// from the seed, so that no two runs make a backup at the same time.
+inline QDateTime writerClock(int run, std::uint32_t seed)
+{
+    return writerNow().addSecs(30 * qint64(run)).addMSecs(seed % 1000);
+}
 inline QStringList diarySymptoms()
 {
     return {"Exhaustion", "PENE", "Muscle Pain", "Joint Pain", "Sleep Problems", "Cognitive Problems",
@@ -50,7 +61,7 @@ inline constexpr bool kFirstEnergy = true;
 inline constexpr int kFirstBaseline = 40;
 
 struct Write {
-    enum class Kind { Segments, Symptoms, Energy, Comment, Settings };
+    enum class Kind { Segments, Symptoms, Energy, Comment, Settings, Backup, BackupFile, Restore };
     Kind kind = Kind::Segments;
     int day = 0;
     QString value;        // segments, scores or split
@@ -59,6 +70,7 @@ struct Write {
     int length = 0;       // comment
     bool energy = false;  // settings
     int baseline = 0;     // settings
+    QString file;         // restore: the backup restored
 };
 
 inline const char *kindName(Write::Kind kind)
@@ -69,6 +81,9 @@ inline const char *kindName(Write::Kind kind)
     case Write::Kind::Energy: return "energy";
     case Write::Kind::Comment: return "comment";
     case Write::Kind::Settings: return "settings";
+    case Write::Kind::Backup: return "backup";
+    case Write::Kind::BackupFile: return "backupfile";
+    case Write::Kind::Restore: return "restore";
     }
     return "?";
 }
@@ -143,24 +158,51 @@ inline QString doLine(int k, const Write &w)
         f << QString::number(w.day) << QString::number(w.salt) << QString::number(w.length);
         break;
     case Write::Kind::Settings: f << QString::number(int(w.energy)) << QString::number(w.baseline); break;
+    case Write::Kind::Backup:
+    case Write::Kind::BackupFile: break;
+    case Write::Kind::Restore: f << w.file; break;
     }
     return f.join(u'\t') + u'\n';
 }
 
-inline QString okLine(int k)
+inline QString okLine(int k, const QString &file = {})
 {
-    return QStringLiteral("ok\t%1\n").arg(k);
+    return file.isEmpty() ? QStringLiteral("ok\t%1\n").arg(k) : QStringLiteral("ok\t%1\t%2\n").arg(k).arg(file);
+}
+
+// The number and the file of an "ok" line; nullopt for any other line.
+inline std::optional<std::pair<int, QString>> parseOkLine(const QString &line)
+{
+    const QStringList f = line.split(u'\t');
+    if ((f.size() != 2 && f.size() != 3) || f[0] != u"ok")
+        return std::nullopt;
+    bool ok = false;
+    const int k = f[1].toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::pair{k, f.size() == 3 ? f[2] : QString()};
 }
 
 // The write a "do" line announces, with its number; nullopt for any other line.
 inline std::optional<std::pair<int, Write>> parseDoLine(const QString &line)
 {
     const QStringList f = line.split(u'\t');
-    if (f.size() < 4 || f[0] != u"do")
+    if (f.size() < 3 || f[0] != u"do")
         return std::nullopt;
     Write w;
     const int k = f[1].toInt();
     const QString kind = f[2];
+    if ((kind == u"backup" || kind == u"backupfile") && f.size() == 3) {
+        w.kind = kind == u"backup" ? Write::Kind::Backup : Write::Kind::BackupFile;
+        return std::pair{k, w};
+    }
+    if (kind == u"restore" && f.size() == 4) {
+        w.kind = Write::Kind::Restore;
+        w.file = f[3];
+        return std::pair{k, w};
+    }
+    if (f.size() < 4)
+        return std::nullopt;
     if (kind == u"settings" && f.size() == 5) {
         w.kind = Write::Kind::Settings;
         w.energy = f[3] == u"1";
