@@ -1,10 +1,55 @@
 #include "app/DiaryBackups.h"
 
 #include "app/VayloDiary.h"
+#include "platform/Documents.h"
+#include "storage/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace vaylo {
+
+namespace {
+
+// When the newest backup in `folder` was made, read from its name (cheap: no file is opened).
+std::optional<QDateTime> newestByName(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("backup-*.vaylobackup")}, QDir::Files, QDir::Name);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        const QDateTime at = QDateTime::fromString(it->mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz"));
+        if (at.isValid())
+            return at;
+    }
+    return std::nullopt;
+}
+
+bool madeToday(const QString &folder, const QDate &today)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("backup-*-daily.vaylobackup")}, QDir::Files);
+    return std::any_of(names.begin(), names.end(), [&](const QString &name) {
+        return QDateTime::fromString(name.mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz")).date() == today;
+    });
+}
+
+bool privateFolder(const QString &folder)
+{
+    if (!documents::ensureFolder(folder))
+        return false;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+std::atomic<bool> dailyOnWorker{true};
+
+} // namespace
+
+void DiaryBackups::setDailyOnWorker(bool onWorker)
+{
+    dailyOnWorker = onWorker;
+}
 
 DiaryBackups::DiaryBackups(VayloDiary &app) : m_app(app) {}
 
@@ -18,12 +63,115 @@ QString DiaryBackups::folder() const
     return QDir(m_app.paths().storageDir).filePath(QStringLiteral("backups"));
 }
 
-std::vector<BackupInfo> DiaryBackups::all() const { return {}; }
-std::vector<BackupInfo> DiaryBackups::inDocuments() const { return {}; }
-BackupInfo DiaryBackups::backUpNow(BackupReason) { throw StorageError("not yet"); }
-QString DiaryBackups::saveBackupFile() { throw StorageError("not yet"); }
-void DiaryBackups::restore(const QString &) { throw StorageError("not yet"); }
-void DiaryBackups::maybeDailyBackup() {}
+std::vector<BackupInfo> DiaryBackups::inDocuments() const
+{
+    return backups::list(m_app.paths().documentsFolder());
+}
+
+std::vector<BackupInfo> DiaryBackups::all() const
+{
+    std::vector<BackupInfo> out = backups::list(folder());
+    for (BackupInfo &b : inDocuments())
+        out.push_back(std::move(b));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BackupInfo &a, const BackupInfo &b) { return a.createdAt > b.createdAt; });
+    return out;
+}
+
+BackupInfo DiaryBackups::backUpNow(BackupReason reason)
+{
+    waitForDaily();
+    if (!privateFolder(folder()))
+        throw StorageError("the backups folder could not be made");
+    const QDateTime now = m_app.clock().now();
+    const QString target = QDir(folder()).filePath(backups::fileName(now, reason));
+    BackupInfo info = backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(),
+                                    m_app.settings().serialized(), reason, now, target);
+    backups::prune(folder());
+    return info;
+}
+
+QString DiaryBackups::saveBackupFile()
+{
+    waitForDaily();
+    const QString docs = m_app.paths().documentsFolder();
+    if (!documents::ensureFolder(docs))
+        throw StorageError("the documents folder could not be made");
+    const QDateTime now = m_app.clock().now();
+    const QString target = documents::freePath(
+        docs, QStringLiteral("Vaylo Diary backup %1").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
+        QStringLiteral("vaylobackup"));
+    backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(), m_app.settings().serialized(),
+                  BackupReason::File, now, target);
+    return target;
+}
+
+void DiaryBackups::restore(const QString &file)
+{
+    waitForDaily();
+    // Refused files are told before anything is made or changed.
+    backups::inspect(file);
+    backUpNow(BackupReason::BeforeRestore);
+    const QString dbFile = m_app.paths().databaseFile();
+    const char *vfs = m_app.paths().databaseVfsName();
+    const QString prepared = backups::prepareRestore(file, vfs, dbFile);
+    m_app.closeDatabase();
+    try {
+        backups::commitRestore(prepared, dbFile);
+    } catch (const StorageError &) {
+        QFile::remove(prepared);
+        m_app.reopenDatabase();
+        throw;
+    }
+    // From here the restored database is the diary; its settings are applied by the reload, which
+    // also finishes a restore that a crash cut short.
+    m_app.reopenDatabase();
+}
+
+void DiaryBackups::maybeDailyBackup()
+{
+    if (m_worker.joinable()) {
+        if (!m_workerDone)
+            return;
+        m_worker.join();
+    }
+    if (!m_app.hasDatabase())
+        return;
+    const QDateTime now = m_app.clock().now();
+    const QString dir = folder();
+    if (madeToday(dir, now.date()))
+        return;
+    // Something changed since the newest backup: the database or the store was written after it.
+    if (const auto newest = newestByName(dir)) {
+        const QDateTime dbChanged = QFileInfo(m_app.paths().databaseFile()).lastModified();
+        const QDateTime storeChanged = QFileInfo(m_app.paths().settingsFile()).lastModified();
+        if (dbChanged <= *newest && (!storeChanged.isValid() || storeChanged <= *newest))
+            return;
+    }
+    if (!privateFolder(dir))
+        return;
+    const QString databaseFile = m_app.paths().databaseFile();
+    const QByteArray settings = m_app.settings().serialized();
+    const QString target = QDir(dir).filePath(backups::fileName(now, BackupReason::Daily));
+    // Its own connection, through SQLite's own file layer: the user goes on while it copies.
+    auto make = [=] {
+        try {
+            backups::make(databaseFile, nullptr, settings, BackupReason::Daily, now, target);
+            backups::prune(dir);
+        } catch (const StorageError &) {
+            // Tried again the next time the home screen is entered.
+        }
+    };
+    if (!dailyOnWorker) {
+        make();
+        return;
+    }
+    m_workerDone = false;
+    m_worker = std::thread([make, this] {
+        make();
+        m_workerDone = true;
+    });
+}
 
 void DiaryBackups::waitForDaily()
 {

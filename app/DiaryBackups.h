@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -44,9 +45,14 @@ public:
     // Waits for a daily backup that is being made (tests; the app before it ends).
     void waitForDaily();
 
+    // Whether daily backups are made on a worker thread (the app) or at once (tests, where every
+    // step must happen in a known order). Process-wide.
+    static void setDailyOnWorker(bool onWorker);
+
 private:
     VayloDiary &m_app;
     std::thread m_worker;
+    std::atomic<bool> m_workerDone{false};
 };
 
 } // namespace vaylo

@@ -3,6 +3,7 @@
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
 #include "screens/reports/ReportsScreen.h"
+#include "screens/setup/RecoveryPage.h"
 #include "screens/setup/SettingsPage.h"
 #include "screens/setup/SetupWizard.h"
 #include "screens/recording/DayFlowScreen.h"
@@ -12,6 +13,7 @@ namespace vaylo {
 void registerScreens(VayloDiary &app)
 {
     app.registerScreen(Operation::Main, [](VayloDiary &a) { return std::make_unique<HomeScreen>(a); });
+    app.setRecoveryScreen([](VayloDiary &a) { return std::make_unique<RecoveryPage>(a); });
     app.registerScreen(Operation::FirstNewDiary, [](VayloDiary &a) { return std::make_unique<SetupWizard>(a); });
     app.registerScreen(Operation::SettingsPage, [](VayloDiary &a) { return std::make_unique<SettingsPage>(a); });
     app.registerScreen(Operation::NewDiaryPage, [](VayloDiary &a) { return std::make_unique<NewDiaryPage>(a); });

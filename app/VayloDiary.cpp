@@ -67,6 +67,16 @@ bool VayloDiary::provisionDatabase()
     return out.commit();
 }
 
+bool VayloDiary::openDatabase()
+{
+    try {
+        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000, m_services.paths.databaseVfsName()});
+    } catch (const StorageError &) {
+        return false;
+    }
+    return true;
+}
+
 void VayloDiary::checkDefaultDB()
 {
     if (!provisionDatabase()) {
@@ -74,12 +84,72 @@ void VayloDiary::checkDefaultDB()
         enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
         return;
     }
-    try {
-        m_db = std::make_unique<DiaryDatabase>(m_services.paths.databaseFile(), DiaryDatabase::Options{2000, m_services.paths.databaseVfsName()});
-    } catch (const StorageError &) {
+    // A restore that never reached its rename left only its own file; the diary is as it was.
+    backups::removeUnfinished(m_services.paths.databaseFile());
+    if (!openDatabase()) {
         m_startupProblem = QStringLiteral("open");
         enterScreen([](VayloDiary &app) { return std::make_unique<StartupProblemScreen>(app); });
         return;
+    }
+    loadDiary();
+    if (pendingRecovery() && m_recoveryScreen)
+        enterScreen(m_recoveryScreen);
+    else
+        main();
+    tellRecovery();
+    m_backups->maybeDailyBackup();
+}
+
+void VayloDiary::closeDatabase()
+{
+    m_db.reset();
+}
+
+void VayloDiary::reopenDatabase()
+{
+    if (!openDatabase())
+        throw StorageError("the diary database could not be opened again");
+    loadDiary();
+}
+
+void VayloDiary::loadDiary()
+{
+    // Everything about the diary is read afresh; only the menu's state is the screen's.
+    const bool menuOpen = state.menuOpen;
+    state = AppState{};
+    state.menuOpen = menuOpen;
+    state.todays_date = m_services.clock.now();
+    m_storeNotSaved.clear();
+    m_recovery.reset();
+
+    const QString dbFile = m_services.paths.databaseFile();
+    const char *vfs = m_services.paths.databaseVfsName();
+    try {
+        // A restored database holds the backup's settings until the store has them.
+        if (auto pending = backups::pendingSettings(dbFile, vfs)) {
+            if (m_settings->replaceWith(*pending)) {
+                m_settings->flush();
+                backups::finishRestore(dbFile, vfs);
+            }
+        }
+    } catch (const StorageError &) {
+        m_storeNotSaved = QStringLiteral("restore");
+    }
+
+    try {
+        m_recovery = recovery::examine(*m_settings, *m_db, {});
+        if (m_recovery && m_recovery->diaryNumber != 0)
+            m_recovery = recovery::examine(*m_settings, *m_db, m_backups->all());
+    } catch (const StorageError &) {
+        m_recovery.reset();
+    }
+    if (m_recovery && !m_recovery->needsAnswers()) {
+        recovery::writeInto(*m_settings, *m_recovery);
+        try {
+            m_settings->flush();
+        } catch (const StorageError &) {
+            m_storeNotSaved = QStringLiteral("recovery");
+        }
     }
     restoreState();
     try {
@@ -87,7 +157,77 @@ void VayloDiary::checkDefaultDB()
     } catch (const StorageError &) {
         // Without the records the badge simply stays away; the diary itself is untouched.
     }
-    main();
+}
+
+void VayloDiary::completeRecovery(const RecoveredSetup &answered)
+{
+    SettingsStore &store = *m_settings;
+    const QByteArray before = store.serialized();
+    recovery::writeInto(store, answered);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        store.replaceWith(before);   // the file still holds this
+        throw;
+    }
+    m_recovery.reset();
+    const bool menuOpen = state.menuOpen;
+    state = AppState{};
+    state.menuOpen = menuOpen;
+    restoreState();
+    try {
+        calculateBaseline();
+    } catch (const StorageError &) {
+    }
+}
+
+void VayloDiary::tellRecovery()
+{
+    QString message;
+    if (m_recovery) {
+        const RecoveredSetup &r = *m_recovery;
+        const QString what = r.cause == RecoveredSetup::Cause::StoreDamaged
+                                 ? QStringLiteral("Your settings file could not be read, so it was put aside and kept. ")
+                             : r.cause == RecoveredSetup::Cause::StoreMissing
+                                 ? QStringLiteral("Your settings file was missing. ")
+                                 : QStringLiteral("Your settings named a diary that your diary file does not hold. ");
+        if (r.diaryNumber == 0) {
+            message = what + QStringLiteral("No diary had been set up in your diary file, so nothing recorded is lost. "
+                                            "You can start a new diary now.");
+        } else {
+            const QDate start = r.startDate.date();
+            const QString began = start.isValid()
+                                      ? QStringLiteral("%1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                                      : QStringLiteral("an unknown day");
+            const QString days = r.daysRecorded == 1 ? QStringLiteral("1 recorded day")
+                                                     : QStringLiteral("%1 recorded days").arg(r.daysRecorded);
+            message = what + QStringLiteral("Your diary that began on %1 has been brought back with its %2 and its symptoms")
+                                 .arg(began, days);
+            if (r.backupTime) {
+                const QDateTime t = *r.backupTime;
+                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1 %2 %3, %4. "
+                                          "Nothing recorded is lost.")
+                               .arg(t.date().day()).arg(months[t.date().month() - 1]).arg(t.date().year())
+                               .arg(t.time().toString(QStringLiteral("HH:mm")));
+            } else {
+                message += QStringLiteral(". Nothing recorded is lost. Please check the three answers on this page, "
+                                          "which only your settings held, then press Continue Diary.");
+            }
+        }
+    }
+    if (!m_storeNotSaved.isEmpty())
+        message += (message.isEmpty() ? QString() : QStringLiteral(" "))
+                   + QStringLiteral("Your settings could not be saved on this device just now, so this may be "
+                                    "asked again when the app opens. Please make sure your device has some free space.");
+    if (message.isEmpty())
+        return;
+    PopupLayer::Popup popup;
+    popup.textElement = QStringLiteral("noticeText");
+    popup.titleElement = QStringLiteral("recoveredTitle");
+    popup.message = message;
+    popup.controls = PopupLayer::Controls::Close;
+    popup.coverCloses = true;
+    m_popups.show(std::move(popup));
 }
 
 void VayloDiary::restoreState()
@@ -145,6 +285,10 @@ bool VayloDiary::enter(Operation op)
         return false;
     const ScreenFactory factory = it->second;   // a copy: registering may happen while it runs
     replaceScreen(factory);
+    // Back on the home screen, whatever was recorded is kept in the day's backup; the copy is made
+    // beside the user's next steps, never in their way.
+    if (op == Operation::Main)
+        m_backups->maybeDailyBackup();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/ScreenCapture.h"
+#include "storage/SetupRecovery.h"
 
 #include <QObject>
 #include <QPointer>
@@ -100,6 +101,20 @@ public:
     ScreenCapture *screenCapture() const { return m_capture; }
     void setScreenCapture(ScreenCapture *capture) { m_capture = capture; }
 
+    // Closes the database connection (a restore replaces the file); reopenDatabase() opens it
+    // again, finishes a restore whose settings are still pending and loads the diary afresh
+    // (the app state as at start-up). Throws StorageError when the file cannot be opened.
+    void closeDatabase();
+    void reopenDatabase();
+
+    // A set-up that start-up brought back from the database and whose length, sleep hours and
+    // energy domains the user is still to confirm; null when there is none.
+    const RecoveredSetup *pendingRecovery() const { return m_recovery && m_recovery->needsAnswers() ? &*m_recovery : nullptr; }
+    // Stores the confirmed set-up and loads it. Throws StorageError when the store cannot be saved.
+    void completeRecovery(const RecoveredSetup &answered);
+    // The screen that asks for what a recovered set-up still lacks.
+    void setRecoveryScreen(ScreenFactory factory) { m_recoveryScreen = std::move(factory); }
+
     // Why start-up could not open the diary, or empty.
     QString startupProblem() const { return m_startupProblem; }
 
@@ -113,7 +128,13 @@ private:
     PopupLayer *popupsObject() { return &m_popups; }
     void replaceScreen(const ScreenFactory &factory);
     bool provisionDatabase();
+    bool openDatabase();
+    // Finishes a cut-short restore, brings back a lost set-up, restores the app state and works
+    // out the calculated baseline.
+    void loadDiary();
     void restoreState();
+    // Tells what start-up brought back, once the first screen is shown.
+    void tellRecovery();
 
     Services m_services;
     std::unique_ptr<DiaryDatabase> m_db;
@@ -127,6 +148,9 @@ private:
     ViewHost *m_viewHost = nullptr;
     ScreenCapture *m_capture = nullptr;
     QString m_startupProblem;
+    std::optional<RecoveredSetup> m_recovery;
+    QString m_storeNotSaved;   // why a recovered or restored set-up could not be stored, or empty
+    ScreenFactory m_recoveryScreen;
 };
 
 // Registers every screen the app has with its operation.

@@ -125,6 +125,16 @@ DiaryDatabase::DiaryDatabase(const QString &file, Options options)
 
 DiaryDatabase::~DiaryDatabase() = default;
 
+std::optional<qint64> DiaryDatabase::highestDiaryNumber()
+{
+    return guarded("reading diary numbers", [&]() -> std::optional<qint64> {
+        SQLite::Statement q(*m_db, statements::highestDiaryNumber);
+        if (!q.executeStep() || q.getColumn(0).isNull())
+            return std::nullopt;
+        return q.getColumn(0).getInt64();
+    });
+}
+
 SQLite::Database &DiaryDatabase::raw()
 {
     return *m_db;

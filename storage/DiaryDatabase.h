@@ -59,7 +59,9 @@ struct DayComment {
 class DiaryDatabase {
 public:
     struct Options {
-        int busyTimeoutMs = 0;   // the comment box's own connection waits for the main one
+        // How long a statement waits for another connection (the comment box's, a backup being
+        // copied) to let go of the file.
+        int busyTimeoutMs = 2000;
         const char *vfs = nullptr;   // the name of a registered SQLite VFS; nullptr: SQLite's default
     };
     // Opens an existing file for reading and writing; never creates one.
@@ -114,6 +116,9 @@ public:
     std::vector<std::optional<QString>> energyDomainsByDay(int diary);                     // 24
     std::vector<DayRecord> dayRecordsByDay(int diary);                                     // 25
     std::vector<DayComment> commentsByDay(int diary);                                      // 26
+
+    // The highest diary number of any row, day record or settings row; nullopt when there is none.
+    std::optional<qint64> highestDiaryNumber();
 
     SQLite::Database &raw();
 

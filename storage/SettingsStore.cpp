@@ -78,23 +78,14 @@ SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
     QFile f(m_file);
     if (!f.exists())
         return;
-    bool ok = f.open(QIODevice::ReadOnly);
-    QJsonObject values;
-    if (ok) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-        ok = err.error == QJsonParseError::NoError && doc.isObject() && doc.object()["values"].isObject();
-        if (ok)
-            values = doc.object()["values"].toObject();
-    }
+    m_existed = true;
+    std::optional<std::map<QString, Value>> values;
+    if (f.open(QIODevice::ReadOnly))
+        values = parse(f.readAll());
     f.close();
-    for (auto it = values.begin(); ok && it != values.end(); ++it) {
-        auto v = decode(it.value());
-        if (!v)
-            ok = false;
-        else
-            m_values[it.key()] = *v;
-    }
+    const bool ok = values.has_value();
+    if (ok)
+        m_values = std::move(*values);
     if (!ok) {
         m_values.clear();
         m_damaged = true;
@@ -103,6 +94,44 @@ SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
                               QString::number(QDateTime::currentMSecsSinceEpoch());
         QFile::rename(m_file, aside);
     }
+}
+
+std::optional<std::map<QString, SettingsStore::Value>> SettingsStore::parse(const QByteArray &bytes)
+{
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject() || !doc.object()["values"].isObject())
+        return std::nullopt;
+    const QJsonObject values = doc.object()["values"].toObject();
+    std::map<QString, Value> out;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        auto v = decode(it.value());
+        if (!v)
+            return std::nullopt;
+        out[it.key()] = *v;
+    }
+    return out;
+}
+
+QByteArray SettingsStore::serialized() const
+{
+    QJsonObject values;
+    for (const auto &[key, value] : m_values)
+        values[key] = encode(value);
+    QJsonObject root;
+    root["store"] = QStringLiteral("brenlow");
+    root["version"] = 1;
+    root["values"] = values;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool SettingsStore::replaceWith(const QByteArray &bytes)
+{
+    auto values = parse(bytes);
+    if (!values)
+        return false;
+    m_values = std::move(*values);
+    return true;
 }
 
 bool SettingsStore::contains(const QString &key) const
@@ -134,14 +163,7 @@ std::optional<QStringList> SettingsStore::stringListValue(const QString &key) co
 
 void SettingsStore::flush()
 {
-    QJsonObject values;
-    for (const auto &[key, value] : m_values)
-        values[key] = encode(value);
-    QJsonObject root;
-    root["store"] = QStringLiteral("brenlow");
-    root["version"] = 1;
-    root["values"] = values;
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = serialized();
 
     QSaveFile f(m_file);
     if (!f.open(QIODevice::WriteOnly))
@@ -155,6 +177,9 @@ void SettingsStore::flush()
     }
     if (!f.commit())
         throw StorageError("settings could not be saved: " + f.errorString().toStdString());
+    // The file now holds a sound store.
+    m_existed = true;
+    m_damaged = false;
 }
 
 } // namespace vaylo

@@ -41,14 +41,26 @@ public:
     // the file then still holds what the last successful flush wrote.
     void flush();
 
+    // The content as the file holds it, and content read back from such bytes (a backup's copy).
+    QByteArray serialized() const;
+    // Replaces the content with `bytes` (not yet flushed). False, with nothing changed, when the
+    // bytes are not a store's content.
+    bool replaceWith(const QByteArray &bytes);
+
     QString file() const { return m_file; }
     bool damaged() const { return m_damaged; }
+    // Whether a file was there when the store was opened (damaged or not).
+    bool existed() const { return m_existed; }
     const std::map<QString, Value> &values() const { return m_values; }
+
+    // The values of such bytes, or nullopt when they are not a store's content.
+    static std::optional<std::map<QString, Value>> parse(const QByteArray &bytes);
 
 private:
     QString m_file;
     std::map<QString, Value> m_values;
     bool m_damaged = false;
+    bool m_existed = false;
 };
 
 } // namespace vaylo

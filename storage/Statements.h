@@ -56,6 +56,9 @@ inline constexpr const char *dayRecordsByDay =
     "SELECT * FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = @diary ORDER BY dateRecorded";
 inline constexpr const char *commentsByDay =
     "SELECT comments, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary AND comments != '' ORDER BY dateRecorded";
+// The highest diary number any row uses, so that no number is handed out twice.
+inline constexpr const char *highestDiaryNumber =
+    "SELECT max(n) FROM (SELECT max(diaryNumber) AS n FROM vaylo_diary_data UNION ALL SELECT max(diaryNumber) FROM vaylo_settings)";
 
 // All of them, for the check that each one prepares against a database.
 inline constexpr const char *all[] = {
@@ -63,7 +66,7 @@ inline constexpr const char *all[] = {
     deleteDiarySettings, daySegments, insertDay, updateDaySegments, daySymptoms, updateDaySymptoms,
     dayEnergyDomains, updateDayEnergyDomains, dayComment, updateDayComment, dayCompletion,
     dayRecordsInStoredOrder, firstRecordedDay, recordedSegments, segmentsByDay, symptomsByDay,
-    segmentsAndSymptomsByDay, energyDomainsByDay, dayRecordsByDay, commentsByDay,
+    segmentsAndSymptomsByDay, energyDomainsByDay, dayRecordsByDay, commentsByDay, highestDiaryNumber,
 };
 
 } // namespace vaylo::statements

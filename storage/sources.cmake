@@ -5,6 +5,7 @@ target_sources(vaylo_core PRIVATE
   storage/DiaryDatabase.h storage/DiaryDatabase.cpp
   storage/SettingsStore.h storage/SettingsStore.cpp
   storage/Backups.h storage/Backups.cpp
+  storage/SetupRecovery.h storage/SetupRecovery.cpp
 )
 
 # The template database is generated from the schema at build time and embedded.

@@ -63,6 +63,23 @@ std::optional<int> NewDiaryPage::nextNumberOrTell()
     return next;
 }
 
+bool NewDiaryPage::backUpFirst(BackupReason reason)
+{
+    try {
+        m_app.backups().backUpNow(reason);
+        return true;
+    } catch (const StorageError &) {
+        m_app.showFailure(reason == BackupReason::BeforeDelete
+                              ? QStringLiteral("Your diary was not deleted, because a backup of it could not be made "
+                                               "first. Nothing has been changed. Please check that your device has "
+                                               "free space, then try again.")
+                              : QStringLiteral("Your new diary was not started, because a backup of your diary could "
+                                               "not be made first. Nothing has been changed. Please check that your "
+                                               "device has free space, then try again."));
+        return false;
+    }
+}
+
 void NewDiaryPage::rewriteStore(int next)
 {
     SettingsStore &store = m_app.settings();
@@ -86,6 +103,8 @@ void NewDiaryPage::newDiaryPressed()
     if (!nextNumber)
         return;
     const int next = *nextNumber;
+    if (!backUpFirst(BackupReason::BeforeNewDiary))
+        return;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
     rewriteStore(next);
@@ -132,6 +151,8 @@ void NewDiaryPage::deleteDiaryConfirm()
     if (!nextNumber)
         return;
     const int next = *nextNumber;
+    if (!backUpFirst(BackupReason::BeforeDelete))
+        return;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
     rewriteStore(next);

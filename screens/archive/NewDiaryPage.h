@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Backups.h"
+
 #include "app/ScreenController.h"
 
 namespace vaylo {
@@ -34,6 +36,8 @@ private:
     // still knows, so no number is ever given twice. nullopt when a damaged database holds the
     // largest number there is, so that none is left above it. Throws StorageError when the read fails.
     std::optional<int> nextDiaryNumber();
+    // A backup of everything before the diary changes; false (and the user told) when none could be made.
+    bool backUpFirst(BackupReason reason);
     // Works the next number out, or tells the user why there is none; nullopt then.
     std::optional<int> nextNumberOrTell();
     // Empties the store and writes the next number and the dismissed disclaimer (not flushed).

@@ -5,6 +5,7 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
+#include "storage/SetupRecovery.h"
 
 namespace vaylo {
 
@@ -215,6 +216,25 @@ void SetupWizard::storeSetUp()
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
 
+    // A number that any row of the database already uses is never given to a new diary (a lost
+    // settings store starts again at 1): the diary takes the next free one.
+    std::optional<int> number;
+    try {
+        number = recovery::unusedDiaryNumber(m_app.db(), s.diaryNumber);
+    } catch (const StorageError &) {
+        m_app.showFailure(QStringLiteral("Your new diary was not saved, because your diary file could not be read "
+                                         "just now. Your choices are still on this page. Please press All Done again."));
+        return;
+    }
+    if (!number) {
+        m_app.showFailure(QStringLiteral("Your new diary cannot be saved: your diary file holds a diary number so "
+                                         "large that no number is left for a new one, which means the file is "
+                                         "damaged. Please contact us through Feedback on the home screen."));
+        return;
+    }
+    const int previousNumber = s.diaryNumber;
+    s.diaryNumber = *number;
+
     // The settings store first, then the three settings rows.
     store.setDateTime(QStringLiteral("start_date"), s.todays_date);
     store.setInt(QStringLiteral("diaryNumber"), s.diaryNumber);
@@ -229,6 +249,7 @@ void SetupWizard::storeSetUp()
     } catch (const StorageError &) {
         // The file still holds what it held; the memory goes back to match it.
         before.restore();
+        s.diaryNumber = previousNumber;
         m_app.showFailure(QStringLiteral("Your new diary was not saved, because this device could not store its "
                                          "settings. Your choices are still on this page. Please make sure your "
                                          "device has some free space, then press All Done again."));
@@ -245,6 +266,7 @@ void SetupWizard::storeSetUp()
         // No row was written (the three go in together). Take the store's set-up back too, so the
         // next start does not take a diary for set up that the database does not know.
         s.start_date = previousStart;
+        s.diaryNumber = previousNumber;
         before.restore();
         try {
             store.flush();

@@ -3,8 +3,10 @@ target_sources(vaylo_core PRIVATE
   screens/setup/StoreSnapshot.h
   screens/setup/SetupWizard.h screens/setup/SetupWizard.cpp
   screens/setup/SettingsPage.h screens/setup/SettingsPage.cpp
+  screens/setup/RecoveryPage.h screens/setup/RecoveryPage.cpp
 )
 list(APPEND VAYLO_QML_FILES
   screens/setup/SetupWizardView.qml
   screens/setup/SettingsPageView.qml
+  screens/setup/RecoveryView.qml
 )

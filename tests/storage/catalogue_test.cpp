@@ -48,6 +48,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {24, "SELECT energyDomains FROM vaylo_diary_data WHERE diaryNumber = @diary ORDER BY dateRecorded"},
     {25, "SELECT * FROM vaylo_diary_data WHERE dateRecorded >= 0 AND diaryNumber = @diary ORDER BY dateRecorded"},
     {26, "SELECT comments, dateRecorded FROM vaylo_diary_data WHERE diaryNumber = @diary AND comments != '' ORDER BY dateRecorded"},
+    {27, "SELECT max(n) FROM (SELECT max(diaryNumber) AS n FROM vaylo_diary_data UNION ALL SELECT max(diaryNumber) FROM vaylo_settings)"},
 };
 
 } // namespace

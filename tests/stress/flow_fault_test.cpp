@@ -404,7 +404,8 @@ const std::vector<FlowWrite> &flowWrites()
          },
          [](FlowFaults &f) { EXPECT_EQ(f.flow().commentBox()->saveLabel(), "SAVED"); }},
 
-        {"newDiary", false, true, [](FlowFaults &f) { f.seedSetUpDiary(1, true, 3); },
+        // The backup made first writes through the database's file layer too.
+        {"newDiary", true, true, [](FlowFaults &f) { f.seedSetUpDiary(1, true, 3); },
          [](FlowFaults &f) { f.menuTo("menu_new_diary"); },
          [](FlowFaults &f) { f.on<NewDiaryPage>().newDiaryPressed(); },
          [](FlowFaults &f) {

@@ -1,3 +1,5 @@
+#include "app/DiaryBackups.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -13,6 +15,8 @@ int main(int argc, char **argv)
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vaylo Diary Tests"));
+    // Every step of a test happens in a known order; the worker has tests of its own.
+    vaylo::DiaryBackups::setDailyOnWorker(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

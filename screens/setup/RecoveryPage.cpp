@@ -1,0 +1,68 @@
+#include "screens/setup/RecoveryPage.h"
+
+#include "app/VayloDiary.h"
+
+namespace vaylo {
+
+RecoveryPage::RecoveryPage(VayloDiary &app) : ScreenController(app)
+{
+    if (const RecoveredSetup *r = m_app.pendingRecovery())
+        m_answers = *r;
+}
+
+QUrl RecoveryPage::viewUrl() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/setup/RecoveryView.qml"));
+}
+
+QString RecoveryPage::introText() const
+{
+    const QDate start = m_answers.startDate.date();
+    const QString began = start.isValid()
+                              ? QStringLiteral(" that began on %1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                              : QString();
+    return QStringLiteral("Your diary%1 is safe. Three answers were kept only in your settings: please check them. "
+                          "The choices already made are what your recorded days suggest.")
+        .arg(began);
+}
+
+void RecoveryPage::durationPressed(int weeks)
+{
+    if (m_app.popups().isOpen() || weeks < 2 || weeks > 4)
+        return;
+    m_answers.weeks = weeks;
+    emit changed();
+}
+
+void RecoveryPage::hourPressed(int hours)
+{
+    if (m_app.popups().isOpen() || hours < 1 || hours > 24)
+        return;
+    m_answers.sleepPerNight = hours;
+    emit changed();
+}
+
+void RecoveryPage::energyDomainsPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    m_answers.energyDomains = !m_answers.energyDomains;
+    emit changed();
+}
+
+void RecoveryPage::continuePressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    try {
+        m_app.completeRecovery(m_answers);
+    } catch (const StorageError &) {
+        m_app.showFailure(QStringLiteral("Your answers were not saved, because this device could not store your "
+                                         "settings. They are still on this page. Please make sure your device has "
+                                         "some free space, then press Continue Diary again."));
+        return;
+    }
+    leaveTo(Operation::Main);
+}
+
+} // namespace vaylo

@@ -1,0 +1,160 @@
+#include "storage/SetupRecovery.h"
+
+#include "storage/DiaryDatabase.h"
+#include "storage/Encodings.h"
+#include "storage/SettingsStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vaylo::recovery {
+
+namespace {
+
+template <typename T>
+std::optional<T> valueOf(const std::map<QString, SettingsStore::Value> &values, const char *key)
+{
+    auto it = values.find(QString::fromLatin1(key));
+    if (it == values.end())
+        return std::nullopt;
+    if (const T *v = std::get_if<T>(&it->second))
+        return *v;
+    return std::nullopt;
+}
+
+// What the day records suggest for the answers only the store held.
+void suggestFromRecords(RecoveredSetup &r, const std::vector<DayRecord> &records)
+{
+    int lastDay = 0;
+    int sleepSegments = 0;
+    int fullDays = 0;
+    for (const DayRecord &rec : records) {
+        lastDay = std::max(lastDay, rec.dateRecorded);
+        if (rec.energyDomains && !rec.energyDomains->isEmpty())
+            r.energyDomains = true;
+        if (encodings::segmentsWellFormed(rec.segments)) {
+            const QStringList levels = rec.segments.split(QLatin1Char(','));
+            if (!levels.contains(QStringLiteral("none"))) {
+                sleepSegments += int(levels.count(QStringLiteral("sleep")));
+                ++fullDays;
+            }
+        }
+    }
+    r.weeks = std::clamp((std::min(lastDay, 28) + 6) / 7, 2, 4);
+    if (fullDays > 0)
+        r.sleepPerNight = std::clamp(int(std::floor(double(sleepSegments) / fullDays / 2.0 + 0.5)), 1, 24);
+}
+
+// The newest backup holding the set-up of the diary: its length, sleep hours and energy domains,
+// and its start moment when that falls on the start date row's day.
+bool takeFromBackup(RecoveredSetup &r, const std::vector<BackupInfo> &backups)
+{
+    for (const BackupInfo &b : backups) {
+        const auto values = SettingsStore::parse(b.settings);
+        if (!values || valueOf<int>(*values, "diaryNumber") != r.diaryNumber ||
+            !valueOf<int>(*values, "estimatedBaseline"))
+            continue;
+        const auto weeks = valueOf<int>(*values, "currentDiaryDuration");
+        const auto sleep = valueOf<int>(*values, "sleepPerNight");
+        const auto energy = valueOf<bool>(*values, "saveEnergyDomain");
+        if (!weeks || !sleep || !energy)
+            continue;
+        r.weeks = *weeks;
+        r.sleepPerNight = *sleep;
+        r.energyDomains = *energy;
+        r.backupTime = b.createdAt;
+        if (const auto start = valueOf<QDateTime>(*values, "start_date"); start && start->date() == r.startDate.date())
+            r.startDate = *start;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QStringList &listedSymptoms()
+{
+    static const QStringList names = {
+        QStringLiteral("Exhaustion"),        QStringLiteral("PENE"),          QStringLiteral("Muscle Weakness"),
+        QStringLiteral("Muscle Pain"),       QStringLiteral("Joint Pain"),    QStringLiteral("Sleep Problems"),
+        QStringLiteral("Mobility Problems"), QStringLiteral("Cognitive Problems")};
+    return names;
+}
+
+std::optional<int> unusedDiaryNumber(DiaryDatabase &db, int wanted)
+{
+    const std::optional<qint64> highest = db.highestDiaryNumber();
+    const qint64 next = std::max<qint64>({qint64(wanted), highest ? *highest + 1 : 1, 1});
+    if (next > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(next);
+}
+
+std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase &db,
+                                      const std::vector<BackupInfo> &backups)
+{
+    const std::vector<SettingRow> starts = db.startDateRows();
+    int current = 0;
+    for (const SettingRow &row : starts)
+        current = std::max(current, row.diaryNumber);
+
+    RecoveredSetup r;
+    if (!store.existed() || store.damaged()) {
+        r.cause = store.damaged() ? RecoveredSetup::Cause::StoreDamaged : RecoveredSetup::Cause::StoreMissing;
+        // A first start on a new device: nothing was lost.
+        if (r.cause == RecoveredSetup::Cause::StoreMissing && current == 0)
+            return std::nullopt;
+    } else {
+        const int claimed = store.intValue(QStringLiteral("diaryNumber")).value_or(1);
+        const bool claimsSetUp = store.contains(QStringLiteral("estimatedBaseline"));
+        const bool hasRows = std::any_of(starts.begin(), starts.end(),
+                                         [&](const SettingRow &row) { return row.diaryNumber == claimed; });
+        if (!claimsSetUp || hasRows)
+            return std::nullopt;
+        r.cause = RecoveredSetup::Cause::StoreClaimsMissingDiary;
+    }
+
+    r.diaryNumber = current;
+    if (current == 0) {
+        const int wanted = store.damaged() ? 1 : store.intValue(QStringLiteral("diaryNumber")).value_or(1);
+        r.firstFreeNumber = unusedDiaryNumber(db, wanted).value_or(wanted);
+        return r;
+    }
+    for (const SettingRow &row : starts)
+        if (row.diaryNumber == current)
+            if (const auto date = encodings::parseStartDate(row.optionValue))
+                r.startDate = QDateTime(*date, QTime(12, 0));   // the row holds the day, not the time
+    r.symptoms = encodings::splitSymptoms(db.savedSymptoms(current).value_or(QString()));
+    for (const QString &name : r.symptoms)
+        if (!listedSymptoms().contains(name))
+            r.ownSymptoms << name;
+    bool ok = false;
+    const int estimate = db.estimatedBaselineSetting(current).value_or(QString()).toInt(&ok);
+    r.estimatedBaseline = ok ? std::clamp(estimate, 0, 100) : 0;
+    const std::vector<DayRecord> records = db.dayRecordsInStoredOrder(current);
+    r.daysRecorded = int(records.size());
+    if (!takeFromBackup(r, backups))
+        suggestFromRecords(r, records);
+    return r;
+}
+
+void writeInto(SettingsStore &store, const RecoveredSetup &r)
+{
+    store.clear();
+    store.setBool(QStringLiteral("disclaimerShown"), true);
+    if (r.diaryNumber == 0) {
+        store.setInt(QStringLiteral("diaryNumber"), r.firstFreeNumber);
+        return;
+    }
+    store.setDateTime(QStringLiteral("start_date"), r.startDate);
+    store.setInt(QStringLiteral("diaryNumber"), r.diaryNumber);
+    store.setInt(QStringLiteral("currentDiaryDuration"), r.weeks);
+    store.setStringList(QStringLiteral("saveSymptoms"), r.symptoms);
+    store.setBool(QStringLiteral("saveEnergyDomain"), r.energyDomains);
+    store.setInt(QStringLiteral("sleepPerNight"), r.sleepPerNight);
+    store.setInt(QStringLiteral("estimatedBaseline"), r.estimatedBaseline);
+    store.setStringList(QStringLiteral("additionalSymptoms"), r.ownSymptoms);
+}
+
+} // namespace vaylo::recovery
