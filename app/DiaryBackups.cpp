@@ -19,7 +19,7 @@ std::optional<QDateTime> newestByName(const QString &folder)
 {
     QStringList names = QDir(folder).entryList({QStringLiteral("backup-*.vaylobackup")}, QDir::Files, QDir::Name);
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const QDateTime at = QDateTime::fromString(it->mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz"));
+        const QDateTime at = QDateTime::fromString(it->mid(7, 20), QStringLiteral("yyyy-MM-ddTHHmmsszzz"));
         if (at.isValid())
             return at;
     }
@@ -30,7 +30,7 @@ bool madeToday(const QString &folder, const QDate &today)
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("backup-*-daily.vaylobackup")}, QDir::Files);
     return std::any_of(names.begin(), names.end(), [&](const QString &name) {
-        return QDateTime::fromString(name.mid(7, 21), QStringLiteral("yyyy-MM-ddTHHmmsszzz")).date() == today;
+        return QDateTime::fromString(name.mid(7, 20), QStringLiteral("yyyy-MM-ddTHHmmsszzz")).date() == today;
     });
 }
 

@@ -97,7 +97,8 @@ void VayloDiary::checkDefaultDB()
     else
         main();
     tellRecovery();
-    m_backups->maybeDailyBackup();
+    if (!pendingRecovery())
+        m_backups->maybeDailyBackup();
 }
 
 void VayloDiary::closeDatabase()
@@ -143,12 +144,15 @@ void VayloDiary::loadDiary()
     } catch (const StorageError &) {
         m_recovery.reset();
     }
-    if (m_recovery && !m_recovery->needsAnswers()) {
+    if (m_recovery) {
         recovery::writeInto(*m_settings, *m_recovery);
-        try {
-            m_settings->flush();
-        } catch (const StorageError &) {
-            m_storeNotSaved = QStringLiteral("recovery");
+        // Answers still to be confirmed stay in memory: unconfirmed, they are asked again.
+        if (!m_recovery->needsAnswers()) {
+            try {
+                m_settings->flush();
+            } catch (const StorageError &) {
+                m_storeNotSaved = QStringLiteral("recovery");
+            }
         }
     }
     restoreState();

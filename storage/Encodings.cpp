@@ -33,6 +33,17 @@ DaySegments parseSegments(const QString &text)
     return day;
 }
 
+DaySegments parseSegmentsByPosition(const QString &text)
+{
+    DaySegments day = emptyDay();
+    const auto fields = QStringView(text).split(u',');
+    for (int i = 0; i < kSegmentsPerDay && i < fields.size(); ++i) {
+        const QByteArray name = fields[i].toLatin1();
+        day[i] = levelFromName(std::string_view(name.constData(), name.size())).value_or(Level::None);
+    }
+    return day;
+}
+
 bool segmentsWellFormed(const QString &text)
 {
     const auto fields = QStringView(text).split(u',');

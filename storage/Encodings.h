@@ -18,6 +18,10 @@ namespace vaylo::encodings {
 // Segments: 48 levels joined by ",". A text without exactly 48 fields reads as a day of 48 "none";
 // a field that is not a level name reads as "none".
 DaySegments parseSegments(const QString &text);
+// Position by position: segment i is the i-th field when that field is a level name, otherwise
+// "none"; fields past the 48th are ignored and missing ones read as "none". For a page that shows
+// what a damaged day still holds; well-formed text reads as parseSegments reads it.
+DaySegments parseSegmentsByPosition(const QString &text);
 // True when the text is exactly 48 known level names.
 bool segmentsWellFormed(const QString &text);
 QString formatSegments(const DaySegments &segments);

@@ -2,12 +2,15 @@ import QtQuick
 import VayloDiary
 
 // The comment box: a text input and its own save button. Code fills the input and the button's
-// text ("SAVE" / "SAVED"); the box reports typing, focus and the button.
+// text ("SAVE" / "SAVED"), and can make the input read-only and turn the button off; the box
+// reports typing, focus and the button.
 Rectangle {
     id: root
     property string text
     property bool placeholderShown: false
     property string saveLabel: "SAVE"
+    property bool editable: true
+    property bool saveEnabled: true
     signal textEdited(string text)
     signal focusGained
     signal focusLost
@@ -47,7 +50,9 @@ Rectangle {
             font.pixelSize: Theme.bodySize
             color: root.placeholderShown ? Theme.mutedText : Theme.text
             selectByMouse: true
+            readOnly: !root.editable
             Accessible.role: Accessible.EditableText
+            Accessible.readOnly: readOnly
             Accessible.name: "Comment"
             Accessible.multiLine: true
             // Only the user's own writing is reported: the input shows a stored text in its own
@@ -72,6 +77,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: 40
         text: root.saveLabel
+        enabled: root.saveEnabled
         onPressed: {
             root.savePressed()
             // Writing ends with the save; the input gives up its focus after the write.

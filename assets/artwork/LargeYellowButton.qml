@@ -1,7 +1,8 @@
 import QtQuick
 import VayloDiary
 
-// The large main-action button; code sets the text of its buttonText.
+// The large main-action button; code sets the text of its buttonText. A button that is not
+// enabled looks greyed out, and neither a tap nor a screen reader presses it.
 Rectangle {
     id: root
     property alias text: buttonText.text
@@ -10,13 +11,15 @@ Rectangle {
     width: 760
     height: 140
     radius: Theme.radius
-    color: area.pressed ? Theme.yellowPressed : Theme.yellow
-    border.color: Theme.frame
+    color: !enabled ? Theme.deselected : area.pressed ? Theme.yellowPressed : Theme.yellow
+    border.color: enabled ? Theme.frame : Theme.line
     border.width: 2
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
-    Accessible.onPressAction: root.pressed()
+    // Qt Quick of Qt 6.4 has no disabled state for screen readers: a button that is off says so.
+    Accessible.description: enabled ? "" : "Not available"
+    Accessible.onPressAction: if (root.enabled) root.pressed()
 
     Text {
         id: buttonText
@@ -28,7 +31,7 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.buttonSize
         font.weight: Font.Bold
-        color: Theme.yellowText
+        color: root.enabled ? Theme.yellowText : Theme.mutedText
         wrapMode: Text.WordWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.smallSize

@@ -21,7 +21,7 @@ ActivityPage::ActivityPage(DiaryDatabase &db, int diary, int day, QObject *paren
 {
     if (const auto stored = m_db.daySegments(m_diary, m_day)) {
         m_hasRecord = true;
-        m_segments = encodings::parseSegments(*stored);
+        m_segments = encodings::parseSegmentsByPosition(*stored);
     }
 }
 
@@ -41,6 +41,7 @@ void ActivityPage::paint(int index)
     if (m_active == Level::None || index < 0 || index >= kSegmentsPerDay || m_segments[index] == m_active)
         return;
     m_segments[index] = m_active;
+    m_painted = true;
     emit levelsChanged();
 }
 
@@ -83,6 +84,10 @@ double ActivityPage::blockTop(int block) const
 
 void ActivityPage::write()
 {
+    // Nothing the user changed: the stored text is kept byte for byte, also one this page could
+    // not fully read, and so is its completion flag, which changes only with the segments.
+    if (m_hasRecord && !m_painted)
+        return;
     const QString text = encodings::formatSegments(m_segments);
     const QString complete = encodings::dayCompleteText(m_segments);
     if (m_hasRecord)

@@ -29,8 +29,9 @@ class ActivityPage : public QObject {
     Q_PROPERTY(double firstColumnX READ firstColumnX CONSTANT)
 
 public:
-    // Reads the day's stored segments; a day without a record starts as 48 segments not set.
-    // Throws StorageError when the read fails.
+    // Reads the day's stored segments; a day without a record starts as 48 segments not set. A
+    // stored text that is not 48 levels shows what it holds position by position: a circle whose
+    // field is not a level shows as not set. Throws StorageError when the read fails.
     ActivityPage(DiaryDatabase &db, int diary, int day, QObject *parent = nullptr);
 
     // A level button: "sleep", "rest", "low", "medium" or "high".
@@ -45,12 +46,17 @@ public:
     Q_INVOKABLE QPointF circleCentre(int index) const;
     Q_INVOKABLE double blockTop(int block) const;
 
-    // Inserts the day record or updates it: segments and completion flag. After a successful write
-    // the record exists, so a repeated write updates it. Throws StorageError; nothing is changed then.
+    // Inserts the day record, or updates its segments and completion flag once a circle has been
+    // painted. A stored day left unpainted is not written at all: its text stays byte for byte,
+    // also when the page could not read all of it, and so does its completion flag. After a
+    // successful write the record exists, so a repeated write updates it. Throws StorageError;
+    // nothing is changed then.
     void write();
 
     const DaySegments &segments() const { return m_segments; }
     bool hadRecord() const { return m_hasRecord; }
+    // A circle has changed its level since the page opened.
+    bool painted() const { return m_painted; }
     Level activeLevel() const { return m_active; }
 
     QStringList circleStates() const;
@@ -74,6 +80,7 @@ private:
     DaySegments m_segments;
     Level m_active = Level::None;
     bool m_hasRecord = false;
+    bool m_painted = false;
     bool m_stroking = false;
     QPointF m_lastPoint;
 };

@@ -18,19 +18,28 @@ CommentBox::CommentBox(VayloDiary &app, QObject *parent) : QObject(parent), m_ap
         m_db = std::make_unique<DiaryDatabase>(m_app.paths().databaseFile(), DiaryDatabase::Options{kBusyTimeoutMs, m_app.paths().databaseVfsName()});
         if (const auto stored = m_db->dayComment(m_app.state.diaryNumber, m_app.state.selectedDayNumber))
             m_text = *stored;
+        m_read = true;
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("The comment of this day could not be read just now. "
-                                         "Everything else of the day is saved. You can add the comment later "
-                                         "with Edit Date in the menu."));
+        // The day may hold a comment the box cannot show: nothing typed here may replace it.
+        m_text.clear();
+        m_app.showFailure(QStringLiteral("The comment of this day could not be read just now, so it cannot be "
+                                         "changed on this page. Everything else of the day is saved. You can see "
+                                         "and change the comment later with Edit Date in the menu."));
     }
     m_fieldValue = m_text;
 }
 
 CommentBox::~CommentBox() = default;
 
+QString CommentBox::notice() const
+{
+    return m_read ? QString()
+                  : QStringLiteral("The comment of this day could not be read, so it cannot be changed now.");
+}
+
 void CommentBox::setText(const QString &text)
 {
-    if (text == m_text)
+    if (!m_read || text == m_text)
         return;
     m_text = text;
     emit textChanged();
@@ -38,12 +47,14 @@ void CommentBox::setText(const QString &text)
 
 void CommentBox::focusGained()
 {
-    if (m_fieldValue == placeholder())
+    if (m_read && m_fieldValue == placeholder())
         setText(QString());
 }
 
 void CommentBox::focusLost()
 {
+    if (!m_read)
+        return;
     if (m_text.isEmpty())
         setText(m_fieldValue);
     else
@@ -54,7 +65,7 @@ void CommentBox::savePressed()
 {
     // An empty input is not a text the box accepts: it keeps the last one, so leaving the input
     // still brings that back.
-    if (!storable(m_text))
+    if (!m_read || !storable(m_text))
         return;
     m_fieldValue = m_text;
     try {

@@ -21,12 +21,17 @@ class CommentBox : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool showingPlaceholder READ showingPlaceholder NOTIFY textChanged)
     Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY saveLabelChanged)
+    // False when the day's comment could not be read: the box then changes nothing.
+    Q_PROPERTY(bool canSave READ canSave CONSTANT)
+    // What the page says when the comment could not be read; empty otherwise.
+    Q_PROPERTY(QString notice READ notice CONSTANT)
 
 public:
     static QString placeholder() { return QStringLiteral("Enter comments here."); }
 
     // Opens the box's connection and reads the comment of the selected day of the current diary.
-    // A connection or read that fails is reported; the box then shows the placeholder.
+    // A connection or read that fails is reported, and the box then stays empty with SAVE off:
+    // a comment the user was not shown is never replaced.
     explicit CommentBox(VayloDiary &app, QObject *parent = nullptr);
     ~CommentBox() override;
 
@@ -34,7 +39,8 @@ public:
     void setText(const QString &text);
     Q_INVOKABLE void focusGained();
     Q_INVOKABLE void focusLost();
-    // "SAVE": writes the text when it is a comment (neither empty nor the placeholder).
+    // "SAVE": writes the text when it is a comment (neither empty nor the placeholder) and the
+    // stored comment was read.
     Q_INVOKABLE void savePressed();
 
     QString text() const { return m_text; }
@@ -42,6 +48,8 @@ public:
     bool showingPlaceholder() const { return m_text == placeholder(); }
     QString saveLabel() const { return m_saved ? QStringLiteral("SAVED") : QStringLiteral("SAVE"); }
     bool connected() const { return m_db != nullptr; }
+    bool canSave() const { return m_read; }
+    QString notice() const;
 
 signals:
     void textChanged();
@@ -55,6 +63,7 @@ private:
     QString m_text;
     QString m_fieldValue;
     bool m_saved = false;
+    bool m_read = false;
 };
 
 } // namespace vaylo

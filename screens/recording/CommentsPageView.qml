@@ -31,10 +31,29 @@ Item {
         text: root.box ? root.box.text : ""
         placeholderShown: root.box ? root.box.showingPlaceholder : false
         saveLabel: root.box ? root.box.saveLabel : "SAVE"
+        editable: root.box ? root.box.canSave : false
+        saveEnabled: root.box ? root.box.canSave : false
         onTextEdited: (text) => { if (root.box) root.box.text = text }
         onFocusGained: if (root.box) root.box.focusGained()
         onFocusLost: if (root.box) root.box.focusLost()
         onSavePressed: if (root.box) root.box.savePressed()
+    }
+
+    // Said when the day's comment could not be read, so the box can change nothing.
+    Text {
+        objectName: "commentNotice"
+        visible: text !== ""
+        x: Theme.margin
+        y: 250 + 860 + Theme.gap
+        width: parent.width - 2 * Theme.margin
+        text: root.box ? root.box.notice : ""
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.weight: Font.Bold
+        color: Theme.text
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     LargeYellowButton {

@@ -17,8 +17,10 @@ EnergyPage::EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent)
     : QObject(parent), m_db(db), m_diary(diary), m_day(day)
 {
     std::array<int, 4> stored{0, 0, 0, 0};
-    if (const auto text = m_db.dayEnergyDomains(m_diary, m_day))
+    if (const auto text = m_db.dayEnergyDomains(m_diary, m_day)) {
+        m_hadSplit = true;
         stored = encodings::parseEnergySplit(*text);
+    }
     int left = 100;
     for (int i = 0; i < 4; ++i) {
         auto *slider = new SnapSlider(BandTable::percentInTens(), QString::fromLatin1(kLabels[i]), kTrackStart,
@@ -29,7 +31,10 @@ EnergyPage::EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent)
         const Band &band = slider->table().bandAt(std::min(stored[std::size_t(i)], left) * 10.0);
         slider->setPosition(band.value, band.text);
         left -= band.value;
-        connect(slider, &SnapSlider::releasedAt, this, &EnergyPage::updateLimits);
+        connect(slider, &SnapSlider::releasedAt, this, [this] {
+            m_moved = true;
+            updateLimits();
+        });
         m_sliders[std::size_t(i)] = slider;
     }
     updateLimits();
@@ -53,6 +58,8 @@ std::array<int, 4> EnergyPage::split() const
 
 void EnergyPage::write()
 {
+    if (m_hadSplit && !m_moved)
+        return;
     m_db.updateDayEnergyDomains(m_diary, m_day, encodings::formatEnergySplit(split()));
 }
 

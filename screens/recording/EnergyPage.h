@@ -30,8 +30,12 @@ public:
     EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent = nullptr);
 
     std::array<int, 4> split() const;
-    // Writes the split, e.g. "20,40,10,30". Throws StorageError; nothing is changed then.
+    // Writes the split, e.g. "20,40,10,30", once a slider has been moved, or when the day has none
+    // stored yet; a stored split left untouched is kept as it is, also one the page could not
+    // read. Throws StorageError; nothing is changed then.
     void write();
+    // A slider has been let go (dragged or stepped) since the page opened.
+    bool moved() const { return m_moved; }
 
     const std::array<SnapSlider *, 4> &sliders() const { return m_sliders; }
 
@@ -43,6 +47,8 @@ private:
     int m_diary;
     int m_day;
     std::array<SnapSlider *, 4> m_sliders{};
+    bool m_hadSplit = false;
+    bool m_moved = false;
 };
 
 } // namespace vaylo

@@ -9,11 +9,13 @@ SymptomsPage::SymptomsPage(DiaryDatabase &db, int diary, int day, const QStringL
     : QObject(parent), m_db(db), m_diary(diary), m_day(day)
 {
     const auto stored = m_db.daySymptoms(m_diary, m_day);
+    m_hadScores = stored.has_value();
     const std::vector<int> scores = encodings::parseScores(stored.value_or(QString()), int(symptoms.size()));
     for (int i = 0; i < symptoms.size(); ++i) {
         auto *slider = new SnapSlider(BandTable::symptomScore(), symptoms[i], kTrackStart + kColumnPitch * columnOf(i),
                                       QStringLiteral("0"), this);
         slider->setPosition(scores[std::size_t(i)], QString::number(scores[std::size_t(i)]));
+        connect(slider, &SnapSlider::releasedAt, this, [this] { m_moved = true; });
         m_sliders << slider;
     }
 }
@@ -37,6 +39,8 @@ QString SymptomsPage::scoresText() const
 
 void SymptomsPage::write()
 {
+    if (m_hadScores && !m_moved)
+        return;
     m_db.updateDaySymptoms(m_diary, m_day, scoresText());
 }
 

@@ -44,8 +44,12 @@ public:
     bool showSecondGroup();
     // The scores in list order, e.g. "3,0,10".
     QString scoresText() const;
-    // Writes the scores. Throws StorageError; nothing is changed then.
+    // Writes the scores once a slider has been moved, or when the day has none stored yet; stored
+    // scores left untouched are kept as they are, also ones the page could not read. Throws
+    // StorageError; nothing is changed then.
     void write();
+    // A slider has been let go (dragged or stepped) since the page opened.
+    bool moved() const { return m_moved; }
 
     // Column and row of symptom `index` in the container.
     Q_INVOKABLE int columnOf(int index) const { return index / 4; }
@@ -72,6 +76,8 @@ private:
     int m_day;
     QList<SnapSlider *> m_sliders;
     int m_nextPressed = 0;
+    bool m_hadScores = false;
+    bool m_moved = false;
 };
 
 } // namespace vaylo

@@ -176,21 +176,24 @@ TEST_F(DayPages, AStrokePaintsEveryCircleItPassesAndATapExactlyOne)
     EXPECT_EQ(encodings::parseSegments(record(1)->segments)[30], Level::Sleep);
 }
 
-TEST_F(DayPages, StoredSegmentsThatDoNotParseOpenAsNotSet)
+TEST_F(DayPages, StoredSegmentsThatDoNotParseShowWhatCanBeReadAndStayAsStored)
 {
     begin({}, 2);
-    seedDay(1, 1, QStringList(47, "low").join(','));   // one level short
+    const QString short47 = QStringList(47, "low").join(',');   // one level short
+    seedDay(1, 1, short47);
     seedDay(1, 2, segmentsOf(10, "sleep", "walking"));
     DayFlowScreen *s = editing();
     s->dayPressed(1);
-    EXPECT_EQ(states(*s->activity()), QStringList(48, "default"));
+    QStringList expected(47, "low");
+    expected << "default";
+    EXPECT_EQ(states(*s->activity()), expected);
     s->nextPressed01();
     ASSERT_EQ(records(1).size(), 1u);
-    EXPECT_EQ(record(1)->segments, kNone48);
+    EXPECT_EQ(record(1)->segments, short47);
 
     s = editing();
     s->dayPressed(2);
-    QStringList expected(48, "default");
+    expected = QStringList(48, "default");
     for (int i = 0; i < 10; ++i)
         expected[i] = "sleep";
     EXPECT_EQ(states(*s->activity()), expected);

@@ -2,6 +2,7 @@
 #include "app/DiaryApplication.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "tests/support/AppFixture.h"
+#include "tests/recording/UnreadableComment.h"
 #include "tests/support/UiDriver.h"
 
 #include <QAccessible>
@@ -176,4 +177,59 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
     EXPECT_EQ(day3.symptoms, "5,3,10");
     EXPECT_EQ(day3.energyDomains, "30,70,0,0");
     EXPECT_EQ(day3.comments, "A calm day");
+}
+
+TEST_F(RecordingUi, ACommentThatCannotBeReadLeavesSaveOffAndSaysSo)
+{
+    DiarySetup setup;
+    setup.start = at(2025, 3, 1, 8, 0);
+    seedDiary(setup);
+    seedDay(1, 1, segments(30, "rest", "none"), QString("1,2,3"), std::nullopt, longComment());
+    clock.set(at(2025, 3, 2, 9, 5));   // day 2
+
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    ASSERT_TRUE(ui.tap("yellowButton"));   // CONTINUE DIARY
+    const QByteArray original = breakOverflowChains(paths.databaseFile());
+    ASSERT_TRUE(ui.tap("mediumYellowButton1"));
+    ASSERT_TRUE(ui.tap("next_page"));   // nothing painted: the day stays as stored
+    ASSERT_TRUE(ui.tap("next_page"));   // no slider moved
+    ASSERT_TRUE(ui.isShown("continueDiaryTitle3"));
+    EXPECT_TRUE(ui.isShown("failureText"));
+    ASSERT_TRUE(ui.tap("closeIcon"));
+
+    QQuickItem *notice = ui.find("commentNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->property("text").toString(),
+              "The comment of this day could not be read, so it cannot be changed now.");
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::StaticText);
+    EXPECT_EQ(said->text(QAccessible::Name), notice->property("text").toString());
+
+    QQuickItem *save = ui.find("saveButton");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    QAccessibleInterface *saveA11y = accessible(ui, "saveButton");
+    EXPECT_EQ(saveA11y->role(), QAccessible::Button);
+    EXPECT_EQ(saveA11y->text(QAccessible::Name), "SAVE");
+    EXPECT_EQ(saveA11y->text(QAccessible::Description), "Not available");
+    EXPECT_TRUE(accessible(ui, "input")->state().readOnly);
+    keep(ui.grab(), "comments-unreadable");
+
+    // Typing, a tap and a screen reader's press all leave the stored comment alone.
+    ASSERT_TRUE(ui.tap("input"));
+    for (QChar c : QStringLiteral("New words"))
+        QTest::keyClick(diary.window(), c.toLatin1());
+    ui.tapItem(save);
+    saveA11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.settle();
+    EXPECT_EQ(ui.textOf("saveButton"), "SAVE");
+    EXPECT_FALSE(ui.isShown("failureText"));
+    ASSERT_TRUE(ui.tap("largeYellowButton"));   // Complete
+
+    putBack(paths.databaseFile(), original);
+    DiaryDatabase db(paths.databaseFile());
+    EXPECT_EQ(db.dayComment(1, 1), longComment());
 }

@@ -1,0 +1,207 @@
+// A lost, damaged or wrong settings file at start-up: the current diary goes on from the
+// database (and the newest backup), the user is told, and no diary number is used twice.
+
+#include "screens/archive/NewDiaryPage.h"
+#include "screens/setup/RecoveryPage.h"
+#include "screens/setup/SetupWizard.h"
+#include "tests/storage/DiaryFiles.h"
+#include "tests/stress/StoredRows.h"
+#include "tests/support/AppFixture.h"
+
+#include <QDir>
+
+namespace vaylo::test {
+namespace {
+
+enum class StoreLoss { Deleted, Garbage, ClaimsMissingDiary };
+
+struct RecoveryCase {
+    const char *name;
+    StoreLoss loss;
+    bool withBackup;
+};
+
+class Recovery : public AppFixture, public ::testing::WithParamInterface<RecoveryCase> {
+protected:
+    // Two diaries as a user leaves them: the first with three days, then New Diary and a second
+    // one of three weeks, 7 hours of sleep and energy domains, with two days.
+    void seedTwoDiaries()
+    {
+        DiarySetup first;
+        seedDiary(first);
+        for (int day = 1; day <= 3; ++day)
+            seedDay(1, day, segments(16, "sleep", "low"), QString("3,4,5"), std::nullopt, QString("first %1").arg(day));
+        second.diaryNumber = 2;
+        second.start = at(2024, 4, 2, 9, 15);
+        second.weeks = 3;
+        second.sleepPerNight = 7;
+        second.energyDomains = true;
+        second.symptoms = {"Exhaustion", "PENE", "Muscle Pain", "Tinnitus"};
+        second.ownSymptoms = {"Tinnitus"};
+        second.estimatedBaseline = 30;
+        seedDiary(second);
+        seedDay(2, 1, segments(14, "sleep", "rest"), QString("6,2,1,0"), QString("40,20,20,20"));
+        seedDay(2, 2, segments(14, "sleep", "medium"), QString("5,2,1,0"));
+    }
+
+    Rows rowsOnDisk()
+    {
+        SQLite::Database db(paths.databaseFile().toStdString(), SQLite::OPEN_READONLY);
+        return storedRows(db);
+    }
+
+    void loseStore(StoreLoss loss)
+    {
+        switch (loss) {
+        case StoreLoss::Deleted:
+            QFile::remove(paths.settingsFile());
+            break;
+        case StoreLoss::Garbage:
+            writeBytes(paths.settingsFile(), "{\"values\": 12, garbage");
+            break;
+        case StoreLoss::ClaimsMissingDiary: {
+            DiarySetup ghost = second;
+            ghost.diaryNumber = 5;
+            writeStore(ghost);
+            break;
+        }
+        }
+    }
+
+    DiarySetup second;
+};
+
+TEST_P(Recovery, TheCurrentDiaryContinuesTheUserIsToldAndNothingIsUsedTwice)
+{
+    const RecoveryCase &c = GetParam();
+    clock.set(at(2024, 4, 3, 10, 0));
+    seedTwoDiaries();
+    if (c.withBackup) {
+        start();
+        app->backups().backUpNow();
+        stop();
+    }
+    const Rows before = rowsOnDisk();
+    loseStore(c.loss);
+
+    start();
+    EXPECT_EQ(app->state.diaryNumber, 2);
+    EXPECT_EQ(app->state.saveSymptoms, second.symptoms);
+    EXPECT_EQ(app->state.additionalSymptoms, second.ownSymptoms);
+    EXPECT_EQ(app->state.estimatedBaseline, 30);
+    EXPECT_EQ(app->state.start_date.date(), second.start.date());
+    EXPECT_TRUE(app->state.disclaimerShown);
+    EXPECT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().titleElement(), "recoveredTitle");
+    EXPECT_TRUE(app->popups().message().contains("2 April 2024")) << app->popups().message().toStdString();
+
+    if (c.withBackup) {
+        // What only the store held comes from the backup, start moment included.
+        ASSERT_NE(screen<HomeScreen>(), nullptr);
+        EXPECT_EQ(app->state.start_date, second.start);
+        EXPECT_TRUE(app->popups().message().contains("backup of 3 April 2024, 10:00"));
+    } else {
+        // Asked once, with what the records suggest chosen: two weeks cover day 2, energy domains
+        // were recorded, and 14 half-hours of sleep are 7 hours.
+        RecoveryPage *page = screen<RecoveryPage>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->durationSelected(), 2);
+        EXPECT_TRUE(page->energyDomainsOn());
+        EXPECT_EQ(page->sleepPerNight(), 7);
+        app->popups().closePressed();
+        page->durationPressed(3);
+        page->continuePressed();
+        flushDeletes();
+        ASSERT_NE(screen<HomeScreen>(), nullptr);
+    }
+    EXPECT_EQ(app->state.currentDiaryDuration, 3);
+    EXPECT_EQ(app->state.sleepPerNight, 7);
+    EXPECT_TRUE(app->state.saveEnergyDomain);
+    EXPECT_EQ(rowsOnDisk(), before);
+
+    // Not asked again: the store now holds the diary.
+    restart();
+    EXPECT_NE(screen<HomeScreen>(), nullptr);
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_EQ(app->state.diaryNumber, 2);
+    EXPECT_EQ(app->state.currentDiaryDuration, 3);
+
+    // The next diary gets a number no diary has used.
+    app->newDiaryPage();
+    flushDeletes();
+    screen<NewDiaryPage>()->newDiaryPressed();
+    flushDeletes();
+    EXPECT_EQ(app->state.diaryNumber, 3);
+    EXPECT_EQ(rowsOnDisk(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreLost, Recovery,
+    ::testing::Values(RecoveryCase{"deleted", StoreLoss::Deleted, false},
+                      RecoveryCase{"deletedWithBackup", StoreLoss::Deleted, true},
+                      RecoveryCase{"garbage", StoreLoss::Garbage, false},
+                      RecoveryCase{"garbageWithBackup", StoreLoss::Garbage, true},
+                      RecoveryCase{"claimsMissingDiary", StoreLoss::ClaimsMissingDiary, false},
+                      RecoveryCase{"claimsMissingDiaryWithBackup", StoreLoss::ClaimsMissingDiary, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Recovery, ADamagedStoreIsKeptAsideAndAnEmptyDiaryFileStartsAfreshWithWordsSaidOnce)
+{
+    ensureDatabase();
+    writeBytes(paths.settingsFile(), "not a store");
+    start();
+    EXPECT_TRUE(app->popups().isOpen());
+    EXPECT_TRUE(app->popups().message().contains("nothing recorded is lost"));
+    EXPECT_EQ(app->state.estimatedBaseline, 999);
+    EXPECT_TRUE(app->state.disclaimerShown);
+    const QStringList aside = QDir(paths.storageDir).entryList({"brenlow.json.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(bytesOf(QDir(paths.storageDir).filePath(aside.first())), "not a store");
+    restart();
+    EXPECT_FALSE(app->popups().isOpen());
+}
+
+TEST_F(Recovery, AFirstStartOnANewDeviceIsNotARecovery)
+{
+    start();
+    EXPECT_EQ(app->popups().titleElement(), "disclaimerTitle");
+    EXPECT_FALSE(app->state.disclaimerShown);
+}
+
+TEST_F(Recovery, TheSetUpWizardNeverGivesANewDiaryANumberTheDatabaseUses)
+{
+    // A store that names diary 1 without a set-up, as a new diary begun over a lost store would,
+    // while the database holds diary 1 and day records of a diary 4 without settings rows.
+    DiarySetup first;
+    seedDiary(first);
+    seedDay(1, 1, segments(16, "sleep", "low"));
+    seedDay(4, 1, segments(16, "sleep", "low"));
+    SettingsStore store(paths.settingsFile());
+    store.clear();
+    store.setInt("diaryNumber", 1);
+    store.setBool("disclaimerShown", true);
+    store.flush();
+    const Rows before = rowsOnDisk();
+
+    start();
+    ASSERT_EQ(app->state.estimatedBaseline, 999);
+    app->firstNewDiary();
+    flushDeletes();
+    SetupWizard *w = screen<SetupWizard>();
+    ASSERT_NE(w, nullptr);
+    w->durationPressed(2);
+    w->symptomPressed(3);
+    w->nextPagePressed();
+    w->hourPressed(8);
+    w->baselineSlider()->setValueByUser(40);
+    w->donePressed();
+    flushDeletes();
+    ASSERT_NE(screen<HomeScreen>(), nullptr) << app->popups().message().toStdString();
+    EXPECT_EQ(app->state.diaryNumber, 5);
+    Rows after = rowsOnDisk();
+    ASSERT_EQ(after.size(), before.size() + 3);
+    EXPECT_TRUE(std::equal(before.begin(), before.end() - 3, after.begin()));
+}
+
+} // namespace
+} // namespace vaylo::test
