@@ -14,8 +14,9 @@
 //   do <k> backup                                 ("Back up now")
 //   do <k> backupfile                             ("Save backup file")
 //   do <k> restore <file>                         (restoring a backup of the backups or documents folder)
-//   ok <k> [<file>]
-// A backup's "ok" names the file it made, a restore's the backup it made of the state it replaced.
+//   ok <k> [<file> [refused <why>]]
+// A backup's "ok" names the file it made, a restore's the backup it made of the state it replaced;
+// a restore the app refused for a known reason (see the writer) says so and leaves the diary as it was.
 // Files are named by their path inside the diary's folder ("backups/...", "Documents/...").
 // Fields are separated by tabs. Every line is shorter than a pipe's atomic write.
 
@@ -165,22 +166,38 @@ inline QString doLine(int k, const Write &w)
     return f.join(u'\t') + u'\n';
 }
 
-inline QString okLine(int k, const QString &file = {})
+inline QString okLine(int k, const QString &file = {}, const QString &refused = {})
 {
-    return file.isEmpty() ? QStringLiteral("ok\t%1\n").arg(k) : QStringLiteral("ok\t%1\t%2\n").arg(k).arg(file);
+    QString line = QStringLiteral("ok\t%1").arg(k);
+    if (!file.isEmpty())
+        line += u'\t' + file;
+    if (!refused.isEmpty())
+        line += QStringLiteral("\trefused\t") + refused;
+    return line + u'\n';
 }
 
-// The number and the file of an "ok" line; nullopt for any other line.
-inline std::optional<std::pair<int, QString>> parseOkLine(const QString &line)
+struct Acknowledgement {
+    int k = 0;
+    QString file;
+    QString refused;   // why a restore was refused, or empty
+};
+
+// What an "ok" line says; nullopt for any other line.
+inline std::optional<Acknowledgement> parseOkLine(const QString &line)
 {
     const QStringList f = line.split(u'\t');
-    if ((f.size() != 2 && f.size() != 3) || f[0] != u"ok")
+    if ((f.size() != 2 && f.size() != 3 && f.size() != 5) || f[0] != u"ok" || (f.size() == 5 && f[3] != u"refused"))
         return std::nullopt;
     bool ok = false;
-    const int k = f[1].toInt(&ok);
+    Acknowledgement a;
+    a.k = f[1].toInt(&ok);
     if (!ok)
         return std::nullopt;
-    return std::pair{k, f.size() == 3 ? f[2] : QString()};
+    if (f.size() >= 3)
+        a.file = f[2];
+    if (f.size() == 5)
+        a.refused = f[4];
+    return a;
 }
 
 // The write a "do" line announces, with its number; nullopt for any other line.

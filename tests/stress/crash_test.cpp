@@ -55,6 +55,7 @@ struct WriterRun {
     std::vector<std::pair<int, Write>> started;   // in order
     int acknowledged = 0;                         // the writes 1..acknowledged returned
     std::map<int, QString> made;                  // the file an acknowledged backup or restore made
+    std::map<int, QString> refused;               // why an acknowledged restore was refused
     QString failure;
 };
 
@@ -68,9 +69,11 @@ WriterRun parse(const QByteArray &out)
         if (line == u"ready") {
             run.ready = true;
         } else if (auto ok = parseOkLine(line)) {
-            run.acknowledged = ok->first;
-            if (!ok->second.isEmpty())
-                run.made[ok->first] = ok->second;
+            run.acknowledged = ok->k;
+            if (!ok->file.isEmpty())
+                run.made[ok->k] = ok->file;
+            if (!ok->refused.isEmpty())
+                run.refused[ok->k] = ok->refused;
         } else if (line.startsWith(u"fail\t")) {
             run.failure = line;
         } else if (auto w = parseDoLine(line)) {
@@ -372,6 +375,32 @@ std::optional<State> matching(const std::vector<State> &states, const std::vecto
     return std::nullopt;
 }
 
+// Where a backup that holds no state of `states` took its day records and its settings from.
+std::string mixOf(const std::vector<State> &states, const std::vector<std::string> &content)
+{
+    std::string rows = "its day records are those of no state", store = "its store that of no state",
+                row = "its row that of no state";
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::vector<std::string> d = describe(states[i]);
+        if (d.size() == content.size() && std::equal(d.begin(), d.end() - 2, content.begin()))
+            rows = "its day records are those of state " + std::to_string(i);
+        if (!content.empty() && content.size() >= 2 && d[d.size() - 2] == content[content.size() - 2])
+            store = "its store that of state " + std::to_string(i);
+        if (!content.empty() && d.back() == content.back())
+            row = "its row that of state " + std::to_string(i);
+    }
+    return rows + ", " + store + ", " + row + " (of states 0 to " + std::to_string(states.size() - 1) + ")";
+}
+
+// The writes of a run, for a failure's message.
+std::string lastWrites(const WriterRun &run)
+{
+    std::string out;
+    for (const auto &[k, w] : run.started)
+        out += doLine(k, w).toStdString();
+    return out + "acknowledged: " + std::to_string(run.acknowledged);
+}
+
 bool isDayWrite(const Write &w)
 {
     return w.kind == Write::Kind::Segments || w.kind == Write::Kind::Symptoms || w.kind == Write::Kind::Energy ||
@@ -393,7 +422,9 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
     State model;
     std::map<QString, State> backupsHold;
     QSet<QString> backupsRead;
-    int writes = 0, inFlight = 0, inFlightStored = 0, restores = 0, backupsMade = 0, leftovers = 0;
+    int writes = 0, inFlight = 0, inFlightStored = 0, restores = 0, backupsMade = 0, leftovers = 0, unpruned = 0;
+    int inFlightRestores = 0, inFlightRestored = 0;
+    std::map<std::string, int> refusedRestores;
     // 40 kills in the normal suite, 1000 in the slow one, in parts of their own (StressRuns.h).
     const int kills = stress::crashKills();
     std::mt19937 rng(stress::seedFor(20240305));
@@ -416,7 +447,7 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         }
         const WriterRun run = runAndKill(folder.path(), seed, kill, when);
         ASSERT_TRUE(run.ready) << "the writer did not start: " << run.failure.toStdString();
-        ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+        ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << "\n" << lastWrites(run);
         ASSERT_TRUE(run.killed) << "the writer ended by itself";
         ASSERT_GE(int(run.started.size()), run.acknowledged);
 
@@ -470,9 +501,13 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
             case Write::Kind::Restore:
                 ASSERT_NE(made, run.made.end()) << "restore " << k << " made no backup of the state it replaced";
                 backupsHold[made->second] = states.back();
-                if (auto restored = holding(w.file))
-                    next = *restored;
-                ++restores;
+                if (const auto why = run.refused.find(k); why != run.refused.end()) {
+                    ++refusedRestores[why->second.toStdString()];
+                } else {
+                    if (auto restored = holding(w.file))
+                        next = *restored;
+                    ++restores;
+                }
                 break;
             default: applyWrite(next.diary, w); break;
             }
@@ -484,6 +519,12 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         // The files hold the last acknowledged state or, with a write in flight, the state after
         // it; a settings save flushes the store first, then updates the row, so a save cut short
         // in between leaves the new store over the old row, never the other way round.
+        // Each backup into the backups folder (a restore's too) prunes it once it is in place.
+        for (const auto &[k, w] : run.started)
+            if (k <= run.acknowledged && (w.kind == Write::Kind::Backup || w.kind == Write::Kind::Restore))
+                unpruned = 0;
+        unpruned += pending && (pending->kind == Write::Kind::Backup || pending->kind == Write::Kind::Restore);
+
         std::vector<State> possible{states.back()};
         if (pending) {
             ++inFlight;
@@ -509,7 +550,12 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
                                                          "flight nor the one after it";
             break;
         }
-        inFlightStored += possible.size() > 1 && describe(*found) != describe(possible.front());
+        const bool tookPending = possible.size() > 1 && describe(*found) != describe(possible.front());
+        inFlightStored += tookPending;
+        if (pending && pending->kind == Write::Kind::Restore) {
+            ++inFlightRestores;
+            inFlightRestored += tookPending;
+        }
         model = *found;
         states.insert(states.end(), possible.begin() + 1, possible.end());
 
@@ -521,9 +567,11 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
             int complete = 0;
             for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
                 const QString file = QString::fromLatin1(sub) + u'/' + f.fileName();
-                EXPECT_EQ(f.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                              QFile::WriteUser),
-                          QFile::Permissions()) << file.toStdString();
+                // (An empty file a kill left before its permissions were set holds nothing.)
+                if (f.size() > 0)
+                    EXPECT_EQ(f.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                  QFile::WriteUser),
+                              QFile::Permissions()) << file.toStdString();
                 if (!f.fileName().endsWith(u".vaylobackup")) {
                     // A backup cut short: a temporary file the app never lists.
                     leftovers += !backupsRead.contains(file);
@@ -537,19 +585,24 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
                     continue;
                 }
                 backupsRead.insert(file);
+                // A daily backup, made on a worker beside the writes, may have been cut short
+                // between its rename and its pruning too.
+                unpruned += f.fileName().endsWith(u"-daily.vaylobackup");
                 const std::vector<std::string> content = backupContent(f.filePath(), scratch);
                 if (const auto it = backupsHold.find(file); it != backupsHold.end()) {
                     EXPECT_EQ(content, describe(it->second)) << file.toStdString();
                 } else if (auto s = matching(states, content)) {
                     backupsHold[file] = *s;
                 } else {
-                    ADD_FAILURE() << file.toStdString() << " holds no state the diary went through";
+                    ADD_FAILURE() << file.toStdString() << " holds no state the diary went through: "
+                                  << mixOf(states, content);
                     EXPECT_EQ(content, describe(states.back()));
                 }
             }
-            // The backups folder is kept bounded: 14 daily or manual ones and 10 others.
+            // The backups folder is kept bounded: 14 daily or manual ones and 10 others, and those
+            // made since a kill cut the last backup short between its rename and its pruning.
             if (QLatin1String(sub) == u"backups")
-                EXPECT_LE(complete, 24);
+                EXPECT_LE(complete, 24 + unpruned) << dir.entryList({"*.vaylobackup"}, QDir::Files).join(u'\n').toStdString();
         }
         if (::testing::Test::HasFailure())
             break;
@@ -564,6 +617,11 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         // the next write; SQLite ignores it.
         if (name == u"brenlow.json" || name == u"vaylodiary.db" || name == u"vaylodiary.db-journal")
             continue;
+        // The journal of a restore's copy that a kill cut short; start-up removes the copy only.
+        if (name == u"vaylodiary.db.restoring-journal") {
+            ++leftovers;
+            continue;
+        }
         if (name.startsWith(u"brenlow.json.") && name.size() == int(qstrlen("brenlow.json.XXXXXX")) &&
             !name.contains(u"damaged")) {
             ++flushLeftovers;
@@ -573,7 +631,12 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         }
         ADD_FAILURE() << "unexpected file " << name.toStdString();
     }
-    std::printf("%d kills: %d acknowledged writes (%d backups, %d restores); %d kills inside a write, %d of those "
-                "writes stored; %d unfinished flush files and %d unfinished backups left\n",
-                kills, writes, backupsMade, restores, inFlight, inFlightStored, flushLeftovers, leftovers);
+    std::string refusals;
+    for (const auto &[why, n] : refusedRestores)
+        refusals += ", " + std::to_string(n) + " " + why;
+    std::printf("%d kills: %d acknowledged writes (%d backups, %d restores; restores refused%s); %d kills inside a "
+                "write, %d of those writes stored, %d inside a restore, %d of those restored; %d unfinished flush "
+                "files and %d unfinished backups left\n",
+                kills, writes, backupsMade, restores, refusals.empty() ? ": none" : refusals.c_str(), inFlight,
+                inFlightStored, inFlightRestores, inFlightRestored, flushLeftovers, leftovers);
 }
