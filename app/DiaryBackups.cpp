@@ -2,6 +2,7 @@
 
 #include "app/VayloDiary.h"
 #include "platform/Documents.h"
+#include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
 
 #include <QDir>
@@ -137,6 +138,13 @@ void DiaryBackups::maybeDailyBackup()
     }
     if (!m_app.hasDatabase())
         return;
+    // A database that holds no diary yet has nothing worth keeping.
+    try {
+        if (!m_app.db().highestDiaryNumber())
+            return;
+    } catch (const StorageError &) {
+        return;
+    }
     const QDateTime now = m_app.clock().now();
     const QString dir = folder();
     if (madeToday(dir, now.date()))

@@ -22,6 +22,13 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
             m_calculatedPercent = look->percent;
         }
         showClosedMenu();
+    } else {
+        // A new device: a backup file brought along continues the diary.
+        try {
+            m_offerRestore = !m_app.backups().inDocuments().empty();
+        } catch (const StorageError &) {
+            m_offerRestore = false;
+        }
     }
     if (!s.disclaimerShown)
         showDisclaimer();
@@ -49,6 +56,13 @@ void HomeScreen::mainButtonPressed()
     if (m_app.popups().isOpen())
         return;
     leaveTo(m_firstRun ? Operation::FirstNewDiary : Operation::ContinueDiary);
+}
+
+void HomeScreen::restoreBackupPressed()
+{
+    if (m_app.popups().isOpen() || !m_offerRestore)
+        return;
+    leaveTo(Operation::Backups);
 }
 
 QUrl HomeScreen::contactPage()

@@ -12,6 +12,7 @@ class HomeScreen : public ScreenController {
     QML_ELEMENT
     QML_UNCREATABLE("Entered through the app")
     Q_PROPERTY(bool firstRun READ firstRun CONSTANT)
+    Q_PROPERTY(bool offerRestore READ offerRestore CONSTANT)
     Q_PROPERTY(QString mainButtonText READ mainButtonText CONSTANT)
     Q_PROPERTY(bool estimatedKnown READ estimatedKnown CONSTANT)
     Q_PROPERTY(QString estimatedState READ estimatedState CONSTANT)
@@ -32,8 +33,12 @@ public:
     // "FEEDBACK" and its icon; "USER GUIDE" and its icon.
     Q_INVOKABLE void feedbackPressed();
     Q_INVOKABLE void userGuidePressed();
+    // "RESTORE BACKUP" and its icon (first run, with a backup file in the documents folder):
+    // the backups screen.
+    Q_INVOKABLE void restoreBackupPressed();
 
     bool firstRun() const { return m_firstRun; }
+    bool offerRestore() const { return m_offerRestore; }
     QString mainButtonText() const;
     bool estimatedKnown() const { return !m_estimatedState.isEmpty(); }
     QString estimatedState() const { return m_estimatedState; }
@@ -51,6 +56,7 @@ private:
     void openPage(const QUrl &url);
 
     bool m_firstRun = true;
+    bool m_offerRestore = false;
     bool m_showCalculated = false;
     QString m_estimatedState, m_estimatedPercent, m_calculatedState, m_calculatedPercent;
 };

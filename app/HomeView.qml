@@ -48,11 +48,11 @@ Item {
         }
     }
 
-    // Right: the three actions, each with its icon.
+    // Right: the three actions, each with its icon; on a new device with a backup file, a fourth.
     Column {
         x: 1060
-        y: 340
-        spacing: 96
+        y: root.controller.offerRestore ? 260 : 340
+        spacing: root.controller.offerRestore ? 72 : 96
         Row {
             spacing: 40
             NewDiaryIcon {
@@ -93,6 +93,21 @@ Item {
                 width: 700
                 text: "USER GUIDE"
                 onPressed: root.controller.userGuidePressed()
+            }
+        }
+        Row {
+            spacing: 40
+            visible: root.controller.offerRestore
+            RestoreBackupIcon {
+                objectName: "restoreBackup"
+                anchors.verticalCenter: parent.verticalCenter
+                onPressed: root.controller.restoreBackupPressed()
+            }
+            LargeYellowButton {
+                objectName: "yellowButton4"
+                width: 700
+                text: "RESTORE BACKUP"
+                onPressed: root.controller.restoreBackupPressed()
             }
         }
     }

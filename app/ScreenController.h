@@ -13,7 +13,7 @@ namespace vaylo {
 class VayloDiary;
 
 // The screen operations of the app object, one per screen.
-enum class Operation { Main, FirstNewDiary, ContinueDiary, EditDate, Reports, SettingsPage, NewDiaryPage, Archive };
+enum class Operation { Main, FirstNewDiary, ContinueDiary, EditDate, Reports, SettingsPage, NewDiaryPage, Archive, Backups };
 
 // The operation a menu destination enters.
 Operation operationFor(Destination d);

@@ -89,4 +89,11 @@ void SettingsPage::savePressed()
                                          "worked out just now; it will be the next time you open the app."));
 }
 
+void SettingsPage::backupsPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    leaveTo(Operation::Backups);
+}
+
 } // namespace vaylo

@@ -9,7 +9,7 @@ namespace vaylo {
 
 // The settings page: the energy-domains option and the estimated baseline of the current diary.
 // Changes count in the app state at once; "Save" stores them and works the calculated baseline
-// out again. Left only through the bottom menu.
+// out again. Left through the bottom menu, or "Backups" for the backups screen.
 class SettingsPage : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void energyDomainsPressed();
     // "Save".
     Q_INVOKABLE void savePressed();
+    // "Backups": the backups screen. Changes not saved still count, as when leaving through the menu.
+    Q_INVOKABLE void backupsPressed();
 
     bool energyDomainsOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }

@@ -1,7 +1,8 @@
 import QtQuick
 import VayloDiary
 
-// The settings page: the energy-domains option and the estimated baseline, and "Save".
+// The settings page: the energy-domains option and the estimated baseline, and "Save";
+// "Backups" leads to the backups screen.
 Item {
     id: root
     required property SettingsPage controller
@@ -52,11 +53,22 @@ Item {
     }
 
     LargeYellowButton {
+        id: saveButton
         objectName: "saveButton"
         x: Theme.designWidth - Theme.margin - width
         anchors.top: slider.bottom
         anchors.topMargin: 140
         text: root.controller.saveText
         onPressed: root.controller.savePressed()
+    }
+
+    // Away from Save, on the left of the same row: a way to another screen, not a change to save.
+    LargeYellowButton {
+        objectName: "backupsButton"
+        x: Theme.margin
+        anchors.verticalCenter: saveButton.verticalCenter
+        width: 560
+        text: "Backups"
+        onPressed: root.controller.backupsPressed()
     }
 }

@@ -280,22 +280,31 @@ TEST_F(Backups, ABackupMadeWhileTheAppWritesIsWholeAndConsistent)
     // Write days on the app's connection while backups are copied beside it.
     std::atomic<bool> writing{true};
     std::vector<QString> made;
+    std::string failure;
     std::thread backer([&] {
         const QString folder = documents.path();
-        for (int i = 0; i < 10; ++i) {
-            const QString target = QDir(folder).filePath(QString("concurrent-%1.vaylobackup").arg(i));
-            backups::make(paths.databaseFile(), nullptr, "{}", BackupReason::Manual, QDateTime::currentDateTime(), target);
-            made.push_back(target);
+        try {
+            for (int i = 0; i < 10; ++i) {
+                const QString target = QDir(folder).filePath(QString("concurrent-%1.vaylobackup").arg(i));
+                backups::make(paths.databaseFile(), nullptr, "{}", BackupReason::Manual, QDateTime::currentDateTime(), target);
+                made.push_back(target);
+            }
+        } catch (const StorageError &e) {
+            failure = e.what();
         }
         writing = false;
     });
+    // A day's writes as the pages make them, a little apart as a person's presses are.
     int day = 3;
     while (writing && day < 500) {
         app->db().insertDay(1, day, segments(16, "sleep", "low"), "yes");
         app->db().updateDaySymptoms(1, day, "1,2,3");
         ++day;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     backer.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(made.size(), 10u);
     DiaryBackups::setDailyOnWorker(false);
     for (const QString &file : made) {
         SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);

@@ -1,5 +1,6 @@
 #include "app/Baselines.h"
 #include "app/HomeScreen.h"
+#include "screens/setup/BackupsScreen.h"
 #include "tests/support/AppFixture.h"
 
 #include <QDir>
@@ -122,4 +123,93 @@ TEST_F(Home, OutsideLinksOpenTheConfiguredSiteAndStayOnTheScreen)
     home->feedbackPressed();
     ASSERT_TRUE(app->popups().isOpen());
     EXPECT_TRUE(app->popups().message().contains("web browser"));
+}
+
+// A new device: the documents folder holds a backup file saved on the old one.
+class HomeOnANewDevice : public AppFixture {
+protected:
+    HomeOnANewDevice() { paths.documentsDir = documents.path(); }
+
+    // Two diaries on the old device (two days, then three), saved as a backup file; then the
+    // app's data folder is the new device's, empty.
+    void bringBackupFile()
+    {
+        stop();
+        seedDiary({});
+        for (int day = 1; day <= 2; ++day)
+            seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+        DiarySetup second;
+        second.diaryNumber = 2;
+        second.start = at(2024, 4, 2, 10, 0);
+        seedDiary(second);
+        for (int day = 1; day <= 3; ++day)
+            seedDay(2, day, segments(20, "sleep", "medium"), "4,1,0");
+        clock.set(at(2024, 4, 5, 20, 15));
+        start();
+        app->backups().saveBackupFile();
+        stop();
+        paths.storageDir = newDevice.path();
+    }
+
+    TempFolder documents, newDevice;
+};
+
+TEST_F(HomeOnANewDevice, RestoreBackupIsOfferedOnlyOnAFirstRunWithABackupFile)
+{
+    start();
+    EXPECT_FALSE(screen<HomeScreen>()->offerRestore());
+
+    bringBackupFile();
+    start();
+    EXPECT_TRUE(screen<HomeScreen>()->offerRestore());
+
+    // Once a diary is set up, the backups are reached from the settings page instead.
+    stop();
+    seedDiary({});
+    start();
+    ASSERT_FALSE(screen<HomeScreen>()->firstRun());
+    EXPECT_FALSE(screen<HomeScreen>()->offerRestore());
+}
+
+TEST_F(HomeOnANewDevice, RestoreBackupContinuesTheDiaryWithEveryDayOfEveryDiary)
+{
+    bringBackupFile();
+    start();
+    app->popups().nextPressed();   // the disclaimer
+    screen<HomeScreen>()->restoreBackupPressed();
+    flushDeletes();
+    auto *backups = screen<BackupsScreen>();
+    ASSERT_NE(backups, nullptr);
+    // Like the first-run home screen: no menu, nothing of its own to back up, a way back.
+    EXPECT_FALSE(backups->hasDiary());
+    EXPECT_FALSE(app->bottomMenu().shown());
+    app->backups().waitForDaily();
+    const size_t backupsBefore = app->backups().all().size();
+    backups->backUpNowPressed();
+    backups->saveBackupFilePressed();
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_EQ(app->backups().all().size(), backupsBefore);
+    backups->backPressed();
+    flushDeletes();
+    ASSERT_NE(screen<HomeScreen>(), nullptr);
+
+    screen<HomeScreen>()->restoreBackupPressed();
+    flushDeletes();
+    backups = screen<BackupsScreen>();
+    ASSERT_EQ(backups->buttons().size(), 1u);
+    EXPECT_EQ(backups->buttons()[0].label, "Backup of 5 April 2024, 20:15");
+    EXPECT_EQ(backups->buttons()[0].holds, "2 diaries, 5 days recorded");
+    backups->backupPressed(0);
+    app->popups().firstPressed();
+    flushDeletes();
+
+    auto *home = screen<HomeScreen>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->firstRun());
+    EXPECT_EQ(home->mainButtonText(), "CONTINUE DIARY");
+    EXPECT_TRUE(app->bottomMenu().shown());
+    EXPECT_EQ(app->state.diaryNumber, 2);
+    EXPECT_EQ(app->db().dayRecordsByDay(1).size(), 2u);
+    EXPECT_EQ(app->db().dayRecordsByDay(2).size(), 3u);
+    EXPECT_EQ(app->popups().textElement(), "restoredText");
 }

@@ -175,9 +175,9 @@ inline std::vector<Day> currentDays()
     const QString placeholder = QStringLiteral("Enter comments here.");
     return {
         {1, levels("low", 47), QString("yes"), QString("1,2"), QString("10,20,30"), hundredKbComment(),
-         allDefault(), {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, {10, 20, 30, 0}, hundredKbComment()},
+         QStringList(47, "low") << "default", {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, {10, 20, 30, 0}, hundredKbComment()},
         {2, levels("high", 49), {}, QString("3,abc,-5,99,,7"), QString("50,60,70,80"), emojiRtlComment(),
-         allDefault(), {3, 0, 0, 10, 0, 7, 0, 0, 0, 0}, {50, 50, 0, 0}, emojiRtlComment()},
+         QStringList(48, "high"), {3, 0, 0, 10, 0, 7, 0, 0, 0, 0}, {50, 50, 0, 0}, emojiRtlComment()},
         {3, {}, {}, {}, {}, sqlComment(), allDefault(), zeros, none, sqlComment()},
         {4, day4Fields().join(','), QString("maybe"), QString(""), QString(""), QString(""), statesOf(day4Fields()),
          zeros, none, QString("")},

@@ -149,11 +149,30 @@ TEST_F(HostileData, TheRecordingListOffersTheDaysWithoutACompleteRecordAndTheEdi
 
 // Each day through every page of the editing flow: what the pages show, what their next arrows
 // and SAVE then store, and that nothing else changes.
-TEST_F(HostileData, EveryPageOfAHostileDayShowsItsDefinedValuesAndStoresThemWellFormed)
+// The day's own records, every column as SQLite quotes it (its type and bytes).
+Rows rowsOfDay(const Paths &paths, int diary, int day)
+{
+    SQLite::Database db(paths.databaseFile().toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, "SELECT quote(id), quote(segments), quote(dayComplete), quote(symptoms), "
+                            "quote(energyDomains) FROM vaylo_diary_data WHERE diaryNumber IS ? AND dateRecorded IS ? ORDER BY id");
+    q.bind(1, diary);
+    q.bind(2, day);
+    Rows rows;
+    while (q.executeStep()) {
+        std::string row;
+        for (int i = 0; i < 5; ++i)
+            row += q.getColumn(i).getString() + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(HostileData, EveryPageOfAHostileDayShowsItsDefinedValuesAndLeavesWhatWasStoredAsItWas)
 {
     for (const Day &d : currentDays()) {
         SCOPED_TRACE("day " + std::to_string(d.day));
         const Rows others = rowsBesides(paths, kCurrent, d.day);
+        const Rows ownBefore = rowsOfDay(paths, kCurrent, d.day);
         menuTo("menu_edit_date");
         DayFlowScreen *s = screen<DayFlowScreen>();
         ASSERT_NE(s, nullptr);
@@ -192,15 +211,31 @@ TEST_F(HostileData, EveryPageOfAHostileDayShowsItsDefinedValuesAndStoresThemWell
         box->savePressed();
         ASSERT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
 
-        // Every record of the day now holds what the pages showed, in the stored encodings.
+        // A stored day passed through without a change keeps its values byte for byte; a day
+        // without a record now holds what the pages showed, in the stored encodings.
         const auto records = recordsOf(paths, kCurrent, d.day);
         ASSERT_FALSE(records.empty());
+        // (Scores or a split that were never stored, NULL, are written as the pages showed them.)
+        const Rows ownAfter = rowsOfDay(paths, kCurrent, d.day);
+        if (!ownBefore.empty()) {
+            ASSERT_EQ(ownAfter.size(), ownBefore.size());
+            for (size_t i = 0; i < ownBefore.size(); ++i) {
+                const QStringList was = QString::fromStdString(ownBefore[i]).split('|');
+                const QStringList is = QString::fromStdString(ownAfter[i]).split('|');
+                ASSERT_EQ(was.size(), is.size());
+                for (int col = 0; col < was.size(); ++col)
+                    if (was[col] != "NULL" || col < 3)
+                        EXPECT_EQ(is[col], was[col]) << "column " << col;
+            }
+        }
         for (const DayRecord &r : records) {
-            EXPECT_EQ(r.segments, shownSegments);
-            EXPECT_TRUE(encodings::segmentsWellFormed(r.segments));
-            EXPECT_EQ(r.dayComplete, encodings::dayCompleteText(encodings::parseSegments(r.segments)));
-            EXPECT_EQ(r.symptoms, shownScores);
-            EXPECT_EQ(r.energyDomains, encodings::formatEnergySplit(d.split));
+            if (ownBefore.empty()) {
+                EXPECT_EQ(r.segments, shownSegments);
+                EXPECT_TRUE(encodings::segmentsWellFormed(r.segments));
+                EXPECT_EQ(r.dayComplete, encodings::dayCompleteText(encodings::parseSegments(r.segments)));
+                EXPECT_EQ(r.symptoms, shownScores);
+                EXPECT_EQ(r.energyDomains, encodings::formatEnergySplit(d.split));
+            }
             if (box->showingPlaceholder() || d.commentShown.isEmpty())
                 EXPECT_FALSE(r.comments && r.comments != d.commentShown) << "the box stored a text it did not show";
             else

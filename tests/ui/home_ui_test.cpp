@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -101,4 +102,50 @@ TEST_F(HomeUi, DamagedDatabaseScreen)
     EXPECT_EQ(ui->textOf("problemTitle"), "Your diary could not be opened");
     if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
         ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/problem.png");
+}
+
+// A new device: a backup file saved on the old one lies in the documents folder of a fresh data
+// folder. The first start offers RESTORE BACKUP, and restoring it continues the diary.
+TEST_F(HomeUi, FirstStartWithABackupFileRestoresItAndContinuesTheDiary)
+{
+    TempFolder documents, newDevice;
+    paths.documentsDir = documents.path();
+    seedDiary({});
+    for (int day = 1; day <= 4; ++day)
+        seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+    start();
+    app->backups().saveBackupFile();
+    stop();
+    paths.storageDir = newDevice.path();
+
+    launch();
+    ASSERT_TRUE(ui->tap("next_page"));   // the disclaimer
+    ASSERT_TRUE(ui->isShown("yellowButton4"));
+    EXPECT_EQ(accessible(ui->find("yellowButton4"))->text(QAccessible::Name), "RESTORE BACKUP");
+    EXPECT_FALSE(ui->isShown("menu_button"));
+    expectEveryButtonNamed(diary->window()->contentItem());
+    if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
+        ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/home-first-run-restore.png");
+
+    ASSERT_TRUE(ui->tap("yellowButton4"));
+    ASSERT_TRUE(ui->isShown("backupsTitle"));
+    EXPECT_FALSE(ui->isShown("menu_button"));
+    EXPECT_FALSE(ui->isShown("backUpNow"));
+    EXPECT_TRUE(ui->isShown("backButton"));
+    if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
+        ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/backups-new-device.png");
+    ASSERT_TRUE(ui->tap("backupButton0"));
+    ASSERT_TRUE(ui->tap("confirmRestore"));
+
+    EXPECT_EQ(ui->textOf("yellowButton"), "CONTINUE DIARY");
+    EXPECT_TRUE(ui->isShown("estimatedCircle"));
+    ASSERT_TRUE(ui->isShown("restoredText"));
+    if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
+        ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/backups-restored.png");
+    // A press on the cover beside the frame closes it.
+    QTest::mouseClick(diary->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    ui->settle();
+    EXPECT_FALSE(ui->isShown("restoredText"));
+    EXPECT_TRUE(ui->isShown("menu_button"));
+    EXPECT_EQ(diary->app().db().dayRecordsByDay(1).size(), 4u);
 }

@@ -1,0 +1,59 @@
+import QtQuick
+import VayloDiary
+
+// One backup in the list: when it was made, in large type, and below it what it holds.
+// Code sets both texts; a screen reader says the first and describes the second.
+Rectangle {
+    id: root
+    property alias text: buttonText.text
+    property alias holds: holdsText.text
+    signal pressed
+
+    width: 1100
+    height: 160
+    radius: Theme.radius
+    color: area.pressed ? Theme.yellowPressed : Theme.yellow
+    border.color: Theme.frame
+    border.width: 2
+
+    Accessible.role: Accessible.Button
+    Accessible.name: buttonText.text
+    Accessible.description: holdsText.text
+    Accessible.onPressAction: root.pressed()
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 48
+        anchors.rightMargin: 48
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Text {
+            id: buttonText
+            objectName: "buttonText"
+            width: parent.width
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.buttonSize
+            font.weight: Font.Bold
+            color: Theme.yellowText
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Text {
+            id: holdsText
+            objectName: "holdsText"
+            width: parent.width
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.smallSize
+            color: Theme.yellowText
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.pressed()
+    }
+}
