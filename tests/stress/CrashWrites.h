@@ -14,7 +14,7 @@
 //   do <k> backup                                 ("Back up now")
 //   do <k> backupfile                             ("Save backup file")
 //   do <k> restore <file>                         (restoring a backup of the backups or documents folder)
-//   ok <k> [<file> [refused <why>]]
+//   ok <k> [<file or -> [refused <why>]]
 // A backup's "ok" names the file it made, a restore's the backup it made of the state it replaced;
 // a restore the app refused for a known reason (see the writer) says so and leaves the diary as it was.
 // Files are named by their path inside the diary's folder ("backups/...", "Documents/...").
@@ -169,8 +169,8 @@ inline QString doLine(int k, const Write &w)
 inline QString okLine(int k, const QString &file = {}, const QString &refused = {})
 {
     QString line = QStringLiteral("ok\t%1").arg(k);
-    if (!file.isEmpty())
-        line += u'\t' + file;
+    if (!file.isEmpty() || !refused.isEmpty())
+        line += u'\t' + (file.isEmpty() ? QStringLiteral("-") : file);
     if (!refused.isEmpty())
         line += QStringLiteral("\trefused\t") + refused;
     return line + u'\n';
@@ -193,7 +193,7 @@ inline std::optional<Acknowledgement> parseOkLine(const QString &line)
     a.k = f[1].toInt(&ok);
     if (!ok)
         return std::nullopt;
-    if (f.size() >= 3)
+    if (f.size() >= 3 && f[2] != u"-")
         a.file = f[2];
     if (f.size() == 5)
         a.refused = f[4];

@@ -499,11 +499,12 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
                 ++backupsMade;
                 break;
             case Write::Kind::Restore:
-                ASSERT_NE(made, run.made.end()) << "restore " << k << " made no backup of the state it replaced";
-                backupsHold[made->second] = states.back();
+                if (made != run.made.end())
+                    backupsHold[made->second] = states.back();
                 if (const auto why = run.refused.find(k); why != run.refused.end()) {
                     ++refusedRestores[why->second.toStdString()];
                 } else {
+                    ASSERT_NE(made, run.made.end()) << "restore " << k << " made no backup of the state it replaced";
                     if (auto restored = holding(w.file))
                         next = *restored;
                     ++restores;

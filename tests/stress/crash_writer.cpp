@@ -203,7 +203,7 @@ private:
             },
             [&] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return !made.isEmpty() && dynamic_cast<HomeScreen *>(m_app.screen());
+                return (!made.isEmpty() || !refused.isEmpty()) && dynamic_cast<HomeScreen *>(m_app.screen());
             },
             &made, &refused);
     }
