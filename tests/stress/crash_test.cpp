@@ -392,6 +392,23 @@ std::string mixOf(const std::vector<State> &states, const std::vector<std::strin
     return rows + ", " + store + ", " + row + " (of states 0 to " + std::to_string(states.size() - 1) + ")";
 }
 
+// How the files differ from each state they could have held, line by line.
+std::string differences(const std::vector<State> &states, const std::vector<std::string> &now)
+{
+    std::string out;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::vector<std::string> d = describe(states[i]);
+        out += "against possible state " + std::to_string(i) + ":\n";
+        for (const std::string &line : now)
+            if (std::find(d.begin(), d.end(), line) == d.end())
+                out += "  the files have " + line + "\n";
+        for (const std::string &line : d)
+            if (std::find(now.begin(), now.end(), line) == now.end())
+                out += "  the state has " + line + "\n";
+    }
+    return out;
+}
+
 // The writes of a run, for a failure's message.
 std::string lastWrites(const WriterRun &run)
 {
@@ -548,7 +565,8 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         const std::optional<State> found = matching(possible, now);
         if (!found) {
             EXPECT_EQ(now, describe(possible.back())) << "the files hold neither the state before the write in "
-                                                         "flight nor the one after it";
+                                                         "flight nor the one after it\n"
+                                                      << differences(possible, now) << lastWrites(run);
             break;
         }
         const bool tookPending = possible.size() > 1 && describe(*found) != describe(possible.front());
