@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -58,17 +59,23 @@ public:
             store.setBool("disclaimerShown", true);
             store.flush();
         }
+        // The rows first: a store that names a diary the database lacks is brought back from it.
+        QFile::copy(m_paths.templateDb, m_paths.databaseFile());
+        QFile::setPermissions(m_paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            DiaryDatabase db(m_paths.databaseFile());
+            db.insertDiarySettings(kDiary, "1/2/2025", "Exhaustion,PENE,Joint Pain,Headache,Brain Fog", "40");
+            for (int day = 1; day < kToday; ++day) {
+                db.insertDay(kDiary, day, segmentsText(day % 2 ? "low" : "rest"), "yes");
+                db.updateDaySymptoms(kDiary, day, "5,3,2,1,4");
+                db.updateDayEnergyDomains(kDiary, day, "20,40,10,30");
+                db.updateDayComment(kDiary, day, "A day like any other.");
+            }
+        }
         m_app = std::make_unique<VayloDiary>(VayloDiary::Services{m_clock, m_launcher, m_photos, m_paths});
         registerScreens(*m_app);
         m_app->checkDefaultDB();
-        DiaryDatabase &db = m_app->db();
-        db.insertDiarySettings(kDiary, "1/2/2025", "Exhaustion,PENE,Joint Pain,Headache,Brain Fog", "40");
-        for (int day = 1; day < kToday; ++day) {
-            db.insertDay(kDiary, day, segmentsText(day % 2 ? "low" : "rest"), "yes");
-            db.updateDaySymptoms(kDiary, day, "5,3,2,1,4");
-            db.updateDayEnergyDomains(kDiary, day, "20,40,10,30");
-            db.updateDayComment(kDiary, day, "A day like any other.");
-        }
+        m_app->backups().waitForDaily();
         flushDeletes();
     }
 
@@ -127,10 +134,11 @@ void BM_UpdateDayRecord(benchmark::State &state)
 {
     checkDiary(state);
     ActivityPage page(diary().db(), kDiary, 12);
-    page.levelPressed("medium");
     int i = 0;
     for (auto _ : state) {
-        page.circlePressed(16 + i++ % 32);   // a change each time, as a real repaint would be
+        // A change each time, as a real repaint would be: a round of medium, then one of low.
+        page.levelPressed((i / 32) % 2 ? "low" : "medium");
+        page.circlePressed(16 + i++ % 32);
         page.write();
     }
 }
@@ -158,11 +166,13 @@ BENCHMARK(BM_InsertDayRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ActivityNextArrow(benchmark::State &state)
 {
     checkDiary(state);
+    int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto screen = std::make_unique<DayFlowScreen>(diary().app(), DayFlow::editing());
         screen->dayPressed(12);
-        screen->activity()->levelPressed("high");
+        // A change each time, so that every arrow writes.
+        screen->activity()->levelPressed(i++ % 2 ? "high" : "low");
         screen->activity()->circlePressed(40);
         state.ResumeTiming();
         screen->nextPressed01();

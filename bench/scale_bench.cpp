@@ -9,6 +9,7 @@
 //   scale_bench --bare             a bare window, prints "startup peakKiB"
 
 #include "app/DiaryApplication.h"
+#include "bench/History.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/reports/Export.h"
 #include "storage/DiaryDatabase.h"
@@ -48,44 +49,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void seedHistory(const QString &folder, int diaries)
-{
-    Paths paths;
-    paths.storageDir = folder;
-    QFile::copy(paths.templateDb, paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    DiaryDatabase db(paths.databaseFile());
-    const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Sleep Problems", "Muscle Pain"};
-    QStringList day;
-    for (int i = 0; i < 48; ++i)
-        day << (i < 16 ? "sleep" : i % 5 == 0 ? "medium" : i % 3 ? "low" : "rest");
-    db.raw().exec("BEGIN");
-    QDate start(2015, 1, 5);
-    for (int d = 1; d <= diaries; ++d, start = start.addDays(28)) {
-        db.insertSetting(d, "startDate", encodings::formatStartDate(start));
-        db.insertSetting(d, "savedSymptoms", symptoms.join(','));
-        db.insertSetting(d, "estimatedBaseline", "40");
-        for (int k = 1; k <= 28; ++k) {
-            db.insertDay(d, k, day.join(','), "yes");
-            db.updateDaySymptoms(d, k, QStringLiteral("%1,3,2,1,4").arg(k % 10));
-            db.updateDayEnergyDomains(d, k, "20,40,10,30");
-            db.updateDayComment(d, k, QStringLiteral("Day %1: rested in the afternoon, a short walk.").arg(k));
-        }
-    }
-    db.raw().exec("COMMIT");
-    SettingsStore store(paths.settingsFile());
-    store.setDateTime("start_date", QDateTime(start.addDays(-28), QTime(9, 0)));
-    store.setInt("diaryNumber", diaries);
-    store.setInt("currentDiaryDuration", 4);
-    store.setStringList("saveSymptoms", symptoms);
-    store.setBool("saveEnergyDomain", true);
-    store.setInt("sleepPerNight", 8);
-    store.setInt("estimatedBaseline", 40);
-    store.setStringList("additionalSymptoms", {});
-    store.setBool("disclaimerShown", true);
-    store.flush();
 }
 
 // Waits for the next frame the window shows.

@@ -246,6 +246,67 @@ void paintDrawing(QPainter &painter, const Drawing &drawing)
     painter.restore();
 }
 
+// --- PainterSurface
+
+Drawing placedDrawing(const Drawing &drawing, const QTransform &place, double sizeScale)
+{
+    Drawing out;
+    out.commands.reserve(drawing.commands.size());
+    const QPointF origin = drawing.origin;
+    for (DrawCommand c : drawing.commands) {
+        switch (c.op) {
+        case DrawCommand::Op::MoveTo:
+        case DrawCommand::Op::LineTo:
+            c.point = place.map(origin + c.point);
+            break;
+        case DrawCommand::Op::Rectangle:
+            c.rect = place.mapRect(c.rect.normalized().translated(origin));
+            break;
+        case DrawCommand::Op::LineStyle:
+            c.width *= sizeScale;
+            break;
+        case DrawCommand::Op::Text:
+            c.point = place.map(origin + c.point);
+            c.style.size *= sizeScale;
+            c.style.box *= sizeScale;
+            break;
+        default:
+            break;
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return out;
+}
+
+PainterSurface::PainterSurface(QPainter &painter, const QTransform &place, double sizeScale)
+    : m_painter(painter), m_place(place), m_sizeScale(sizeScale)
+{
+}
+
+PainterSurface::~PainterSurface()
+{
+    flush();
+}
+
+void PainterSurface::clear()
+{
+    // Nothing painted can be taken back: clearing forgets what is not painted yet.
+    const QPointF origin = m_recording.origin();
+    m_recording = RecordingSurface();
+    m_recording.setOrigin(origin);
+    m_recording.clear();
+}
+
+void PainterSurface::flush()
+{
+    if (m_recording.commands().empty())
+        return;
+    paintDrawing(m_painter, placedDrawing(m_recording.drawing(), m_place, m_sizeScale));
+    const QPointF origin = m_recording.origin();
+    m_recording = RecordingSurface();
+    m_recording.setOrigin(origin);
+}
+
 // --- PaintedSurface
 
 PaintedSurface::PaintedSurface(QQuickItem *parent) : QQuickPaintedItem(parent)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Vector drawing for the reports: the charts issue drawing commands to a DrawingSurface;
-// a RecordingSurface keeps them as a Drawing, and a PaintedSurface shows a Drawing on screen.
+// a RecordingSurface keeps them as a Drawing, a PaintedSurface shows a Drawing on screen, and a
+// PainterSurface paints them onto any QPainter (a PDF page, a printer, an image).
 // Coordinates are design units.
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -104,6 +106,42 @@ private:
 // Replays a drawing with QPainter, translated by the drawing's origin. Commands with a
 // coordinate that is not a finite number are skipped.
 void paintDrawing(QPainter &painter, const Drawing &drawing);
+
+// Paints straight onto a QPainter. `place` maps design units onto the painter's coordinates and may
+// stretch one direction more than the other (a chart made to fit a page's column); line widths and
+// text sizes are not stretched but multiplied by `sizeScale`, so that lines keep their look and
+// text stays upright. What is drawn reaches the painter at the latest when the surface goes.
+class PainterSurface final : public DrawingSurface {
+public:
+    PainterSurface(QPainter &painter, const QTransform &place, double sizeScale);
+    ~PainterSurface() override;
+
+    void setOrigin(QPointF origin) override { m_recording.setOrigin(origin); }
+    void clear() override;
+    void lineStyle(double width, const QColor &colour) override { m_recording.lineStyle(width, colour); }
+    void beginFill(const QColor &colour) override { m_recording.beginFill(colour); }
+    void moveTo(QPointF p) override { m_recording.moveTo(p); }
+    void lineTo(QPointF p) override { m_recording.lineTo(p); }
+    void endFill() override { m_recording.endFill(); }
+    void rectangle(const QRectF &rect, const QColor &fill) override { m_recording.rectangle(rect, fill); }
+    void text(QPointF topLeft, const QString &text, const TextStyle &style) override
+    {
+        m_recording.text(topLeft, text, style);
+    }
+
+    // Paints what was drawn since the last flush.
+    void flush();
+
+private:
+    QPainter &m_painter;
+    QTransform m_place;
+    double m_sizeScale;
+    RecordingSurface m_recording;
+};
+
+// A drawing in design units as it stands on a painter through `place`, widths and text sizes
+// multiplied by `sizeScale` (what a PainterSurface paints).
+Drawing placedDrawing(const Drawing &drawing, const QTransform &place, double sizeScale);
 
 // A drawing surface that QML places: it paints the Drawing it is given, clipped to its own
 // bounds. The charts draw into a RecordingSurface; its drawing() is set here.

@@ -41,6 +41,9 @@ std::optional<int> NewDiaryPage::nextDiaryNumber()
     int highest = m_app.state.diaryNumber;
     for (const SettingRow &row : m_app.db().startDateRows())
         highest = std::max(highest, row.diaryNumber);
+    // Day records or settings rows of a diary without a start date count too.
+    if (const auto used = m_app.db().highestDiaryNumber())
+        highest = int(std::clamp<qint64>(*used, highest, std::numeric_limits<int>::max()));
     if (highest == std::numeric_limits<int>::max())
         return std::nullopt;
     return highest + 1;

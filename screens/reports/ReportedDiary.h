@@ -25,7 +25,9 @@ class VayloDiary;
 // place: a day number in the millions would make them too large to build.
 inline constexpr int kLongestDiaryDays = 4 * 7;
 
-// The eight reports, by the names the screen keeps in currentReport and previousReport.
+// The eight reports the screen has always had, by the names the screen keeps in currentReport and
+// previousReport. Each is a unit of the report table (ReportUnits.h), where any further report
+// needs no name here.
 enum class Report { Grid, ActivityPie, SymptomPie, ActivityBar, SymptomLine, EnergyPie, ActivityLine, Comments };
 
 inline constexpr Report allReports[] = {Report::Grid,        Report::ActivityPie, Report::SymptomPie,
@@ -39,12 +41,13 @@ std::optional<Report> reportFromName(const QString &name);
 QString reportButtonElement(Report report);
 QString reportButtonLabel(Report report);
 
-// What the title block says for each report: its main title and the explanation under it.
+// What the title block says: the grid's title ("Reports", or "Archive") and what comes before
+// each chart's own name ("Archive " in the archive). Each report gives its title and explanation
+// from these.
 struct ReportTitles {
-    QString grid, activityPie, symptomPie, activityBar, symptomLine, energyPie, activityLine, comments;
-    QString gridExplanation;
+    QString gridTitle;
+    QString chartPrefix;
     QString chartExplanation = QStringLiteral(" ");
-    QString commentsExplanation;
 
     QString title(Report report) const;
     QString explanation(Report report) const;
@@ -75,6 +78,8 @@ struct ReportedDiary {
     bool symptomLegend = true;           // names and colour boxes under the symptom lines
     bool activityLineKey = true;         // activityLabel and exhaustionLabel with the activity line chart
     std::optional<ReportBadges> badges;  // shown exactly while the grid is
+    // The user's estimate as the current diary holds it now; nullopt: the diary's stored one.
+    std::optional<int> estimatedBaseline;
     // The report name the screen starts from; "archive" belongs to no report, so the first grid
     // removes nothing.
     QString initialReport = QStringLiteral("grid");

@@ -2,6 +2,7 @@
 
 #include "app/ScreenController.h"
 #include "platform/DrawingSurface.h"
+#include "screens/reports/ReportUnit.h"
 #include "screens/reports/ReportedDiary.h"
 #include "screens/reports/charts/ActivityCharts.h"
 #include "screens/reports/charts/ActivityGrid.h"
@@ -21,8 +22,10 @@
 namespace vaylo {
 
 // The reports screen: one report at a time beside the column of report buttons, the activity
-// grid on entry, the two exports. The same controller shows the current diary (the reports item
-// of the menu) and an archived diary (the archive): only the ReportedDiary differs.
+// grid on entry, the three exports. The same controller shows the current diary (the reports item
+// of the menu) and an archived diary (the archive): only the ReportedDiary differs. The reports
+// themselves are the units of the report table; the screen switches between them and sets the
+// titles.
 //
 // What is on screen is a list of element names (shownElements): each report adds its elements
 // when it is drawn and differentReport takes them away again, so exactly one report is shown.
@@ -46,6 +49,12 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(vaylo::Drawing pieDrawing READ pieDrawing NOTIFY changed)
     Q_PROPERTY(vaylo::Drawing barDrawing READ barDrawing NOTIFY changed)
     Q_PROPERTY(vaylo::Drawing lineDrawing READ lineDrawing NOTIFY changed)
+    // A report that needs no surface of its own draws on this one, at reportArea.
+    Q_PROPERTY(vaylo::Drawing reportDrawing READ reportDrawing NOTIFY changed)
+    Q_PROPERTY(QRectF reportArea READ reportArea NOTIFY changed)
+    // The report buttons in their column: {name (the element), text, report}, for the reports
+    // the diary offers.
+    Q_PROPERTY(QVariantList reportButtons READ reportButtons CONSTANT)
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
     Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
@@ -83,7 +92,8 @@ public:
 
     // The report buttons. Each switches the report (previousReport, currentReport,
     // differentReport, the titles) and draws its report from fresh data. They do nothing while a
-    // pop-up is open.
+    // pop-up is open. showReport takes the report's name; the others are its buttons by name.
+    Q_INVOKABLE void showReport(const QString &report);
     Q_INVOKABLE void initGrid();
     Q_INVOKABLE void activityPieChartButtonPressed();
     Q_INVOKABLE void symptomPieChartButtonPressed();
@@ -94,9 +104,11 @@ public:
     Q_INVOKABLE void commentsPressed();
     // A comment date button, by its place in dateButtons: the comment in a pop-up with "Done".
     Q_INVOKABLE void dateButtonPressed(int index);
-    // The exports: the e-mail confirmation, and the picture of the screen.
+    // The exports: the e-mail confirmation, the picture of the screen, and the clinic report (a
+    // PDF in the documents folder, opened in the system's viewer, its place told in a pop-up).
     Q_INVOKABLE void emailAllPressed();
     Q_INVOKABLE void downloadReportPressed();
+    Q_INVOKABLE void clinicReportPressed();
 
     // Removes what the report named by previousReport put on the screen.
     void differentReport();
@@ -112,18 +124,21 @@ public:
     QString reportsAdditional() const { return m_additional; }
     QString titleDate() const { return m_diary.titleDate; }
     bool energyButtonShown() const { return m_diary.energyButton; }
-    Drawing gridDrawing() const { return m_gridDrawing; }
-    Drawing activityPieDrawing() const { return m_activityPieDrawing; }
-    Drawing pieDrawing() const { return m_pieDrawing; }
-    Drawing barDrawing() const { return m_barDrawing; }
-    Drawing lineDrawing() const { return m_lineDrawing; }
+    Drawing gridDrawing() const { return drawingOn(QStringLiteral("activityGridHolder")); }
+    Drawing activityPieDrawing() const { return drawingOn(QStringLiteral("activityPieSurface")); }
+    Drawing pieDrawing() const { return drawingOn(QStringLiteral("pieSurface")); }
+    Drawing barDrawing() const { return drawingOn(QStringLiteral("acExBarHolder")); }
+    Drawing lineDrawing() const { return drawingOn(QStringLiteral("symptomLineGraphHolder")); }
+    Drawing reportDrawing() const { return drawingOn(QStringLiteral("reportSurface")); }
+    QRectF reportArea() const { return m_report.area; }
+    QVariantList reportButtons() const;
     double gridHeight() const;
-    double chartWidth() const { return m_chartWidth; }
-    QVariantList pieLabels() const { return m_pieLabels; }
+    double chartWidth() const { return m_report.chartWidth; }
+    QVariantList pieLabels() const { return m_report.pieLabels; }
     // The day numbers drawn along the bottom of the chart on show: {x (their centre), y, text}.
-    QVariantList axisLabels() const { return m_axisLabels; }
-    QVariantList dateButtons() const { return m_dateButtons; }
-    QString chartText() const { return m_chartText; }
+    QVariantList axisLabels() const { return m_report.axisLabels; }
+    QVariantList dateButtons() const { return m_report.dateButtons; }
+    QString chartText() const { return m_report.text.join(u'\n'); }
     QString estimatedBadgeState() const;
     QString estimatedBadgePercent() const;
     QString calculatedBadgeState() const;
@@ -133,48 +148,43 @@ public:
     double lineBaseLine() const { return charts::kLineOrigin.y(); }
     double chartLeft() const { return charts::kLineOrigin.x(); }
     double lineContainerTop() const { return kLineContainerTop; }
-    static QRectF pieArea();
+    static QRectF pieArea() { return vaylo::pieArea(); }
     QRectF barArea() const;
     QRectF lineArea() const;
 
-    // What was drawn last, for tests and text alternatives.
+    // What was drawn last, for tests and text alternatives: empty when another report is shown.
     const ReportedDiary &diary() const { return m_diary; }
     // The last day the grid and the day-by-day charts give a place to.
-    int lastChartDay() const;
-    const charts::ActivityGrid &grid() const { return m_grid; }
-    const charts::PieChart &pieChart() const { return m_pie; }
-    const charts::BarChart &barChart() const { return m_bars; }
-    const charts::ActivityLineChart &activityLineChart() const { return m_activityLine; }
-    const charts::SymptomLineChart &symptomLineChart() const { return m_symptomLine; }
-    const std::vector<DayComment> &comments() const { return m_comments; }
+    int lastChartDay() const { return source().lastChartDay(); }
+    const charts::ActivityGrid &grid() const;
+    const charts::PieChart &pieChart() const;
+    const charts::BarChart &barChart() const;
+    const charts::ActivityLineChart &activityLineChart() const;
+    const charts::SymptomLineChart &symptomLineChart() const;
+    const std::vector<DayComment> &comments() const;
+    // Where the last clinic report was written; empty before the first or when it failed.
+    QString lastClinicReport() const { return m_lastClinicReport; }
 
     // The report area beside the buttons, in screen units; charts wider than it scroll.
-    static constexpr double kReportAreaWidth = 1550;
+    static constexpr double kReportAreaWidth = vaylo::kReportAreaWidth;
     // The line container stands this far above the screen's top, so that a legend of sixteen
     // symptoms (four rows) stays clear of the menu bar.
     static constexpr double kLineContainerTop = -70;
-    // Legend entries per row under the symptom lines: five keep a row inside the report area.
-    static constexpr int kLegendPerRow = 5;
-    // The comment date buttons: three to a row.
-    static constexpr double kDateButtonColumnStep = 506;
-    static constexpr double kDateButtonRowStep = 108;
 
 signals:
     void changed();
 
 private:
+    ReportSource source() const { return ReportSource{m_app, m_diary}; }
     void initGridNow();
     void selectRecord();
-    void switchReport(Report report);
-    void removeReport(const QString &name);
+    void switchReport(const ReportUnit &unit);
+    void showUnit(const ReportUnit &unit);
     void show(const QString &element);
     void hide(const QString &element);
-    void drawPie(Drawing &target, const QString &surfaceElement, const std::vector<charts::PieItem> &items);
-    void drawActivityBar();
-    void drawActivityLine();
-    void drawSymptomLine();
-    void dayLabel(RecordingSurface &surface, double centreX, double baseLine, const QString &text);
-    std::vector<charts::DayData> chartDays();
+    Drawing drawingOn(const QString &surface) const;
+    template <typename T>
+    const T &shownData() const;
     void confirmPressed();
     void onSave(bool ok);
     void showPicturePopup(const QString &message, bool done);
@@ -189,16 +199,8 @@ private:
     QStringList m_shown;
     QString m_mainTitle;
     QString m_additional;
-    Drawing m_gridDrawing, m_activityPieDrawing, m_pieDrawing, m_barDrawing, m_lineDrawing;
-    double m_chartWidth = kReportAreaWidth;
-    QVariantList m_pieLabels, m_axisLabels, m_dateButtons;
-    QString m_chartText;
-    charts::ActivityGrid m_grid;
-    charts::PieChart m_pie;
-    charts::BarChart m_bars;
-    charts::ActivityLineChart m_activityLine;
-    charts::SymptomLineChart m_symptomLine;
-    std::vector<DayComment> m_comments;
+    ShownReport m_report;   // the report on show
+    QString m_lastClinicReport;
 };
 
 } // namespace vaylo

@@ -353,59 +353,43 @@ Item {
         }
     }
 
-    // --- the report buttons and the two exports
+    // --- a report without a surface of its own
+    KeptLoader {
+        wanted: root.shown("reportSurface")
+        sourceComponent: Component {
+            PaintedSurface {
+                objectName: "reportSurface"
+                textureSize: root.textureFor(width, height)
+                x: root.controller.reportArea.x
+                y: root.controller.reportArea.y
+                width: Math.max(1, root.controller.reportArea.width)
+                height: Math.max(1, root.controller.reportArea.height)
+                drawing: root.controller.reportDrawing
+                Accessible.role: Accessible.Graphic
+                Accessible.name: root.controller.mainTitle
+                Accessible.description: root.controller.chartText
+            }
+        }
+    }
+
+    // --- the report buttons, one for each report the diary offers, and the three exports, below
+    // the title block's date; sized so that a ninth report still clears the menu bar
     Column {
         x: 1580
         y: 150
-        spacing: 16
+        spacing: 8
 
-        ActivityGridButton {
-            objectName: "activityGridButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "grid"
-            onPressed: root.controller.initGrid()
-        }
-        ActivityPieChartButton {
-            objectName: "activityPieChartButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "activityPie"
-            onPressed: root.controller.activityPieChartButtonPressed()
-        }
-        SymptomPieChartButton {
-            objectName: "symptomPieChartButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "symptomPie"
-            onPressed: root.controller.symptomPieChartButtonPressed()
-        }
-        EnergyPieButton {
-            objectName: "energyPieButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "energyPie"
-            onPressed: root.controller.energyPieChartButtonPressed()
-        }
-        ActivityExhaustionBarChartButton {
-            objectName: "activityExhaustionBarChartButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "activityBar"
-            onPressed: root.controller.activityBarChartButtonPressed()
-        }
-        ActivityLineChartButton {
-            objectName: "activityLineChartButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "activityLine"
-            onPressed: root.controller.activityLineChartButtonPressed()
-        }
-        SymptomLineChartButton {
-            objectName: "symptomLineChartButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "symptomLine"
-            onPressed: root.controller.symptomLineChartButtonPressed()
-        }
-        CommentsButton {
-            objectName: "commentsButton"
-            visible: root.shown(objectName)
-            selected: root.controller.currentReport === "comments"
-            onPressed: root.controller.commentsPressed()
+        Repeater {
+            model: root.controller.reportButtons
+            ReportButtonBase {
+                required property var modelData
+                objectName: modelData.name
+                text: modelData.text
+                height: 90
+                visible: root.shown(objectName)
+                selected: root.controller.currentReport === modelData.report
+                onPressed: root.controller.showReport(modelData.report)
+            }
         }
         Item {
             width: 1
@@ -413,13 +397,21 @@ Item {
         }
         DownloadButton {
             objectName: "downloadButton"
+            height: 88
             visible: root.shown(objectName)
             onPressed: root.controller.downloadReportPressed()
         }
         EmailButton {
             objectName: "emailButton"
+            height: 88
             visible: root.shown(objectName)
             onPressed: root.controller.emailAllPressed()
+        }
+        ClinicReportButton {
+            objectName: "clinicReportButton"
+            height: 88
+            visible: root.shown(objectName)
+            onPressed: root.controller.clinicReportPressed()
         }
     }
 }

@@ -3,6 +3,9 @@
 #include "app/VayloDiary.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <QDir>
 #include <QVariantMap>
 
 namespace vaylo {
@@ -62,8 +65,12 @@ void BackupsScreen::reload()
         // device's own backups of its empty start would only hide the file brought along.
         if (!m_hasDiary && b.diaries == 0)
             continue;
-        m_buttons.push_back({b.file, b.createdAt, labelFor(b.createdAt), holdsText(b.diaries, b.daysRecorded),
-                             whenText(b.createdAt), y});
+        // A file in the documents folder says so, so that it is told apart from the app's own copy
+        // made in the same minute.
+        const bool inDocuments = QFileInfo(b.file).absolutePath() == QDir(m_app.paths().documentsFolder()).absolutePath();
+        const QString holds = holdsText(b.diaries, b.daysRecorded) +
+                              (inDocuments ? QStringLiteral(", a file in your documents") : QString());
+        m_buttons.push_back({b.file, b.createdAt, labelFor(b.createdAt), holds, whenText(b.createdAt), y});
         y += kButtonHeight + kRowGap;
     }
     emit changed();

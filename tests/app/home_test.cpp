@@ -198,7 +198,7 @@ TEST_F(HomeOnANewDevice, RestoreBackupContinuesTheDiaryWithEveryDayOfEveryDiary)
     backups = screen<BackupsScreen>();
     ASSERT_EQ(backups->buttons().size(), 1u);
     EXPECT_EQ(backups->buttons()[0].label, "Backup of 5 April 2024, 20:15");
-    EXPECT_EQ(backups->buttons()[0].holds, "2 diaries, 5 days recorded");
+    EXPECT_EQ(backups->buttons()[0].holds, "2 diaries, 5 days recorded, a file in your documents");
     backups->backupPressed(0);
     app->popups().firstPressed();
     flushDeletes();

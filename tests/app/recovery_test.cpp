@@ -205,3 +205,22 @@ TEST_F(Recovery, TheSetUpWizardNeverGivesANewDiaryANumberTheDatabaseUses)
 
 } // namespace
 } // namespace vaylo::test
+
+namespace vaylo::test {
+namespace {
+
+TEST_F(Recovery, ANewDiaryNeverTakesTheNumberOfDayRecordsWithoutASetUp)
+{
+    DiarySetup first;
+    seedDiary(first);
+    seedDay(7, 1, segments(16, "sleep", "low"));   // left by a damaged file: no settings rows
+    start();
+    app->newDiaryPage();
+    flushDeletes();
+    screen<NewDiaryPage>()->newDiaryPressed();
+    flushDeletes();
+    EXPECT_EQ(app->state.diaryNumber, 8);
+}
+
+} // namespace
+} // namespace vaylo::test

@@ -140,6 +140,53 @@ TEST(PaintDrawing, TextIsSetInItsBox)
     EXPECT_EQ(outside, 0);
 }
 
+// What the clinic report's pages get: the chart stretched to its place, its lines and text not.
+TEST(PainterSurface, PlacesTheDrawingStretchedButKeepsLineWidthsToTheirScale)
+{
+    QImage image(QSize(300, 200), QImage::Format_ARGB32);
+    image.fill(kBackground);
+    {
+        QPainter painter(&image);
+        QTransform place;
+        place.translate(20, 10);
+        place.scale(3, 1);   // three times wider, as high
+        PainterSurface surface(painter, place, 2);
+        surface.clear();
+        surface.setOrigin(QPointF(10, 0));
+        surface.rectangle(QRectF(0, 0, 20, 40), Qt::green);   // x 50..110, y 10..50
+        surface.lineStyle(5, Qt::blue);                       // 10 wide on the page, whatever the stretch
+        surface.moveTo(QPointF(40, 60));                       // x 170, y 70 ..
+        surface.lineTo(QPointF(40, 160));                      // .. y 170
+    }
+    EXPECT_EQ(image.pixelColor(52, 12), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(108, 48), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(112, 30), kBackground);
+    EXPECT_EQ(image.pixelColor(47, 30), kBackground);
+    // The vertical line: 10 wide about x 170, not 30.
+    EXPECT_EQ(image.pixelColor(166, 120), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(174, 120), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(178, 120), kBackground);
+    EXPECT_EQ(image.pixelColor(162, 120), kBackground);
+}
+
+// Nothing reaches the painter twice, and what clear drops never reaches it.
+TEST(PainterSurface, FlushPaintsOnceAndClearDropsWhatIsNotPaintedYet)
+{
+    QImage image(QSize(100, 100), QImage::Format_ARGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    PainterSurface surface(painter, QTransform(), 1);
+    surface.rectangle(QRectF(0, 0, 10, 10), Qt::red);
+    surface.clear();
+    surface.rectangle(QRectF(20, 0, 10, 10), QColor(0, 0, 255, 128));
+    surface.flush();
+    surface.flush();
+    painter.end();
+    EXPECT_EQ(image.pixelColor(5, 5), kBackground);
+    const QColor once = image.pixelColor(25, 5);
+    EXPECT_NEAR(once.blue(), (255 + kBackground.blue()) / 2, 2);
+}
+
 TEST(PaintedSurface, QmlPlacesItAndItPaintsTheDrawingBoundToIt)
 {
     qml_register_types_VayloDiary();

@@ -22,7 +22,8 @@ namespace {
 const QSet<QString> kFrame = {"reportsTitle", "archiveTitle2", "activityGridHolder",
                               "activityGridButton", "activityPieChartButton", "symptomPieChartButton",
                               "activityExhaustionBarChartButton", "symptomLineChartButton", "energyPieButton",
-                              "activityLineChartButton", "commentsButton", "downloadButton", "emailButton"};
+                              "activityLineChartButton", "commentsButton", "downloadButton", "emailButton",
+                              "clinicReportButton"};
 
 // The elements each report adds to the frame.
 QSet<QString> reportElements(const QString &report)
@@ -141,12 +142,13 @@ TEST_F(Reports, EntryShowsTheGridTitlesAndButtonsInTheirOrder)
         EXPECT_FALSE(r->noData());
         EXPECT_EQ(r->currentReport(), "grid");
         EXPECT_EQ(r->previousReport(), "grid");
-        QStringList order{"activityGridHolder", "reportsTitle", "activityPieChartButton", "symptomPieChartButton",
-                          "activityExhaustionBarChartButton", "symptomLineChartButton", "commentsButton",
-                          "activityGridButton"};
+        // The report buttons in their column's order, then the exports.
+        QStringList order{"activityGridHolder", "reportsTitle", "activityGridButton", "activityPieChartButton",
+                          "symptomPieChartButton"};
         if (energy)
             order << "energyPieButton";
-        order << "activityLineChartButton" << "downloadButton" << "emailButton";
+        order << "activityExhaustionBarChartButton" << "activityLineChartButton" << "symptomLineChartButton"
+              << "commentsButton" << "downloadButton" << "emailButton" << "clinicReportButton";
         EXPECT_EQ(r->shownElements(), order);
         EXPECT_EQ(r->energyButtonShown(), energy);
         EXPECT_EQ(r->mainTitle(), "Reports");

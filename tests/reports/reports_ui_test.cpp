@@ -311,3 +311,36 @@ TEST_F(ReportsUi, PieWithNothingToShowAndALongComment)
     shot("comment-long");
     ASSERT_TRUE(ui->tapItem(done));
 }
+
+// The clinic report's button beside the other exports, named for a screen reader, pressed by its
+// action as by a tap: the report opens and the pop-up with the arrow says where it is.
+TEST_F(ReportsUi, ClinicReportButtonWritesTheReportAndTellsWhere)
+{
+    richDiary();
+    launch();
+    openReports();
+    shot("with-clinic-button");
+    QQuickItem *button = ui->find("clinicReportButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(ui->isShown("clinicReportButton"));
+    QAccessibleInterface *a = accessible(button);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "Clinic report");
+    // Inside the screen, clear of the menu bar, below the other two exports.
+    const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QQuickItem *email = ui->find("emailButton");
+    EXPECT_GE(box.top(), email->mapRectToScene(QRectF(0, 0, email->width(), email->height())).bottom());
+    EXPECT_LE(box.bottom(), diary->window()->height() * (1536.0 - 136) / 1536);
+
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui->settle();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_TRUE(QFile::exists(launcher.opened[0].toLocalFile()));
+    ASSERT_TRUE(ui->isShown("popupText"));
+    ASSERT_TRUE(ui->isShown("next_page"));
+    shot("clinic-report-saved");
+    ASSERT_TRUE(ui->tap("next_page"));
+    EXPECT_FALSE(ui->isShown("popupText"));
+}

@@ -1,5 +1,8 @@
 #include "screens/reports/charts/ActivityGrid.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 namespace vaylo::charts {
 
 int LevelCounters::count(Level level) const
@@ -63,15 +66,52 @@ TextStyle gridDateStyle()
     return s;
 }
 
-void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid)
+QString levelLetter(Level level)
+{
+    return level == Level::None ? QString() : levelLabel(level).left(1);
+}
+
+QColor levelLetterColour(Level level)
+{
+    // Light letters on the two dark levels, dark ones on the rest.
+    return level == Level::Sleep || level == Level::High ? QColor(Qt::white) : QColor(0x1f, 0x1f, 0x1f);
+}
+
+void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool levelLetters)
 {
     surface.clear();
     surface.setOrigin(QPointF(kGridDateOffset, 0));
     for (int j = 0; j < int(grid.reportActivities.size()); ++j)
         surface.rectangle(QRectF(gridCellPosition(j), kGridCellSize), levelColour(grid.reportActivities[j]));
     const TextStyle style = gridDateStyle();
-    for (const GridDateLabel &label : grid.dateLabels)
+    if (!levelLetters) {
+        for (const GridDateLabel &label : grid.dateLabels)
+            surface.text(label.position, label.text, style);
+        return;
+    }
+    // Line by line, its date and then its letters: the order the grid is read in.
+    TextStyle letter;
+    letter.size = 17;
+    letter.wordWrap = false;
+    letter.box = kGridCellSize;
+    QFont font(letter.family);
+    font.setPixelSize(int(letter.size));
+    const QFontMetricsF metrics(font);
+    for (int line = 0; line < grid.lineCount(); ++line) {
+        const GridDateLabel &label = grid.dateLabels[std::size_t(line)];
         surface.text(label.position, label.text, style);
+        for (int j = line * kSegmentsPerDay; j < (line + 1) * kSegmentsPerDay && j < int(grid.reportActivities.size()); ++j) {
+            const Level l = grid.reportActivities[std::size_t(j)];
+            const QString text = levelLetter(l);
+            if (text.isEmpty())
+                continue;
+            letter.colour = levelLetterColour(l);
+            const QPointF at = gridCellPosition(j)
+                + QPointF((kGridCellSize.width() - metrics.horizontalAdvance(text)) / 2,
+                          (kGridCellSize.height() - metrics.height()) / 2);
+            surface.text(at, text, letter);
+        }
+    }
 }
 
 QStringList activityGridText(const ActivityGrid &grid)

@@ -60,8 +60,13 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
 
 // Draws the cells as filled rectangles and the date labels as text. The drawing's origin is the
 // grid container's (0, 0), placed kGridDateOffset units in from the surface's left edge so that
-// the labels stay on the surface.
-void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid);
+// the labels stay on the surface. With `levelLetters` each cell also carries its level's first
+// letter ("S", "R", "L", "M", "H"), so that the grid still reads printed in grey.
+void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool levelLetters = false);
+
+// The letter a cell of the level carries, empty for "none", and the colour it is set in on its cell.
+QString levelLetter(Level level);
+QColor levelLetterColour(Level level);
 
 TextStyle gridDateStyle();
 

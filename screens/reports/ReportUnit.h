@@ -1,0 +1,115 @@
+#pragma once
+
+// A report is a unit: from the diary reported on it gives its button, its titles, its drawing
+// with its text alternative for the reports screen, and what it adds to the clinic report. One
+// table (ReportUnits.h) lists the units; the reports screen switches between them and the clinic
+// report lays them out on pages.
+
+#include "platform/DrawingSurface.h"
+#include "screens/reports/ReportedDiary.h"
+#include "screens/reports/charts/ChartData.h"
+#include "screens/reports/charts/PieChart.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vaylo {
+
+class DiaryDatabase;
+class VayloDiary;
+class ClinicDocument;
+
+// The report area beside the buttons, in screen units; charts wider than it scroll.
+inline constexpr double kReportAreaWidth = 1550;
+
+// What a report reads: the diary reported on, through the app's database. Reading may throw
+// StorageError.
+struct ReportSource {
+    VayloDiary &app;
+    const ReportedDiary &diary;
+
+    DiaryDatabase &db() const;
+    // The last day the grid and the day-by-day charts give a place to: every day up to the grid's
+    // last line; a record beyond both that and the end of the longest diary (a damaged file, a
+    // day in the millions) is left out.
+    int lastChartDay() const;
+    // Each day record's segments alone, in day order, up to lastChartDay.
+    std::vector<charts::DayData> segmentDays() const;
+    // Each day record's segments and scores from one statement, so that a day's rating and
+    // scores come from the same row, up to lastChartDay.
+    std::vector<charts::DayData> chartDays() const;
+};
+
+// A report as the screen shows it. A report with no element of its own in the view draws on
+// "reportSurface", which the view places at `area` (screen units).
+struct ShownReport {
+    QString surface;               // the element that paints `drawing`; empty: none
+    Drawing drawing;               // the surface's drawing, from the surface's top-left corner
+    QRectF area;                   // where the surface stands in its container, in design units
+    QStringList elements;          // the elements shown with it (backgrounds, keys, containers)
+    QStringList text;              // its text alternative, one entry a line
+    QVariantList pieLabels;        // {x, y, text}: labels over the pie, in screen units
+    QVariantList axisLabels;       // {x (the centre), y, text}: day numbers under a chart
+    QVariantList dateButtons;      // {name, text, x, y}: the comments' date buttons
+    double chartWidth = kReportAreaWidth;
+    // What the drawing was made from (charts::ActivityGrid, charts::PieChart, ... or the
+    // comments), for the screen's controls and its tests.
+    std::any data;
+};
+
+class ReportUnit {
+public:
+    virtual ~ReportUnit() = default;
+
+    // The report's name, as currentReport says it ("grid").
+    virtual QString name() const = 0;
+    // Its button: the element name and what it says (and a screen reader with it).
+    virtual QString buttonElement() const = 0;
+    virtual QString buttonLabel() const = 0;
+    // Whether the diary offers it (a button shown, a press that does something).
+    virtual bool offered(const ReportedDiary &) const { return true; }
+    // The title block while it is shown.
+    virtual QString title(const ReportTitles &titles) const { return titles.chartPrefix + buttonLabel(); }
+    virtual QString explanation(const ReportTitles &titles) const { return titles.chartExplanation; }
+
+    // Reads its data afresh and draws it. May throw StorageError.
+    virtual ShownReport show(const ReportSource &source) const = 0;
+
+    // What it adds to the clinic report: to the summary on its first page, and to the pages after
+    // it. Nothing by default. May throw StorageError.
+    virtual void printSummary(ClinicDocument &, const ReportSource &) const {}
+    virtual void printPages(ClinicDocument &, const ReportSource &) const {}
+};
+
+// --- what the units share
+
+// The label of a day number under a chart, centred under `centreX`, drawn with the chart (they
+// depend on the days, the background around them does not); the label for the view is added to
+// `labels`.
+void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text);
+
+// Where the pies' surfaces stand on the screen: round the pie, its outline included.
+QRectF pieArea();
+// A pie of the reports on the surface `surface`: its wedges drawn, its labels for the view set
+// clear of each other, or "nothing to show" when the items add up to nothing.
+ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> &items);
+
+// Where the two line charts' surface stands in its container, for a chart `chartWidth` wide:
+// from the legend's left edge, from just above the 10 line to below the last legend row.
+QRectF lineChartArea(double chartWidth);
+
+// {x, y, text}, as the view places labels.
+QVariantMap placedLabel(double x, double y, const QString &text);
+
+// The date of a day of the diary in words: "Tuesday 5 March 2024"; "Day 3" when the start date
+// is not known.
+QString longDayDate(const QDate &startDate, int day);
+
+} // namespace vaylo
