@@ -129,7 +129,12 @@ bool DiaryApplication::start()
     m_app->setViewHost(m_host.get());
     m_app->setScreenCapture(new WindowCapture(w));
     m_readAhead.clear();
-    m_app->beginDailyBackup();
+    // The day's backup copies the database on a worker thread: it begins once the first frame is
+    // out, so that it never competes with it.
+    m_firstFrame = QObject::connect(w, &QQuickWindow::frameSwapped, m_app.get(), [this] {
+        QObject::disconnect(m_firstFrame);
+        m_app->beginDailyBackup();
+    }, Qt::QueuedConnection);
     return true;
 }
 

@@ -27,7 +27,8 @@ public:
     explicit DiaryApplication(Options options);
     ~DiaryApplication();
 
-    // Loads the window and runs start-up. False when the window's QML did not load.
+    // Loads the window and runs start-up; the day's backup begins once the first frame is out.
+    // False when the window's QML did not load.
     bool start();
 
     VayloDiary &app() { return *m_app; }
@@ -53,6 +54,7 @@ private:
     std::vector<std::unique_ptr<QQmlComponent>> m_readAhead;   // QML being read on the loader thread
     std::unique_ptr<VayloDiary> m_app;
     std::unique_ptr<QmlViewHost> m_host;
+    QMetaObject::Connection m_firstFrame;
 };
 
 } // namespace vaylo
