@@ -6,6 +6,8 @@
 //
 //   scale_bench [repeats]          the table
 //   scale_bench --child FOLDER R   one history, prints "startup archive reports export peakKiB"
+//   scale_bench --seed FOLDER N    fills FOLDER with N archived diaries and a current one (to
+//                                  profile one history by itself: --child FOLDER R)
 //   scale_bench --bare             a bare window, prints "startup peakKiB"
 
 #include "app/DiaryApplication.h"
@@ -129,11 +131,22 @@ int main(int argc, char **argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // As in reports_bench: an update request is served at once rather than after the platform's
+    // idle time (5 ms), so that entering a screen is measured by the work it takes, not by a
+    // timer. First frames come from the window being shown and wait for no request.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (argc >= 2 && QByteArray(argv[1]) == "--bare")
         return bareChild(argc, argv, sinceStart);
     if (argc >= 4 && QByteArray(argv[1]) == "--child")
         return historyChild(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), sinceStart);
 
+    if (argc >= 4 && QByteArray(argv[1]) == "--seed") {
+        QGuiApplication core(argc, argv);
+        DiaryApplication::prepareProcess();
+        seedHistory(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt() + 1);
+        return 0;
+    }
     QGuiApplication core(argc, argv);
     DiaryApplication::prepareProcess();
     const int repeats = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
