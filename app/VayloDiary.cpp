@@ -23,6 +23,9 @@ VayloDiary::VayloDiary(Services services, QObject *parent)
 {
     // The menu's items depend on the screen shown.
     connect(this, &VayloDiary::screenChanged, &m_menu, &BottomMenu::changed);
+    // A daily backup copies the rows on a worker with the settings of the moment it began: the
+    // settings change only once it is done.
+    m_settings->setBeforeFlush([this] { m_backups->waitForDaily(); });
 }
 
 VayloDiary::~VayloDiary()

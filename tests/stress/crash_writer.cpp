@@ -208,16 +208,13 @@ private:
             &made, &refused);
     }
 
-    // Restores the back end refuses today, each of them leaving the diary as it was (the test
-    // checks that): the backup chosen was removed by the pruning of the backups made meanwhile
-    // (the daily one on the worker, the one of the state it replaces), or a rollback journal that
-    // is not hot, left by a crash, is taken for a database in use. Anything else ends the writer.
+    // The one restore the back end refuses while leaving the diary as it was (the test checks
+    // that): the backup chosen was removed meanwhile by the pruning of the daily backup on the
+    // worker. Anything else ends the writer.
     QString knownRefusal(const QString &file, const StorageError &e) const
     {
-        if (!QFileInfo::exists(file))
+        if (!QFileInfo::exists(file) && QString::fromUtf8(e.what()).contains(u"no longer on this device"))
             return QStringLiteral("pruned");
-        if (QString::fromUtf8(e.what()) == u"restore: the diary database is still in use")
-            return QStringLiteral("journal");
         return {};
     }
 
@@ -302,10 +299,6 @@ private:
     {
         menuTo(QStringLiteral("menu_settings"));
         SettingsPage &page = screen<SettingsPage>();
-        // A daily backup being made on the worker took the store's content when it started and
-        // copies the database later: a save in between would give it the old store with the new
-        // row. Until the settings page waits for it, the writer does.
-        m_app.backups().waitForDaily();
         // Another value than the one saved, so that the old and the new content tell apart.
         const bool energy = pick(2) == 0;
         int baseline = 10 * pick(11);
