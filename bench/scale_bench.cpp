@@ -76,7 +76,7 @@ int bareChild(int argc, char **argv, const QElapsedTimer &sinceStart)
     if (!w)
         return 1;
     waitForFrame(w);
-    std::printf("%lld %ld\n", static_cast<long long>(sinceStart.elapsed()), peakKiB());
+    std::printf("%.2f %ld\n", sinceStart.nsecsElapsed() / 1e6, peakKiB());
     return 0;
 }
 
@@ -89,7 +89,7 @@ int historyChild(int argc, char **argv, const QString &folder, int repeats, cons
     if (!diary.start())
         return 1;
     waitForFrame(diary.window());
-    const double startup = double(sinceStart.elapsed());
+    const double startup = sinceStart.nsecsElapsed() / 1e6;
     VayloDiary &app = diary.app();
 
     std::vector<double> archive, reports, exportMs;

@@ -2,7 +2,7 @@
 // process, alternating, and the peak memory of each. Prints a table with the ratio.
 //
 //   startup_bench [runs]                 the table (default 15 runs of each)
-//   startup_bench --child MODE [folder]  one start, prints "<ms> <peak KiB>"
+//   startup_bench --child MODE [folder]  one start, prints "<ms> <peak KiB>" (ms to 0.01)
 //   startup_bench --seed folder          fills folder with the four-week diary of a later start
 //                                        (to profile one start: --child later folder)
 // Modes: bare (a plain Qt Quick window), first (the diary's first start), later (a start with a
@@ -92,7 +92,7 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
     if (!window)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &qapp, [&] {
-        std::printf("%lld %ld\n", static_cast<long long>(sinceStart.elapsed()), peakKiB());
+        std::printf("%.2f %ld\n", sinceStart.nsecsElapsed() / 1e6, peakKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
