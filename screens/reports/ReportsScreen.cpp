@@ -159,6 +159,7 @@ void ReportsScreen::switchReport(const ReportUnit &unit)
 {
     m_previous = m_current;
     m_current = unit.name();
+    m_choice.reset();
     differentReport();
     m_mainTitle = unit.title(m_diary.titles);
     m_additional = unit.explanation(m_diary.titles);
@@ -272,6 +273,18 @@ void ReportsScreen::dateButtonPressed(int index)
     popup.firstButtonText = QStringLiteral("Done");
     popup.coverCloses = false;   // only "Done" closes it; the list stays as it was
     m_app.popups().show(std::move(popup));
+}
+
+void ReportsScreen::choicePressed(int index)
+{
+    const ReportUnit *unit = reportUnit(m_current);
+    if (m_app.popups().isOpen() || !unit || index < 0 || index >= m_report.choices.size())
+        return;
+    run([this, unit, index] {
+        m_choice = index;
+        showUnit(*unit);
+        emit changed();
+    });
 }
 
 // --- the clinic report

@@ -372,6 +372,23 @@ Item {
         }
     }
 
+    // --- the buttons with which a report chooses among its own views
+    Repeater {
+        model: root.controller.choiceButtons
+        SmallYellowButton {
+            required property var modelData
+            required property int index
+            objectName: modelData.name
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            text: modelData.text
+            state: modelData.selected ? "selected" : "deselected"
+            onPressed: root.controller.choicePressed(index)
+        }
+    }
+
     // --- the report buttons, one for each report the diary offers, and the three exports, below
     // the title block's date; sized so that a ninth report still clears the menu bar
     Column {

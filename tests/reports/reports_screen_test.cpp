@@ -22,8 +22,8 @@ namespace {
 const QSet<QString> kFrame = {"reportsTitle", "archiveTitle2", "activityGridHolder",
                               "activityGridButton", "activityPieChartButton", "symptomPieChartButton",
                               "activityExhaustionBarChartButton", "symptomLineChartButton", "energyPieButton",
-                              "activityLineChartButton", "commentsButton", "downloadButton", "emailButton",
-                              "clinicReportButton"};
+                              "activityLineChartButton", "exhaustionAfterActivityButton", "commentsButton",
+                              "downloadButton", "emailButton", "clinicReportButton"};
 
 // The elements each report adds to the frame.
 QSet<QString> reportElements(const QString &report)
@@ -42,6 +42,8 @@ QSet<QString> reportElements(const QString &report)
         return {"symptomLineGraphBG", "symptomLineGraphHolder", "activityLabel", "exhaustionLabel"};
     if (report == "comments")
         return {"labelsHolder2"};
+    if (report == "exhaustionAfterActivity")
+        return {"reportSurface"};
     return {"?"};
 }
 
@@ -55,6 +57,7 @@ void press(ReportsScreen &r, const QString &report)
     else if (report == "symptomLine") r.symptomLineChartButtonPressed();
     else if (report == "activityLine") r.activityLineChartButtonPressed();
     else if (report == "comments") r.commentsPressed();
+    else if (report == "exhaustionAfterActivity") r.showReport(report);
     else ADD_FAILURE() << report.toStdString();
 }
 
@@ -148,7 +151,7 @@ TEST_F(Reports, EntryShowsTheGridTitlesAndButtonsInTheirOrder)
         if (energy)
             order << "energyPieButton";
         order << "activityExhaustionBarChartButton" << "activityLineChartButton" << "symptomLineChartButton"
-              << "commentsButton" << "downloadButton" << "emailButton" << "clinicReportButton";
+              << "exhaustionAfterActivityButton" << "commentsButton" << "downloadButton" << "emailButton" << "clinicReportButton";
         EXPECT_EQ(r->shownElements(), order);
         EXPECT_EQ(r->energyButtonShown(), energy);
         EXPECT_EQ(r->mainTitle(), "Reports");
