@@ -283,10 +283,15 @@ TEST_F(Home, CalculatedBadgeIsAButtonInTheWindow)
     const QImage shot = ui.grab();
     if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
         shot.save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/home-baseline-explained.png");
-    QQuickItem *text = ui.find("popupText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(ui.textOf("popupText").contains("which rounds to 4: 40%.") ||
-                accessible(ui.find("popupText"))->text(QAccessible::Name).contains("40%"));
+    // The words are readable by a screen reader while the pop-up is open.
+    QQuickItem *loader = ui.find("popupText");
+    ASSERT_NE(loader, nullptr);
+    auto *words = loader->property("item").value<QQuickItem *>();
+    ASSERT_NE(words, nullptr);
+    QAccessibleInterface *said = accessible(words);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::StaticText);
+    EXPECT_TRUE(said->text(QAccessible::Name).endsWith("which rounds to 4: 40%."));
     ASSERT_TRUE(ui.tap("closeIcon"));
     EXPECT_FALSE(diary.app().popups().isOpen());
     // A screen reader's press opens it too.
