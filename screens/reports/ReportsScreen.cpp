@@ -1,5 +1,7 @@
 #include "screens/reports/ReportsScreen.h"
 
+#include "analysis/BaselineExplained.h"
+
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/Export.h"
@@ -284,6 +286,38 @@ void ReportsScreen::choicePressed(int index)
         m_choice = index;
         showUnit(*unit);
         emit changed();
+    });
+}
+
+void ReportsScreen::calculatedBadgePressed()
+{
+    if (m_app.popups().isOpen() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
+        return;
+    run([this] {
+        // The badge's own calculation, over the same records and settings as the archive's.
+        DiaryDatabase &db = m_app.db();
+        std::optional<int> estimate;
+        if (const auto stored = db.estimatedBaselineSetting(m_diary.diaryNumber))
+            estimate = encodings::parseInteger(*stored);
+        QString words;
+        if (!estimate) {
+            words = QStringLiteral("This diary has no estimated baseline stored, so no baseline could be worked out "
+                                   "from its records: it counts as 0%.");
+        } else {
+            BaselineInput in;
+            in.days = baselineDays(db.dayRecordsInStoredOrder(m_diary.diaryNumber));
+            in.sleepPerNight = m_diary.sleepPerNight;
+            in.estimatedBaseline = *estimate;
+            in.minimumDays = 1;
+            words = baselineExplanation(baselineFigures(in));
+        }
+        PopupLayer::Popup popup;
+        popup.titleElement = QStringLiteral("baselineExplainedTitle");
+        popup.textElement = QStringLiteral("popupText");
+        popup.message = words;
+        popup.controls = PopupLayer::Controls::Close;
+        popup.coverCloses = true;
+        m_app.popups().show(std::move(popup));
     });
 }
 

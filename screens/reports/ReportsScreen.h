@@ -109,6 +109,9 @@ public:
     // One of the report's own choice buttons, by its place in choiceButtons: the report drawn
     // again from fresh data with that choice.
     Q_INVOKABLE void choicePressed(int index);
+    // An archived diary's calculated baseline badge: a pop-up that says how its value was worked
+    // out from the diary's records.
+    Q_INVOKABLE void calculatedBadgePressed();
     // The exports: the e-mail confirmation, the picture of the screen, and the clinic report (a
     // PDF in the documents folder, opened in the system's viewer, its place told in a pop-up).
     Q_INVOKABLE void emailAllPressed();

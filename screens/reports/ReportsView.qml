@@ -144,6 +144,8 @@ Item {
                             title: "calculated baseline"
                             state: root.controller.calculatedBadgeState
                             percent: root.controller.calculatedBadgePercent
+                            pressable: true
+                            onPressed: root.controller.calculatedBadgePressed()
                         }
                     }
                 }

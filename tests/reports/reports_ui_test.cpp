@@ -228,6 +228,16 @@ TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
     EXPECT_NEAR(badge.width() / grid.width(), 420 * 0.56 / 1146, 0.01);
     EXPECT_GT(badge.left(), grid.right());
     shot("archive-grid");
+    // The calculated badge is a button that explains itself.
+    QAccessibleInterface *calculated = accessible(ui->find("actualBaseline"));
+    ASSERT_NE(calculated, nullptr);
+    EXPECT_EQ(calculated->role(), QAccessible::Button);
+    EXPECT_EQ(calculated->text(QAccessible::Name), "calculated baseline 50%");
+    ASSERT_TRUE(ui->tap("actualBaseline"));
+    ASSERT_TRUE(ui->isShown("baselineExplainedTitle"));
+    EXPECT_TRUE(diary->app().popups().message().startsWith("It is worked out from all 3 days"));
+    shot("archive-baseline-explained");
+    ASSERT_TRUE(ui->tap("closeIcon"));
     ASSERT_TRUE(ui->tap("activityExhaustionBarChartButton"));
     EXPECT_FALSE(ui->isShown("baselineDisplayBg"));
     EXPECT_EQ(ui->textOf("mainTitle"), "Archive Activity/Exhaustion Bar Chart");
