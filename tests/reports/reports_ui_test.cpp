@@ -242,6 +242,10 @@ TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
     EXPECT_FALSE(ui->isShown("baselineDisplayBg"));
     EXPECT_EQ(ui->textOf("mainTitle"), "Archive Activity/Exhaustion Bar Chart");
     shot("archive-bar");
+    ASSERT_TRUE(ui->tap("exhaustionAfterActivityButton"));
+    EXPECT_EQ(ui->textOf("mainTitle"), "Archive Exhaustion After Activity");
+    EXPECT_TRUE(ui->isShown("lagButton0"));
+    shot("archive-exhaustion");
     ASSERT_TRUE(ui->tap("activityGridButton"));
     EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
 }
