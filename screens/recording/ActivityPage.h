@@ -2,9 +2,9 @@
 
 #include "analysis/ActivityLevel.h"
 
-#include <QString>
 #include <QObject>
 #include <QPointF>
+#include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -91,7 +91,7 @@ private:
     DaySegments m_segments;
     Level m_active = Level::None;
     QString m_sameAsLabel;
-    DaySegments m_sameAs;
+    DaySegments m_sameAs = emptyDay();
     bool m_hasRecord = false;
     bool m_painted = false;
     bool m_stroking = false;
