@@ -301,7 +301,8 @@ void VayloDiary::calculateBaseline()
     in.days = baselineDays(db().dayRecordsInStoredOrder(state.diaryNumber));
     in.sleepPerNight = state.sleepPerNight;
     in.estimatedBaseline = state.estimatedBaseline;
-    if (auto result = vaylo::calculateBaseline(in)) {
+    m_baselineFigures = vaylo::baselineFigures(in);
+    if (const auto result = m_baselineFigures.result) {
         state.displayBaseline = true;
         state.calculatedBaseline = *result;
     }
