@@ -16,7 +16,7 @@ Item {
             x: index * 6 * root.cellStep - width / 2
             text: modelData
             font.family: Theme.fontFamily
-            font.pixelSize: 26
+            font.pixelSize: Theme.smallSize
             color: Theme.mutedText
         }
     }

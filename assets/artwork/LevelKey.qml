@@ -30,7 +30,7 @@ Item {
         verticalAlignment: Text.AlignTop
         text: "Sleep\nRest\nLow\nMedium\nHigh\nNot recorded"
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         color: Theme.text
         Accessible.ignored: true
     }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/reports/charts/LineChart.h"
 #include "screens/reports/charts/SymptomLineChart.h"
 #include "storage/DiaryDatabase.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vaylo {
 
@@ -146,11 +148,18 @@ private:
     DrawingSurface &m_target;
 };
 
-// A label's box as it is set (30 units, about 16 units a character, two lines at most).
-QRectF labelBox(const QPointF &topLeft, const QString &text)
+// A label's size as PieLabel sets it: its text at the small type size, bold, wrapped within 476
+// units, with 12 units of ground each side and 4 above and below.
+QSizeF labelSize(const QString &text)
 {
-    const double width = std::min(500.0, 16.0 * double(text.size()) + 24);
-    return QRectF(topLeft, QSizeF(width, 44));
+    static const QFontMetricsF metrics = [] {
+        QFont f(QStringLiteral("Quicksand"));
+        f.setPixelSize(kSmallTextSize);
+        f.setBold(true);
+        return QFontMetricsF(f);
+    }();
+    const QRectF text476 = metrics.boundingRect(QRectF(0, 0, 476, 1e6), Qt::TextWordWrap, text);
+    return QSizeF(std::min(500.0, std::ceil(text476.width()) + 26), std::ceil(text476.height()) + 10);
 }
 
 } // namespace
@@ -177,19 +186,29 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
         shown.elements << QStringLiteral("nothingToShow");
         shown.text = QStringList{kNothingToShow};
     } else {
-        // Items of value 0 share their place with the next label: such a label moves down until
-        // it stands clear of every label before it.
+        // Each label is centred on its wedge, inside the report area. Labels that would meet (small
+        // wedges side by side, items of value 0) move down, or else up, until each stands clear of
+        // every label before it.
+        const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
         std::vector<QRectF> placed;
         for (const charts::PieWedge &w : pie.wedges) {
-            QRectF box = labelBox(w.labelPosition, w.item.lab);
-            for (int tries = 0; tries < 12; ++tries) {
-                const bool clear = std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(box); });
-                if (clear)
-                    break;
-                box.translate(0, box.height());
+            const QString text = charts::wedgeLabel(w);
+            const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
+            const QPointF at = charts::kPieCentre + QPointF(std::cos(middle), std::sin(middle)) * (0.62 * charts::kPieRadius);
+            QRectF box(QPointF(), labelSize(text));
+            box.moveCenter(at);
+            box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
+            box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
+            const QRectF start = box;
+            const auto clear = [&](const QRectF &b) {
+                return room.contains(b)
+                    && std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
+            };
+            for (int step = 1; step <= 40 && !clear(box); ++step) {
+                box = start.translated(0, (step % 2 ? 1 : -1) * ((step + 1) / 2) * (start.height() / 2));
             }
             placed.push_back(box);
-            shown.pieLabels << placedLabel(box.x(), box.y(), w.item.lab);
+            shown.pieLabels << placedLabel(box.x(), box.y(), text);
         }
         shown.text = charts::pieText(pie);
     }
@@ -197,11 +216,12 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
     return shown;
 }
 
-QRectF lineChartArea(double chartWidth)
+QRectF lineChartArea(double chartWidth, double bottom)
 {
     const double left = charts::LegendLayout{}.first.x() - 8;
     const double top = charts::kLineOrigin.y() - 10 * charts::kLinePointHeight - 60;
-    return QRectF(left, top, chartWidth - left, 1245 + 3 * 55 + 45 - top);
+    const double dayLabels = charts::kLineOrigin.y() + 80;
+    return QRectF(left, top, chartWidth - left, std::max(bottom, dayLabels) + 10 - top);
 }
 
 QVariantMap placedLabel(double x, double y, const QString &text)
@@ -209,22 +229,44 @@ QVariantMap placedLabel(double x, double y, const QString &text)
     return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("text"), text}};
 }
 
-void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text)
+namespace {
+
+const QFontMetricsF &dayLabelMetrics()
 {
-    static const TextStyle style = [] {
-        TextStyle t;
-        t.size = 28;
-        t.box = QSizeF(80, 40);
-        t.wordWrap = false;
-        t.colour = QColor(0x4A, 0x44, 0x3B);
-        return t;
-    }();
     static const QFontMetricsF metrics = [] {
-        QFont f(style.family);
-        f.setPixelSize(int(style.size));
+        QFont f(QStringLiteral("Quicksand"));
+        f.setPixelSize(kSmallTextSize);
         return QFontMetricsF(f);
     }();
-    const QPointF topLeft(centreX - metrics.horizontalAdvance(text) / 2, baseLine + 10);
+    return metrics;
+}
+
+} // namespace
+
+int dayLabelStride(int count, int lastNumber, double step)
+{
+    constexpr double gap = 4;
+    const double widest = dayLabelMetrics().horizontalAdvance(QString::number(std::max(lastNumber, count)));
+    if (step >= widest + gap)
+        return 1;
+    int stride = 7;
+    while ((stride - 1) * step < widest + gap)
+        stride *= 2;
+    return stride;
+}
+
+void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text)
+{
+    static const TextStyle base = [] {
+        TextStyle t;
+        t.size = kSmallTextSize;
+        t.box = QSizeF(140, 56);
+        t.wordWrap = false;
+        return t;
+    }();
+    TextStyle style = base;
+    style.colour = charts::chartScaleColour();
+    const QPointF topLeft(centreX - dayLabelMetrics().horizontalAdvance(text) / 2, baseLine + 10);
     surface.text(topLeft - surface.origin(), text, style);
     labels << placedLabel(centreX, topLeft.y(), text);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/reports/Export.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicReport.h"
@@ -36,6 +37,18 @@ ReportsScreen::ReportsScreen(VayloDiary &app, ReportedDiary diary) : ScreenContr
     m_previous = m_diary.initialReport;
     // A diary that cannot be read leaves this screen unbuilt: the app then says so at home.
     initGridNow();
+    // The report on show is drawn again in the colours of a theme switched to.
+    connect(&ThemePalette::instance(), &ThemePalette::changed, this, [this] {
+        const ReportUnit *unit = reportUnit(m_current);
+        if (m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
+            return;
+        try {
+            m_report = unit->show(source());
+        } catch (const StorageError &) {
+            // What is on show stays as it was drawn.
+        }
+        emit changed();
+    });
 }
 
 std::function<std::unique_ptr<ScreenController>(VayloDiary &)>
@@ -150,6 +163,8 @@ QRectF ReportsScreen::barArea() const
 
 QRectF ReportsScreen::lineArea() const
 {
+    if (m_report.surface == QLatin1String("symptomLineGraphHolder"))
+        return m_report.area;
     return lineChartArea(m_report.chartWidth);
 }
 

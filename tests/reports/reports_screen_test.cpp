@@ -211,7 +211,7 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
     EXPECT_EQ(g.reportActivities[48 * 2 + 47], Level::Sleep);
     EXPECT_EQ(g.dateLabels[0].text, "5/3");
     EXPECT_EQ(g.dateLabels[2].text, "7/3");
-    EXPECT_EQ(g.dateLabels[1].position, QPointF(-90, 50));
+    EXPECT_EQ(g.dateLabels[1].position, QPointF(-charts::kGridDateOffset, 50));
 
     // The counters in the app state count days 1 and 3; grey cells count nowhere.
     const AppState &s = app->state;
@@ -531,11 +531,12 @@ TEST_F(Reports, LegendOfSixteenSymptomsStaysInTheReportArea)
     const auto &legend = r->symptomLineChart().legend;
     ASSERT_EQ(legend.size(), 16u);
     EXPECT_EQ(legend[15].colorBox, legend[14].colorBox);
+    // Every entry stays within the report area's width, and the chart's content reaches below the
+    // last row, so that the view scrolls down to a legend taller than the room under the chart.
+    const QRectF area = r->lineArea();
     for (const auto &entry : legend) {
-        // The text's box ends 288 units right of the entry and 55 below it; the closed menu bar
-        // begins 136 units above the screen's bottom.
-        EXPECT_LE(entry.position.x() + 288, ReportsScreen::kReportAreaWidth);
-        EXPECT_LE(ReportsScreen::kLineContainerTop + entry.position.y() + 55, 1536 - 136);
+        EXPECT_LE(entry.position.x() + entry.size.width(), ReportsScreen::kReportAreaWidth);
+        EXPECT_LE(entry.position.y() + entry.size.height(), area.bottom());
     }
 }
 

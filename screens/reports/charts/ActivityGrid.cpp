@@ -1,5 +1,7 @@
 #include "screens/reports/charts/ActivityGrid.h"
 
+#include "assets/Palette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -60,9 +62,10 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
 TextStyle gridDateStyle()
 {
     TextStyle s;
-    s.size = 28;
-    s.box = QSizeF(kGridDateOffset - 4, kGridCellSize.height());
+    s.size = kSmallTextSize;
+    s.box = QSizeF(kGridDateOffset - 8, kGridLineStep);
     s.wordWrap = false;
+    s.colour = chartTextColour();
     return s;
 }
 
@@ -73,8 +76,7 @@ QString levelLetter(Level level)
 
 QColor levelLetterColour(Level level)
 {
-    // Light letters on the two dark levels, dark ones on the rest.
-    return level == Level::Sleep || level == Level::High ? QColor(Qt::white) : QColor(0x1f, 0x1f, 0x1f);
+    return chartColours().levelLetter(level);
 }
 
 void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool levelLetters)

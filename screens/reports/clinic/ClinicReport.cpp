@@ -1,5 +1,7 @@
 #include "screens/reports/clinic/ClinicReport.h"
 
+#include "assets/Palette.h"
+
 #include "app/AppState.h"
 #include "app/Baselines.h"
 #include "app/VayloDiary.h"
@@ -158,6 +160,8 @@ SavedClinicReport saveClinicReport(const ReportSource &source)
 
 bool writeClinicReport(const QString &file, const ReportSource &source, const QDateTime &made, const QLocale &locale)
 {
+    // Paper is light whatever the theme on screen.
+    const PrintedColours printed;
     ClinicDocument doc(clinicPageSize(locale));
     composeClinicReport(doc, source, made);
     return doc.write(file, clinicReportTitle(source.diary.startDate));

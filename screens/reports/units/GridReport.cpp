@@ -86,7 +86,7 @@ public:
         RecordingSurface surface;
         charts::drawActivityGrid(surface, grid);
         shown.drawing = surface.drawing();
-        shown.area = QRectF(0, 0, 1146, charts::kGridLineStep * grid.lineCount());
+        shown.area = QRectF(0, 0, charts::kGridWidth, charts::kGridLineStep * grid.lineCount());
         if (diary.badges)
             shown.elements << QStringLiteral("baselineDisplayBg") << QStringLiteral("actualBaseline");
         shown.text = charts::activityGridText(grid);
