@@ -3,6 +3,7 @@
 #include "app/Baselines.h"
 #include "app/HomeScreen.h"
 #include "app/StartupProblemScreen.h"
+#include "assets/Palette.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
 
@@ -257,6 +258,27 @@ void VayloDiary::restoreState()
         state.estimatedBaseline = *v;
     if (auto v = s.stringListValue(QStringLiteral("additionalSymptoms")))
         state.additionalSymptoms = *v;
+    applyTheme();
+}
+
+void VayloDiary::applyTheme()
+{
+    ThemePalette::instance().setLowLight(m_settings->boolValue(lowLightKey()).value_or(desktopPrefersDark()));
+}
+
+void VayloDiary::setLowLight(bool on)
+{
+    ThemePalette::instance().setLowLight(on);
+    SettingsStore &store = *m_settings;
+    const QByteArray before = store.serialized();
+    store.setBool(lowLightKey(), on);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        store.replaceWith(before);   // the file still holds this
+        showFailure(QStringLiteral("Your Low light choice was not saved, so it counts only until you close the app. "
+                                   "Please make sure your device has some free space, then press Low light again."));
+    }
 }
 
 void VayloDiary::calculateDayNumber()

@@ -97,8 +97,8 @@ public:
 // `labels`.
 void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text);
 // How many steps apart the day labels of `count` steps, `step` units apart and numbered up to
-// `lastNumber`, stand so that no two touch: every step when they fit, else the first and every
-// seventh (or fourteenth, ...).
+// `lastNumber`, stand so that there is room between any two: every step when they fit, else every
+// second, else the first and every seventh (or fourteenth, ...).
 int dayLabelStride(int count, int lastNumber, double step);
 // Whether the label of step i (from 0) is drawn at that stride.
 inline bool dayLabelShown(int i, int stride) { return stride == 1 || i == 0 || (i + 1) % stride == 0; }

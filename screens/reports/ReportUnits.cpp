@@ -186,11 +186,14 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
         shown.elements << QStringLiteral("nothingToShow");
         shown.text = QStringList{kNothingToShow};
     } else {
-        // Each label is centred on its wedge, inside the report area. Labels that would meet (small
-        // wedges side by side, items of value 0) move down, or else up, until each stands clear of
-        // every label before it.
+        // Each label is centred on its wedge, inside the report area. A label that would meet one
+        // placed before it (small wedges side by side, items of value 0) takes the nearest free
+        // place instead; when the area is full it goes below the rest, where the view scrolls.
         const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
         std::vector<QRectF> placed;
+        const auto clear = [&](const QRectF &b) {
+            return std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
+        };
         for (const charts::PieWedge &w : pie.wedges) {
             const QString text = charts::wedgeLabel(w);
             const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
@@ -199,13 +202,29 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
             box.moveCenter(at);
             box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
             box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
-            const QRectF start = box;
-            const auto clear = [&](const QRectF &b) {
-                return room.contains(b)
-                    && std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
-            };
-            for (int step = 1; step <= 40 && !clear(box); ++step) {
-                box = start.translated(0, (step % 2 ? 1 : -1) * ((step + 1) / 2) * (start.height() / 2));
+            if (!clear(box)) {
+                constexpr double grain = 16;
+                std::optional<QRectF> best;
+                double bestDistance = 0;
+                for (double y = room.top(); y + box.height() <= room.bottom(); y += grain) {
+                    for (double x = room.left(); x + box.width() <= room.right(); x += grain) {
+                        const QRectF candidate(QPointF(x, y), box.size());
+                        const QPointF d = candidate.center() - at;
+                        const double distance = d.x() * d.x() + d.y() * d.y();
+                        if ((!best || distance < bestDistance) && clear(candidate)) {
+                            best = candidate;
+                            bestDistance = distance;
+                        }
+                    }
+                }
+                if (best) {
+                    box = *best;
+                } else {
+                    double bottom = room.bottom();
+                    for (const QRectF &p : placed)
+                        bottom = std::max(bottom, p.bottom());
+                    box.moveTop(bottom + 8);
+                }
             }
             placed.push_back(box);
             shown.pieLabels << placedLabel(box.x(), box.y(), text);
@@ -245,12 +264,15 @@ const QFontMetricsF &dayLabelMetrics()
 
 int dayLabelStride(int count, int lastNumber, double step)
 {
-    constexpr double gap = 4;
+    // Side by side with some room between them; every second one with at least half a number's
+    // room between them.
     const double widest = dayLabelMetrics().horizontalAdvance(QString::number(std::max(lastNumber, count)));
-    if (step >= widest + gap)
+    if (step >= widest + 8)
         return 1;
+    if (2 * step >= 1.5 * widest)
+        return 2;
     int stride = 7;
-    while ((stride - 1) * step < widest + gap)
+    while ((stride - 1) * step < widest + 8)
         stride *= 2;
     return stride;
 }

@@ -1,6 +1,7 @@
 #include "screens/setup/SettingsPage.h"
 
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
@@ -38,6 +39,19 @@ void SettingsPage::energyDomainsPressed()
     if (m_app.popups().isOpen())
         return;
     m_app.state.saveEnergyDomain = !m_app.state.saveEnergyDomain;
+    emit changed();
+}
+
+bool SettingsPage::lowLightOn() const
+{
+    return ThemePalette::instance().lowLight();
+}
+
+void SettingsPage::lowLightPressed()
+{
+    if (m_app.popups().isOpen())
+        return;
+    m_app.setLowLight(!lowLightOn());
     emit changed();
 }
 
