@@ -192,6 +192,8 @@ bool desktopPrefersDark()
 {
     // Qt 6.4 has no colour-scheme hint: the platform theme's palette tells it instead (a dark
     // desktop gives a dark window colour with light text).
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;   // no desktop to ask (a tool without a window)
     const QPalette p = QGuiApplication::palette();
     return p.color(QPalette::Window).lightnessF() < p.color(QPalette::WindowText).lightnessF();
 }
