@@ -1,5 +1,7 @@
 #include "app/DiaryApplication.h"
 
+#include "platform/AccessibleBoxes.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -73,6 +75,7 @@ DiaryApplication::~DiaryApplication()
 bool DiaryApplication::start()
 {
     m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
+    installDrawnAccessibleBoxes();
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/app/Main.qml")));
     QQuickWindow *w = window();
     if (!w)

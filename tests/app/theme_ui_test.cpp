@@ -7,6 +7,7 @@
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/UiDriver.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProcess>
@@ -245,4 +246,63 @@ TEST_F(ThemeUi, FirstStartFollowsTheDesktopUntilAChoiceIsMade)
     launch();
     EXPECT_FALSE(ThemePalette::instance().lowLight());
     QGuiApplication::setPalette(desktop);
+}
+
+// Every box a screen reader, a magnifier or touch exploration is told of is the box drawn: inside
+// the window, as large as drawn, at the window's first size and at another, letterboxed one.
+TEST_F(ThemeUi, AccessibleBoxesAreTheBoxesDrawnAtAnyWindowSize)
+{
+    richDiary();
+    launch();
+    QQuickWindow *window = diary->window();
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(root, nullptr);
+
+    const auto expectBoxesDrawn = [&](const QString &screen) {
+        SCOPED_TRACE(screen.toStdString() + " at " + std::to_string(window->width()) + " x "
+                     + std::to_string(window->height()));
+        ui->settle();
+        const QRect windowBox(window->mapToGlobal(QPoint(0, 0)), window->size());
+        int controls = 0;
+        QList<QAccessibleInterface *> open{root};
+        while (!open.isEmpty()) {
+            QAccessibleInterface *a = open.takeLast();
+            for (int c = 0; c < a->childCount(); ++c) {
+                if (QAccessibleInterface *child = a->child(c))
+                    open << child;
+            }
+            auto *item = qobject_cast<QQuickItem *>(a->object());
+            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+                continue;
+            const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            // Out of view in a scrolling list: not drawn, so not asked here.
+            if (!QRectF(QPointF(), window->size()).contains(drawn.adjusted(2, 2, -2, -2)))
+                continue;
+            ++controls;
+            const QRect told = a->rect();
+            const QString what = a->text(QAccessible::Name) + " (" + item->objectName() + ")";
+            EXPECT_TRUE(windowBox.adjusted(-2, -2, 2, 2).contains(told)) << what.toStdString();
+            EXPECT_NEAR(told.width(), drawn.width(), 2) << what.toStdString();
+            EXPECT_NEAR(told.height(), drawn.height(), 2) << what.toStdString();
+            EXPECT_NEAR(told.left() - windowBox.left(), drawn.left(), 2) << what.toStdString();
+            EXPECT_NEAR(told.top() - windowBox.top(), drawn.top(), 2) << what.toStdString();
+        }
+        EXPECT_GT(controls, 3);
+    };
+
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 900)}) {
+        window->resize(size);
+        ui->settle();
+        viaMenu("menu_home");
+        expectBoxesDrawn("home");
+        // A control the size of its design units times the window's scale: half at 1024 x 768.
+        QQuickItem *menu = ui->find("menu_button");
+        ASSERT_NE(menu, nullptr);
+        const double scale = std::min(size.width() / 2048.0, size.height() / 1536.0);
+        EXPECT_NEAR(accessible(menu)->rect().width(), menu->width() * scale, 2);
+        viaMenu("menu_settings");
+        expectBoxesDrawn("settings");
+        viaMenu("menu_reports");
+        expectBoxesDrawn("reports");
+    }
 }
