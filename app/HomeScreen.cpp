@@ -3,6 +3,7 @@
 #include "app/Baselines.h"
 #include "app/VayloDiary.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -104,7 +105,7 @@ void HomeScreen::showDisclaimer()
     popup.onNext = [this] {
         m_app.state.disclaimerShown = true;
         SettingsStore &store = m_app.settings();
-        store.setBool(QStringLiteral("disclaimerShown"), true);
+        storedSetup::writeDisclaimerShown(store);
         try {
             store.flush();
         } catch (const StorageError &) {

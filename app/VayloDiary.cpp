@@ -6,6 +6,7 @@
 #include "assets/Palette.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -237,33 +238,25 @@ void VayloDiary::tellRecovery()
 
 void VayloDiary::restoreState()
 {
-    const SettingsStore &s = *m_settings;
-    state.diaryNumber = s.intValue(QStringLiteral("diaryNumber")).value_or(1);
-    if (auto v = s.boolValue(QStringLiteral("disclaimerShown")))
-        state.disclaimerShown = *v;
-    if (s.contains(QStringLiteral("estimatedBaseline"))) {
-        if (auto v = s.intValue(QStringLiteral("currentDiaryDuration")))
-            state.currentDiaryDuration = *v;
-        if (auto v = s.dateTimeValue(QStringLiteral("start_date")))
-            state.start_date = *v;
+    const StoredSetup s = StoredSetup::read(*m_settings);
+    state.diaryNumber = s.diaryNumber;
+    state.disclaimerShown = s.disclaimerShown.value_or(state.disclaimerShown);
+    if (s.finished) {
+        state.currentDiaryDuration = s.weeks.value_or(state.currentDiaryDuration);
+        state.start_date = s.startDate.value_or(state.start_date);
         calculateDayNumber();
     }
-    if (auto v = s.stringListValue(QStringLiteral("saveSymptoms")))
-        state.saveSymptoms = *v;
-    if (auto v = s.boolValue(QStringLiteral("saveEnergyDomain")))
-        state.saveEnergyDomain = *v;
-    if (auto v = s.intValue(QStringLiteral("sleepPerNight")))
-        state.sleepPerNight = *v;
-    if (auto v = s.intValue(QStringLiteral("estimatedBaseline")))
-        state.estimatedBaseline = *v;
-    if (auto v = s.stringListValue(QStringLiteral("additionalSymptoms")))
-        state.additionalSymptoms = *v;
+    state.saveSymptoms = s.symptoms.value_or(state.saveSymptoms);
+    state.saveEnergyDomain = s.energyDomains.value_or(state.saveEnergyDomain);
+    state.sleepPerNight = s.sleepPerNight.value_or(state.sleepPerNight);
+    state.estimatedBaseline = s.estimatedBaseline.value_or(state.estimatedBaseline);
+    state.additionalSymptoms = s.ownSymptoms.value_or(state.additionalSymptoms);
     applyTheme();
 }
 
 void VayloDiary::applyTheme()
 {
-    ThemePalette::instance().setLowLight(m_settings->boolValue(lowLightKey()).value_or(desktopPrefersDark()));
+    ThemePalette::instance().setLowLight(storedSetup::lowLight(*m_settings).value_or(desktopPrefersDark()));
 }
 
 void VayloDiary::setLowLight(bool on)
@@ -271,7 +264,7 @@ void VayloDiary::setLowLight(bool on)
     ThemePalette::instance().setLowLight(on);
     SettingsStore &store = *m_settings;
     const QByteArray before = store.serialized();
-    store.setBool(lowLightKey(), on);
+    storedSetup::writeLowLight(store, on);
     try {
         store.flush();
     } catch (const StorageError &) {

@@ -73,7 +73,6 @@ public:
     // Switches the theme at once for every screen and keeps the choice in the settings store. A
     // store that cannot be written is told in a pop-up; the theme still changes until the app closes.
     void setLowLight(bool on);
-    static QString lowLightKey() { return QStringLiteral("lowLight"); }
 
     // The screen operations. An operation whose screen the app does not have does nothing.
     void main() { enter(Operation::Main); }

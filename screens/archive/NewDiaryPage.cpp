@@ -4,6 +4,7 @@
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,10 +86,7 @@ bool NewDiaryPage::backUpFirst(BackupReason reason)
 
 void NewDiaryPage::rewriteStore(int next)
 {
-    SettingsStore &store = m_app.settings();
-    store.clear();
-    store.setInt(QStringLiteral("diaryNumber"), next);
-    store.setBool(QStringLiteral("disclaimerShown"), true);
+    storedSetup::beginAnew(m_app.settings(), next);
 }
 
 void NewDiaryPage::beginNextDiary(int next)

@@ -5,6 +5,7 @@
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -66,8 +67,7 @@ void SettingsPage::savePressed()
         "Your settings were not saved. They still count until you close the app. "
         "Please make sure your device has some free space, then press Save again.");
 
-    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
-    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
+    storedSetup::writeSettings(store, s.saveEnergyDomain, s.estimatedBaseline);
     try {
         store.flush();
     } catch (const StorageError &) {

@@ -6,6 +6,7 @@
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 #include "storage/SetupRecovery.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -236,14 +237,9 @@ void SetupWizard::storeSetUp()
     s.diaryNumber = *number;
 
     // The settings store first, then the three settings rows.
-    store.setDateTime(QStringLiteral("start_date"), s.todays_date);
-    store.setInt(QStringLiteral("diaryNumber"), s.diaryNumber);
-    store.setInt(QStringLiteral("currentDiaryDuration"), s.currentDiaryDuration);
-    store.setStringList(QStringLiteral("saveSymptoms"), s.saveSymptoms);
-    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
-    store.setInt(QStringLiteral("sleepPerNight"), s.sleepPerNight);
-    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
-    store.setStringList(QStringLiteral("additionalSymptoms"), s.additionalSymptoms);
+    storedSetup::writeFinished(store, FinishedSetup{s.diaryNumber, s.todays_date, s.currentDiaryDuration, s.saveSymptoms,
+                                                    s.saveEnergyDomain, s.sleepPerNight, s.estimatedBaseline,
+                                                    s.additionalSymptoms});
     try {
         store.flush();
     } catch (const StorageError &) {
