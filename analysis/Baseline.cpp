@@ -41,23 +41,25 @@ double awakeAverage(const Level *segments, std::size_t count, int sleepPerNight)
     return (points - sleep) / (double(count) - sleep);
 }
 
-std::optional<int> calculateBaseline(const BaselineInput &in)
+BaselineFigures baselineFigures(const BaselineInput &in)
 {
+    BaselineFigures f;
     const std::size_t n = in.days.size();
-    if (n < std::size_t(std::max(in.minimumDays, 1)))
-        return std::nullopt;
+    f.days = int(n);
+    f.minimumDays = std::max(in.minimumDays, 1);
+    f.estimatedBaseline = in.estimatedBaseline;
+    if (n < std::size_t(f.minimumDays))
+        return f;
 
     // Wider than int: a damaged record can hold any whole number as its Exhaustion score.
-    long long exhaustionToday = 0;
-    long long exhaustionYesterday = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        exhaustionToday += in.days[i].exhaustion;
+        f.exhaustionWithLast += in.days[i].exhaustion;
         if (i + 1 < n)
-            exhaustionYesterday += in.days[i].exhaustion;
+            f.exhaustionBefore += in.days[i].exhaustion;
     }
-    const int change = exhaustionYesterday == 0
-                           ? 0
-                           : truncateToInt(double(exhaustionToday - exhaustionYesterday) / double(exhaustionYesterday) * 100.0);
+    f.exhaustionChange = f.exhaustionBefore == 0
+                             ? 0
+                             : truncateToInt(double(f.exhaustionWithLast - f.exhaustionBefore) / double(f.exhaustionBefore) * 100.0);
 
     std::vector<Level> all;
     all.reserve(n * kSegmentsPerDay);
@@ -65,17 +67,25 @@ std::optional<int> calculateBaseline(const BaselineInput &in)
         all.insert(all.end(), d.segments.begin(), d.segments.end());
     const std::size_t m = all.size();
 
-    const double whole = awakeAverage(all.data(), m, in.sleepPerNight);
-    const double lastDay = awakeAverage(all.data() + (m - kSegmentsPerDay), kSegmentsPerDay, in.sleepPerNight);
+    f.awakeAverage = awakeAverage(all.data(), m, in.sleepPerNight);
+    f.lastDay = awakeAverage(all.data() + (m - kSegmentsPerDay), kSegmentsPerDay, in.sleepPerNight);
     // With a single record (the archive) the day-before window holds no segment: it counts as a
     // day of 0 points, through the same single-day formula.
-    const double dayBefore = m >= 2 * kSegmentsPerDay
-                                 ? awakeAverage(all.data() + (m - 2 * kSegmentsPerDay), kSegmentsPerDay, in.sleepPerNight)
-                                 : (0.0 - 2.0 * in.sleepPerNight) / (kSegmentsPerDay - 2.0 * in.sleepPerNight);
-    const double trend = (lastDay - dayBefore) / 10.0;
-    const double blended = (whole * (1.0 + trend) + whole) / 2.0;
-    const double adjusted = blended * exhaustionFactor(change);
-    return roundHalfUp((in.estimatedBaseline / 10.0 + adjusted) / 2.0);
+    f.dayBefore = m >= 2 * kSegmentsPerDay
+                      ? awakeAverage(all.data() + (m - 2 * kSegmentsPerDay), kSegmentsPerDay, in.sleepPerNight)
+                      : (0.0 - 2.0 * in.sleepPerNight) / (kSegmentsPerDay - 2.0 * in.sleepPerNight);
+    f.trend = (f.lastDay - f.dayBefore) / 10.0;
+    f.blended = (f.awakeAverage * (1.0 + f.trend) + f.awakeAverage) / 2.0;
+    f.exhaustionFactor = exhaustionFactor(f.exhaustionChange);
+    f.adjusted = f.blended * f.exhaustionFactor;
+    f.beforeRounding = (in.estimatedBaseline / 10.0 + f.adjusted) / 2.0;
+    f.result = roundHalfUp(f.beforeRounding);
+    return f;
+}
+
+std::optional<int> calculateBaseline(const BaselineInput &in)
+{
+    return baselineFigures(in).result;
 }
 
 } // namespace vaylo

@@ -98,6 +98,7 @@ QString DiaryBackups::saveBackupFile()
     const QString docs = m_app.paths().documentsFolder();
     if (!documents::ensureFolder(docs))
         throw StorageError("the documents folder could not be made");
+    backups::removeUnfinishedIn(docs);
     const QDateTime now = m_app.clock().now();
     const QString target = documents::freePath(
         docs, QStringLiteral("Vaylo Diary backup %1").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
@@ -110,17 +111,22 @@ QString DiaryBackups::saveBackupFile()
 void DiaryBackups::restore(const QString &file)
 {
     waitForDaily();
-    // Refused files are told before anything is made or changed.
-    backups::inspect(file);
-    backUpNow(BackupReason::BeforeRestore);
     const QString dbFile = m_app.paths().databaseFile();
     const char *vfs = m_app.paths().databaseVfsName();
+    // The chosen backup is checked and copied before anything else: the backup of the current
+    // state made next may prune the folder, the chosen file included.
     const QString prepared = backups::prepareRestore(file, vfs, dbFile);
+    try {
+        backUpNow(BackupReason::BeforeRestore);
+    } catch (const StorageError &) {
+        backups::removeUnfinished(dbFile);
+        throw;
+    }
     m_app.closeDatabase();
     try {
         backups::commitRestore(prepared, dbFile);
     } catch (const StorageError &) {
-        QFile::remove(prepared);
+        backups::removeUnfinished(dbFile);
         m_app.reopenDatabase();
         throw;
     }
@@ -159,6 +165,8 @@ void DiaryBackups::maybeDailyBackup()
     if (!privateFolder(dir))
         return;
     const QString databaseFile = m_app.paths().databaseFile();
+    // The settings as they are now: a flush of the store waits for this backup (see VayloDiary),
+    // so that the rows copied on the worker and these settings are of one moment.
     const QByteArray settings = m_app.settings().serialized();
     const QString target = QDir(dir).filePath(backups::fileName(now, BackupReason::Daily));
     // Its own connection, through SQLite's own file layer: the user goes on while it copies.

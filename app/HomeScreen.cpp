@@ -1,5 +1,6 @@
 #include "app/HomeScreen.h"
 
+#include "analysis/BaselineExplained.h"
 #include "app/Baselines.h"
 #include "app/VayloDiary.h"
 #include "storage/SettingsStore.h"
@@ -64,6 +65,19 @@ void HomeScreen::restoreBackupPressed()
     if (m_app.popups().isOpen() || !m_offerRestore)
         return;
     leaveTo(Operation::Backups);
+}
+
+void HomeScreen::calculatedBadgePressed()
+{
+    if (m_app.popups().isOpen() || !m_showCalculated)
+        return;
+    PopupLayer::Popup popup;
+    popup.titleElement = QStringLiteral("baselineExplainedTitle");
+    popup.textElement = QStringLiteral("popupText");
+    popup.message = baselineExplanation(m_app.baselineFigures());
+    popup.controls = PopupLayer::Controls::Close;
+    popup.coverCloses = true;
+    m_app.popups().show(std::move(popup));
 }
 
 QUrl HomeScreen::contactPage()

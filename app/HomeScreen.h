@@ -36,6 +36,8 @@ public:
     // "RESTORE BACKUP" and its icon (first run, with a backup file in the documents folder):
     // the backups screen.
     Q_INVOKABLE void restoreBackupPressed();
+    // The calculated baseline badge: a pop-up that says how the badge's value was worked out.
+    Q_INVOKABLE void calculatedBadgePressed();
 
     bool firstRun() const { return m_firstRun; }
     bool offerRestore() const { return m_offerRestore; }

@@ -45,6 +45,8 @@ Item {
             title: "calculated baseline"
             state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
             percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
+            pressable: true
+            onPressed: root.controller.calculatedBadgePressed()
         }
     }
 

@@ -25,6 +25,9 @@ VayloDiary::VayloDiary(Services services, QObject *parent)
 {
     // The menu's items depend on the screen shown.
     connect(this, &VayloDiary::screenChanged, &m_menu, &BottomMenu::changed);
+    // A daily backup copies the rows on a worker with the settings of the moment it began: the
+    // settings change only once it is done.
+    m_settings->setBeforeFlush([this] { m_backups->waitForDaily(); });
 }
 
 VayloDiary::~VayloDiary()
@@ -291,7 +294,8 @@ void VayloDiary::calculateBaseline()
     in.days = baselineDays(db().dayRecordsInStoredOrder(state.diaryNumber));
     in.sleepPerNight = state.sleepPerNight;
     in.estimatedBaseline = state.estimatedBaseline;
-    if (auto result = vaylo::calculateBaseline(in)) {
+    m_baselineFigures = vaylo::baselineFigures(in);
+    if (const auto result = m_baselineFigures.result) {
         state.displayBaseline = true;
         state.calculatedBaseline = *result;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Baseline.h"
 #include "app/AppState.h"
 #include "app/BottomMenu.h"
 #include "app/DiaryBackups.h"
@@ -66,6 +67,8 @@ public:
     void calculateDayNumber();
     // calculatedBaseline and displayBaseline of the current diary.
     void calculateBaseline();
+    // The figures of the last calculation, which the badge's explanation tells.
+    const BaselineFigures &baselineFigures() const { return m_baselineFigures; }
 
     // The theme: "Low light" when the settings store says so, else the desktop's preference
     // until a choice is made.
@@ -156,6 +159,7 @@ private:
     ScreenCapture *m_capture = nullptr;
     QString m_startupProblem;
     std::optional<RecoveredSetup> m_recovery;
+    BaselineFigures m_baselineFigures;
     QString m_storeNotSaved;   // why a recovered or restored set-up could not be stored, or empty
     ScreenFactory m_recoveryScreen;
 };

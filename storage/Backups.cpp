@@ -22,6 +22,8 @@ const QString notABackup = QStringLiteral("This file is not a Vaylo Diary backup
                                           "Please choose another backup.");
 const QString damaged = QStringLiteral("This backup is damaged and cannot be restored. "
                                        "Please choose another backup.");
+const QString gone = QStringLiteral("This backup is no longer on this device, so it cannot be restored. "
+                                    "Please choose another backup.");
 const QString newer = QStringLiteral("This backup was made by a newer version of Vaylo Diary. "
                                      "Please update the app, then restore it.");
 
@@ -43,6 +45,13 @@ std::optional<BackupReason> reasonFromName(const QString &name)
     return std::nullopt;
 }
 
+// A file SQLite wrote, with the rollback journal it may have left beside it.
+void removeWithJournal(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
 // Pushes a file's bytes (or a folder's entries) to the disk before the step that relies on them.
 bool syncPath(const QString &path, bool directory = false)
 {
@@ -59,15 +68,14 @@ bool syncFolderOf(const QString &file)
     return syncPath(QFileInfo(file).absolutePath(), true);
 }
 
-// An empty file readable by the user only, which VACUUM INTO then fills.
+// An empty file readable by the user only from its first moment, which VACUUM INTO then fills.
 void createEmptyPrivateFile(const QString &path)
 {
-    QFile::remove(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw StorageError("backup file could not be created: " + f.errorString().toStdString());
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.close();
+    removeWithJournal(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw StorageError("backup file could not be created");
+    ::close(fd);
 }
 
 void vacuumInto(SQLite::Database &db, const QString &target)
@@ -136,6 +144,8 @@ BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &
             }
             {
                 SQLite::Database out(partial.toStdString(), SQLite::OPEN_READWRITE, 0, vfs ? vfs : "");
+                // A half-written copy is thrown away whole: it needs no journal of its own.
+                out.exec("PRAGMA journal_mode = OFF");
                 SQLite::Transaction t(out);
                 out.exec("CREATE TABLE vaylo_backup (name TEXT PRIMARY KEY, value)");
                 SQLite::Statement ins(out, "INSERT INTO vaylo_backup (name, value) VALUES (@name, @value)");
@@ -163,7 +173,7 @@ BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &
             throw StorageError("backup could not be put in place");
         syncFolderOf(target);
     } catch (...) {
-        QFile::remove(partial);
+        removeWithJournal(partial);
         throw;
     }
     return inspect(target);
@@ -173,6 +183,8 @@ BackupInfo inspect(const QString &file)
 {
     BackupInfo info;
     info.file = file;
+    if (!QFileInfo::exists(file))
+        throw BackupRefused(gone.toStdString());
     try {
         SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
         {
@@ -227,7 +239,7 @@ void prune(const QString &folder)
 {
     const QDir dir(folder);
     // Leftovers of a backup cut short.
-    for (const QString &name : dir.entryList({QStringLiteral("*.partial")}, QDir::Files))
+    for (const QString &name : dir.entryList({QStringLiteral("*.vaylobackup.partial"), QStringLiteral("*.vaylobackup.partial-journal")}, QDir::Files))
         QFile::remove(dir.filePath(name));
     // The file name says when and why; newest first by name within each kind.
     QStringList names = dir.entryList({QStringLiteral("backup-*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name);
@@ -257,7 +269,7 @@ QString prepareRestore(const QString &backupFile, const char *vfs, const QString
             throw StorageError("restore could not be written to the disk");
         inspect(prepared);
     } catch (...) {
-        QFile::remove(prepared);
+        removeWithJournal(prepared);
         throw;
     }
     return prepared;
@@ -265,11 +277,18 @@ QString prepareRestore(const QString &backupFile, const char *vfs, const QString
 
 void commitRestore(const QString &prepared, const QString &databaseFile)
 {
-    // A journal beside the database would be played back into the restored file: only a database
-    // closed cleanly is replaced.
+    // A hot journal beside the database would be played back into the restored file: then the
+    // database is not replaced. A journal whose header SQLite has already zeroed (left by a
+    // crash after its commit) holds nothing to play back and goes.
     const QString journal = databaseFile + QStringLiteral("-journal");
-    if (QFileInfo(journal).exists() && QFileInfo(journal).size() > 0)
-        throw StorageError("restore: the diary database is still in use");
+    QFile j(journal);
+    if (j.open(QIODevice::ReadOnly)) {
+        static const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+        const bool hot = j.read(8) == magic;
+        j.close();
+        if (hot)
+            throw StorageError("restore: the diary database is still in use");
+    }
     QFile::remove(journal);
     if (::rename(QFile::encodeName(prepared).constData(), QFile::encodeName(databaseFile).constData()) != 0)
         throw StorageError("restore: the restored database could not be put in place");
@@ -296,7 +315,14 @@ void finishRestore(const QString &databaseFile, const char *vfs)
 
 void removeUnfinished(const QString &databaseFile)
 {
-    QFile::remove(databaseFile + QStringLiteral(".restoring"));
+    removeWithJournal(databaseFile + QStringLiteral(".restoring"));
+}
+
+void removeUnfinishedIn(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.vaylobackup.partial"), QStringLiteral("*.vaylobackup.partial-journal")}, QDir::Files))
+        QFile::remove(dir.filePath(name));
 }
 
 } // namespace backups

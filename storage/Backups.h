@@ -52,7 +52,7 @@ QString fileName(const QDateTime &at, BackupReason reason);
 BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &settings,
                 BackupReason reason, const QDateTime &at, const QString &target);
 
-// Reads what `file` is. Throws BackupRefused with a message for the user when it is not a diary
+// Reads what `file` is. Throws BackupRefused with a message for the user when it is gone, is not a diary
 // backup, is damaged (PRAGMA integrity_check), or is of a newer format than this version reads.
 BackupInfo inspect(const QString &file);
 
@@ -79,6 +79,8 @@ std::optional<QByteArray> pendingSettings(const QString &databaseFile, const cha
 void finishRestore(const QString &databaseFile, const char *vfs);
 // Leftovers of a restore that never reached its rename; removed at start-up.
 void removeUnfinished(const QString &databaseFile);
+// Leftovers of backups cut short in `folder` (a backups or documents folder).
+void removeUnfinishedIn(const QString &folder);
 
 } // namespace backups
 } // namespace vaylo

@@ -163,6 +163,8 @@ std::optional<QStringList> SettingsStore::stringListValue(const QString &key) co
 
 void SettingsStore::flush()
 {
+    if (m_beforeFlush)
+        m_beforeFlush();
     const QByteArray bytes = serialized();
 
     QSaveFile f(m_file);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <variant>
@@ -40,6 +41,9 @@ public:
     // Writes the content to the file at once. Throws StorageError when it could not be written;
     // the file then still holds what the last successful flush wrote.
     void flush();
+    // Runs before every flush (the app waits there for a backup being copied, so that a backup
+    // never holds settings of another moment than its rows).
+    void setBeforeFlush(std::function<void()> hook) { m_beforeFlush = std::move(hook); }
 
     // The content as the file holds it, and content read back from such bytes (a backup's copy).
     QByteArray serialized() const;
@@ -61,6 +65,7 @@ private:
     std::map<QString, Value> m_values;
     bool m_damaged = false;
     bool m_existed = false;
+    std::function<void()> m_beforeFlush;
 };
 
 } // namespace vaylo

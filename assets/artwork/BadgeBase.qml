@@ -3,25 +3,35 @@ import VayloDiary
 
 // A baseline badge: a title, a percentage, and a ring of ten marks, one per tenth of full
 // activity. Its named states "zero" to "oneHundred" fill the marks; the text is set by code.
+// A pressable badge is a button (the calculated one opens its explanation).
 Item {
     id: root
     property alias title: titleText.text
     property alias percent: percentText.text
     property color accent: Theme.low
     property int filled: 0
+    property bool pressable: false
+    signal pressed
 
     width: 420
     height: 420
-    Accessible.role: Accessible.StaticText
+    Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
     Accessible.name: titleText.text + " " + percentText.text
+    Accessible.onPressAction: if (root.pressable) root.pressed()
 
     Rectangle {
         id: disc
         anchors.fill: parent
         radius: width / 2
-        color: Theme.surface
-        border.color: Theme.line
+        color: badgeArea.pressed ? Theme.yellowPressed : Theme.surface
+        border.color: root.pressable ? Theme.frame : Theme.line
         border.width: 4
+    }
+    MouseArea {
+        id: badgeArea
+        anchors.fill: parent
+        enabled: root.pressable
+        onClicked: root.pressed()
     }
 
     Repeater {

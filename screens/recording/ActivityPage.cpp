@@ -25,6 +25,26 @@ ActivityPage::ActivityPage(DiaryDatabase &db, int diary, int day, QObject *paren
     }
 }
 
+void ActivityPage::offerSameAs(const QString &dayLabel, const QString &segments)
+{
+    m_sameAsLabel = dayLabel;
+    m_sameAs = encodings::parseSegmentsByPosition(segments);
+}
+
+void ActivityPage::sameAsPressed()
+{
+    if (m_sameAsLabel.isEmpty() || m_segments == m_sameAs)
+        return;
+    m_segments = m_sameAs;
+    m_painted = true;
+    emit levelsChanged();
+}
+
+QString ActivityPage::sameAsText() const
+{
+    return m_sameAsLabel.isEmpty() ? QString() : QStringLiteral("Same as %1").arg(m_sameAsLabel);
+}
+
 void ActivityPage::levelPressed(const QString &level)
 {
     const QByteArray name = level.toLatin1();

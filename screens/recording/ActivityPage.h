@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +24,9 @@ class ActivityPage : public QObject {
     Q_PROPERTY(QStringList circleNames READ circleNames NOTIFY levelsChanged)
     // The level a tap paints: "none" until a level button is pressed.
     Q_PROPERTY(QString activeButton READ activeButton NOTIFY activeButtonChanged)
+    // "Same as Monday March 4": the button that copies the latest earlier recorded day; empty when
+    // there is no such day (the button is not shown).
+    Q_PROPERTY(QString sameAsText READ sameAsText CONSTANT)
     Q_PROPERTY(double circleDiameter READ circleDiameter CONSTANT)
     Q_PROPERTY(double columnPitch READ columnPitch CONSTANT)
     Q_PROPERTY(double rowPitch READ rowPitch CONSTANT)
@@ -33,6 +37,12 @@ public:
     // stored text that is not 48 levels shows what it holds position by position: a circle whose
     // field is not a level shows as not set. Throws StorageError when the read fails.
     ActivityPage(DiaryDatabase &db, int diary, int day, QObject *parent = nullptr);
+
+    // Offers "Same as" for the earlier day labelled `dayLabel`, whose stored text is `segments`
+    // (read position by position, as a damaged day is shown).
+    void offerSameAs(const QString &dayLabel, const QString &segments);
+    // "Same as ...": every circle takes the earlier day's level; nothing is written until the arrow.
+    Q_INVOKABLE void sameAsPressed();
 
     // A level button: "sleep", "rest", "low", "medium" or "high".
     Q_INVOKABLE void levelPressed(const QString &level);
@@ -62,6 +72,7 @@ public:
     QStringList circleStates() const;
     QStringList circleNames() const;
     QString activeButton() const;
+    QString sameAsText() const;
     double circleDiameter() const;
     double columnPitch() const;
     double rowPitch() const;
@@ -79,6 +90,8 @@ private:
     int m_day;
     DaySegments m_segments;
     Level m_active = Level::None;
+    QString m_sameAsLabel;
+    DaySegments m_sameAs = emptyDay();
     bool m_hasRecord = false;
     bool m_painted = false;
     bool m_stroking = false;

@@ -96,7 +96,20 @@ Item {
         }
     }
 
+    // Copies the latest earlier recorded day; any circle can still be changed before the arrow.
+    MediumYellowButton {
+        objectName: "sameAsButton"
+        visible: root.page && root.page.sameAsText !== ""
+        x: Theme.margin
+        anchors.verticalCenter: nextPage.verticalCenter
+        width: 760
+        height: 110
+        text: root.page ? root.page.sameAsText : ""
+        onPressed: root.page.sameAsPressed()
+    }
+
     NextPage {
+        id: nextPage
         objectName: "next_page"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -67,6 +67,16 @@ std::vector<int> daysToRecord(const std::vector<DayCompletion> &records, int day
     return days;
 }
 
+std::optional<int> dayToCopy(const std::vector<DaySegmentsRow> &records, int day)
+{
+    std::optional<int> latest;
+    for (const DaySegmentsRow &r : records) {
+        if (r.dateRecorded >= 1 && r.dateRecorded < day && (!latest || r.dateRecorded > *latest))
+            latest = r.dateRecorded;
+    }
+    return latest;
+}
+
 int lastDayOffered(int dayNumber, int weeks)
 {
     return std::min(dayNumber, 7 * weeks);

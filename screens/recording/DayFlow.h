@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vaylo {
@@ -45,6 +46,9 @@ QString currentDayTitle(const QDateTime &moment);
 // The days 1..dayNumber that are not complete, in day order. A day is complete when it has a
 // record whose flag is "yes"; records after dayNumber are ignored.
 std::vector<int> daysToRecord(const std::vector<DayCompletion> &records, int dayNumber);
+// The day "Same as" copies for day `day`: the latest day before it that has a record (days before
+// the first are not days of the diary); nullopt when there is none.
+std::optional<int> dayToCopy(const std::vector<DaySegmentsRow> &records, int day);
 // The last day the editing screen offers: the day number, but never past the diary's end.
 int lastDayOffered(int dayNumber, int weeks);
 // The recording screen shows the diary as complete from its last day on.

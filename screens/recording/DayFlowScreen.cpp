@@ -88,7 +88,11 @@ void DayFlowScreen::dayPressed(int day)
     ActivityPage *activity = nullptr;
     try {
         activity = new ActivityPage(m_app.db(), s.diaryNumber, day, this);
+        if (const auto earlier = dayToCopy(m_app.db().segmentsByDay(s.diaryNumber), day))
+            activity->offerSameAs(dayLabel(dateOfDay(s.start_date, *earlier)),
+                                  m_app.db().daySegments(s.diaryNumber, *earlier).value_or(QString()));
     } catch (const StorageError &) {
+        delete activity;
         readFailed();
         return;
     }

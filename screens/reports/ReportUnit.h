@@ -36,6 +36,9 @@ inline constexpr double kReportAreaBottom = 1536 - 150;
 struct ReportSource {
     VayloDiary &app;
     const ReportedDiary &diary;
+    // Which of the report's own views was chosen on the screen (by place in its choices);
+    // nullopt: the one the report opens with, and the clinic report's.
+    std::optional<int> choice = std::nullopt;
 
     DiaryDatabase &db() const;
     // The last day the grid and the day-by-day charts give a place to: every day up to the grid's
@@ -60,6 +63,9 @@ struct ShownReport {
     QVariantList pieLabels;        // {x, y, text}: labels over the pie, in screen units
     QVariantList axisLabels;       // {x (the centre), y, text}: day numbers under a chart
     QVariantList dateButtons;      // {name, text, x, y}: the comments' date buttons
+    // {name, text, x, y, width, height, selected}: buttons that choose among the report's own
+    // views (screen units); a press shows the report again with that choice.
+    QVariantList choices;
     double chartWidth = kReportAreaWidth;
     // What the drawing was made from (charts::ActivityGrid, charts::PieChart, ... or the
     // comments), for the screen's controls and its tests.

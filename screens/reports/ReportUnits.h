@@ -17,6 +17,7 @@
     X(ActivityBarReport)      \
     X(ActivityLineReport)     \
     X(SymptomLineReport)      \
+    X(ExhaustionAfterActivityReport) \
     X(CommentsReport)
 
 namespace vaylo {

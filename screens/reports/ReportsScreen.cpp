@@ -1,5 +1,7 @@
 #include "screens/reports/ReportsScreen.h"
 
+#include "analysis/BaselineExplained.h"
+
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
@@ -174,6 +176,7 @@ void ReportsScreen::switchReport(const ReportUnit &unit)
 {
     m_previous = m_current;
     m_current = unit.name();
+    m_choice.reset();
     differentReport();
     m_mainTitle = unit.title(m_diary.titles);
     m_additional = unit.explanation(m_diary.titles);
@@ -289,6 +292,50 @@ void ReportsScreen::dateButtonPressed(int index)
     m_app.popups().show(std::move(popup));
 }
 
+void ReportsScreen::choicePressed(int index)
+{
+    const ReportUnit *unit = reportUnit(m_current);
+    if (m_app.popups().isOpen() || !unit || index < 0 || index >= m_report.choices.size())
+        return;
+    run([this, unit, index] {
+        m_choice = index;
+        showUnit(*unit);
+        emit changed();
+    });
+}
+
+void ReportsScreen::calculatedBadgePressed()
+{
+    if (m_app.popups().isOpen() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
+        return;
+    run([this] {
+        // The badge's own calculation, over the same records and settings as the archive's.
+        DiaryDatabase &db = m_app.db();
+        std::optional<int> estimate;
+        if (const auto stored = db.estimatedBaselineSetting(m_diary.diaryNumber))
+            estimate = encodings::parseInteger(*stored);
+        QString words;
+        if (!estimate) {
+            words = QStringLiteral("This diary has no estimated baseline stored, so no baseline could be worked out "
+                                   "from its records: it counts as 0%.");
+        } else {
+            BaselineInput in;
+            in.days = baselineDays(db.dayRecordsInStoredOrder(m_diary.diaryNumber));
+            in.sleepPerNight = m_diary.sleepPerNight;
+            in.estimatedBaseline = *estimate;
+            in.minimumDays = 1;
+            words = baselineExplanation(baselineFigures(in));
+        }
+        PopupLayer::Popup popup;
+        popup.titleElement = QStringLiteral("baselineExplainedTitle");
+        popup.textElement = QStringLiteral("popupText");
+        popup.message = words;
+        popup.controls = PopupLayer::Controls::Close;
+        popup.coverCloses = true;
+        m_app.popups().show(std::move(popup));
+    });
+}
+
 // --- the clinic report
 
 void ReportsScreen::clinicReportPressed()
@@ -297,11 +344,9 @@ void ReportsScreen::clinicReportPressed()
         return;
     const SavedClinicReport saved = saveClinicReport(source());
     m_lastClinicReport = saved.file;
-    // The words say it all; a failure has the failure title over them.
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("popupText");
-    if (saved.file.isEmpty())
-        popup.titleElement = QStringLiteral("failureTitle");
+    popup.titleElement = saved.file.isEmpty() ? QStringLiteral("failureTitle") : QStringLiteral("clinicReportTitle");
     popup.message = saved.message;
     popup.controls = PopupLayer::Controls::Next;
     popup.coverCloses = false;

@@ -59,6 +59,8 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
     Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
     Q_PROPERTY(QVariantList dateButtons READ dateButtons NOTIFY changed)
+    // The buttons of the report on show that choose among its own views.
+    Q_PROPERTY(QVariantList choiceButtons READ choiceButtons NOTIFY changed)
     Q_PROPERTY(QString chartText READ chartText NOTIFY changed)
     Q_PROPERTY(QString estimatedBadgeState READ estimatedBadgeState CONSTANT)
     Q_PROPERTY(QString estimatedBadgePercent READ estimatedBadgePercent CONSTANT)
@@ -111,6 +113,12 @@ public:
     Q_INVOKABLE void commentsPressed();
     // A comment date button, by its place in dateButtons: the comment in a pop-up with "Done".
     Q_INVOKABLE void dateButtonPressed(int index);
+    // One of the report's own choice buttons, by its place in choiceButtons: the report drawn
+    // again from fresh data with that choice.
+    Q_INVOKABLE void choicePressed(int index);
+    // An archived diary's calculated baseline badge: a pop-up that says how its value was worked
+    // out from the diary's records.
+    Q_INVOKABLE void calculatedBadgePressed();
     // The exports: the e-mail confirmation, the picture of the screen, and the clinic report (a
     // PDF in the documents folder, opened in the system's viewer, its place told in a pop-up).
     Q_INVOKABLE void emailAllPressed();
@@ -145,6 +153,7 @@ public:
     // The day numbers drawn along the bottom of the chart on show: {x (their centre), y, text}.
     QVariantList axisLabels() const { return m_report.axisLabels; }
     QVariantList dateButtons() const { return m_report.dateButtons; }
+    QVariantList choiceButtons() const { return m_report.choices; }
     QString chartText() const { return m_report.text.join(u'\n'); }
     QString estimatedBadgeState() const;
     QString estimatedBadgePercent() const;
@@ -187,7 +196,7 @@ signals:
     void changed();
 
 private:
-    ReportSource source() const { return ReportSource{m_app, m_diary}; }
+    ReportSource source() const { return ReportSource{m_app, m_diary, m_choice}; }
     void initGridNow();
     void selectRecord();
     void switchReport(const ReportUnit &unit);
@@ -212,6 +221,7 @@ private:
     QString m_mainTitle;
     QString m_additional;
     ShownReport m_report;   // the report on show
+    std::optional<int> m_choice;   // of the report on show; none when it opens
     QString m_lastClinicReport;
 };
 

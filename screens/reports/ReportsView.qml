@@ -144,6 +144,8 @@ Item {
                             title: "calculated baseline"
                             state: root.controller.calculatedBadgeState
                             percent: root.controller.calculatedBadgePercent
+                            pressable: true
+                            onPressed: root.controller.calculatedBadgePressed()
                         }
                     }
                 }
@@ -370,6 +372,23 @@ Item {
                 Accessible.name: root.controller.mainTitle
                 Accessible.description: root.controller.chartText
             }
+        }
+    }
+
+    // --- the buttons with which a report chooses among its own views
+    Repeater {
+        model: root.controller.choiceButtons
+        SmallYellowButton {
+            required property var modelData
+            required property int index
+            objectName: modelData.name
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            text: modelData.text
+            state: modelData.selected ? "selected" : "deselected"
+            onPressed: root.controller.choicePressed(index)
         }
     }
 

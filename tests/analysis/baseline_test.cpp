@@ -1,6 +1,9 @@
 #include "analysis/Baseline.h"
+#include "analysis/BaselineExplained.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace vaylo;
 
@@ -56,6 +59,54 @@ TEST_P(BaselineExamples, GiveTheWorkedResult)
     const auto &c = GetParam();
     BaselineInput in{c.days, c.sleep, c.estimate};
     EXPECT_EQ(calculateBaseline(in), c.want);
+}
+
+// The words are built from the calculation's own figures: every number they give is one it used.
+TEST_P(BaselineExamples, ExplanationGivesTheCalculationsOwnFigures)
+{
+    const auto &c = GetParam();
+    BaselineInput in{c.days, c.sleep, c.estimate};
+    const BaselineFigures f = baselineFigures(in);
+    EXPECT_EQ(f.result, c.want);
+    EXPECT_EQ(f.days, int(c.days.size()));
+    const QString words = baselineExplanation(f);
+    if (!c.want) {
+        EXPECT_EQ(words, QStringLiteral("Your calculated baseline is worked out once you have recorded at least 7 days. "
+                                        "You have recorded %1 so far, so it needs %2 more.")
+                             .arg(c.days.size() == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(c.days.size()))
+                             .arg(7 - int(c.days.size()) == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(7 - int(c.days.size()))));
+        return;
+    }
+    EXPECT_TRUE(words.contains(QStringLiteral("all %1 days").arg(c.days.size())));
+    for (double figure : {f.awakeAverage, f.lastDay, f.dayBefore, f.blended, f.exhaustionFactor, f.adjusted})
+        EXPECT_TRUE(words.contains(baselineFigureText(figure))) << baselineFigureText(figure).toStdString();
+    if (std::isfinite(f.beforeRounding)) {
+        EXPECT_TRUE(words.contains(QStringLiteral("is %1, which rounds to %2: %3%.")
+                                       .arg(baselineFigureText(f.beforeRounding))
+                                       .arg(*c.want)
+                                       .arg(*c.want * 10)));
+    }
+}
+
+TEST(BaselineExplained, TheWordsOfAWeekWorkedByHand)
+{
+    // Seven days of 16 sleeps and 32 lows, exhaustion 5 each: awake average (144 - 16) / 32 = 4;
+    // no trend; exhaustion 30 before the last day, 35 with it, 16 %: factor 1; (4 + 4) / 2 = 4.
+    BaselineInput week{repeat(7, day(16, Level::Low, 5)), 8, 40};
+    EXPECT_EQ(baselineExplanation(baselineFigures(week)),
+              "It is worked out from all 7 days you have recorded in this diary.\n\n"
+              "Across the waking half-hours of those days, your activity averaged 4 out of 10. Your last day averaged 4 "
+              "and the day before it 4; that change moved the figure to 4.\n\n"
+              "Your exhaustion scores added up to 30 before your last day and 35 with it: a change of 16%. Any other "
+              "change than a rise of 0 to 10% leaves the figure as it was, at 4.\n\n"
+              "That figure, averaged with your own estimate of 40% (4 out of 10), is 4, which rounds to 4: 40%.");
+    // No exhaustion before the last day: counted as no rise, factor 1.3: 4 * 1.3 = 5.2; (4 + 5.2) / 2 = 4.6.
+    BaselineInput fresh{exhaustionPattern(7, 0, 6), 8, 40};
+    const QString words = baselineExplanation(baselineFigures(fresh));
+    EXPECT_TRUE(words.contains("There was no exhaustion recorded before your last day to compare it with, which counts "
+                               "as no rise. A rise of 0 to 10% gives a factor from 1.3 (no rise) down to 0.75 (10%); "
+                               "here it is 1.3, so the figure became 5.2."));
+    EXPECT_TRUE(words.contains("is 4.6, which rounds to 5: 50%."));
 }
 
 INSTANTIATE_TEST_SUITE_P(

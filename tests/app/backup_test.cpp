@@ -125,6 +125,7 @@ TEST_F(Backups, FilesThatCannotBeRestoredAreRefusedWithTheirOwnWordsAndChangeNot
         {"a diary database", [&](const QString &f) { QFile::remove(f); QFile::copy(paths.databaseFile(), f); },
          "not a Vaylo Diary backup"},
         {"not SQLite", [](const QString &f) { writeBytes(f, QByteArray(4096, 'x')); }, "not a Vaylo Diary backup"},
+        {"gone", [](const QString &f) { QFile::remove(f); }, "no longer on this device"},
         {"damaged pages", [](const QString &f) {
              QByteArray bytes = bytesOf(f);
              for (int i = 4096; i < 4096 + 200 && i < bytes.size(); ++i)
@@ -223,6 +224,28 @@ TEST_F(Backups, ARestoreCutShortAfterItsRenameIsFinishedAtTheNextStart)
     EXPECT_EQ(app->state.sleepPerNight, 8);
     SQLite::Database db(paths.databaseFile().toStdString(), SQLite::OPEN_READONLY);
     EXPECT_FALSE(db.tableExists("vaylo_backup"));
+}
+
+TEST_F(Backups, OnlyAHotJournalBesideTheDatabaseStopsARestore)
+{
+    start();
+    const BackupInfo b = app->backups().backUpNow();
+    app->db().updateDayComment(1, 1, "after the backup");
+    const QString journal = paths.databaseFile() + "-journal";
+    // A journal whose header a commit zeroed, as a crash can leave it: nothing to play back.
+    writeBytes(journal, QByteArray(1024, '\0'));
+    app->backups().restore(b.file);
+    EXPECT_EQ(rowsOnDisk(), rowsOf(b.file));
+    EXPECT_FALSE(QFile::exists(journal));
+
+    // A hot one would be played back into whatever file stands there: the diary stays as it is.
+    app->db().updateDayComment(1, 1, "after the backup");
+    const Rows before = rowsOnDisk();
+    writeBytes(journal, QByteArray::fromHex("d9d505f920a163d7") + QByteArray(1016, '\0'));
+    EXPECT_THROW(app->backups().restore(b.file), StorageError);
+    QFile::remove(journal);
+    EXPECT_EQ(rowsOnDisk(), before);
+    EXPECT_FALSE(QFile::exists(paths.databaseFile() + ".restoring"));
 }
 
 TEST_F(Backups, ARestoreCutShortBeforeItsRenameLeavesTheDiaryAsItWas)

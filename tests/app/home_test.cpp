@@ -1,9 +1,15 @@
+#include "analysis/BaselineExplained.h"
 #include "app/Baselines.h"
+#include "app/DiaryApplication.h"
 #include "app/HomeScreen.h"
 #include "screens/setup/BackupsScreen.h"
+#include "storage/DiaryDatabase.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/UiDriver.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QQuickItem>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -212,4 +218,85 @@ TEST_F(HomeOnANewDevice, RestoreBackupContinuesTheDiaryWithEveryDayOfEveryDiary)
     EXPECT_EQ(app->db().dayRecordsByDay(1).size(), 2u);
     EXPECT_EQ(app->db().dayRecordsByDay(2).size(), 3u);
     EXPECT_EQ(app->popups().textElement(), "restoredText");
+}
+
+TEST_F(Home, CalculatedBadgeExplainsItselfWithTheCalculationsFigures)
+{
+    DiarySetup d;
+    d.estimatedBaseline = 40;
+    seedDiary(d);
+    // Six steady days, then a busier last day: the trend raises the figure.
+    for (int day = 1; day <= 6; ++day)
+        seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+    seedDay(1, 7, segments(16, "sleep", "medium"), "6,0,0");
+    clock.set(d.start.addDays(7));
+    start();
+    auto *home = screen<HomeScreen>();
+    ASSERT_TRUE(home->showCalculated());
+
+    BaselineInput in;
+    in.days = baselineDays(DiaryDatabase(paths.databaseFile()).dayRecordsInStoredOrder(1));
+    in.sleepPerNight = d.sleepPerNight;
+    in.estimatedBaseline = d.estimatedBaseline;
+    const BaselineFigures figures = baselineFigures(in);
+    ASSERT_TRUE(figures.result);
+    EXPECT_EQ(*figures.result, app->state.calculatedBaseline);
+
+    home->calculatedBadgePressed();
+    const PopupLayer &popup = app->popups();
+    ASSERT_TRUE(popup.isOpen());
+    EXPECT_EQ(popup.titleElement(), "baselineExplainedTitle");
+    EXPECT_EQ(popup.textElement(), "popupText");
+    EXPECT_EQ(popup.message(), baselineExplanation(figures));
+    // By hand: six days of 144 points (awake average 4), a last day of 208 (6); all seven
+    // (6 * 144 + 208 - 7 * 16) / (7 * 32) = 4.29; the trend (6 - 4) / 10 = 0.2 moves it to 4.71;
+    // exhaustion 30, then 36 with the last day: 20 %, factor 1; (4 + 4.71) / 2 = 4.36, so 40 %.
+    EXPECT_TRUE(popup.message().contains("your activity averaged 4.29 out of 10. Your last day averaged 6 and the day "
+                                         "before it 4; that change moved the figure to 4.71."));
+    EXPECT_TRUE(popup.message().contains("a change of 20%"));
+    EXPECT_TRUE(popup.message().endsWith(QStringLiteral("which rounds to 4: %1.").arg(home->calculatedPercent())));
+    app->popups().closePressed();
+    EXPECT_FALSE(app->popups().isOpen());
+}
+
+TEST_F(Home, CalculatedBadgeIsAButtonInTheWindow)
+{
+    DiarySetup d;
+    d.estimatedBaseline = 40;
+    seedDiary(d);
+    for (int day = 1; day <= 7; ++day)
+        seedDay(1, day, segments(16, "sleep", "low"), "5,0,0");
+    clock.set(d.start.addDays(7));
+
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    QQuickItem *badge = ui.find("actualCircle");
+    ASSERT_NE(badge, nullptr);
+    QAccessibleInterface *a = accessible(badge);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "calculated baseline 40%");
+    EXPECT_EQ(accessible(ui.find("estimatedCircle"))->role(), QAccessible::StaticText);
+    ASSERT_TRUE(ui.tapItem(badge));
+    ASSERT_TRUE(ui.isShown("baselineExplainedTitle"));
+    const QImage shot = ui.grab();
+    if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
+        shot.save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/home-baseline-explained.png");
+    // The words are readable by a screen reader while the pop-up is open.
+    QQuickItem *loader = ui.find("popupText");
+    ASSERT_NE(loader, nullptr);
+    auto *words = loader->property("item").value<QQuickItem *>();
+    ASSERT_NE(words, nullptr);
+    QAccessibleInterface *said = accessible(words);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::StaticText);
+    EXPECT_TRUE(said->text(QAccessible::Name).endsWith("which rounds to 4: 40%."));
+    ASSERT_TRUE(ui.tap("closeIcon"));
+    EXPECT_FALSE(diary.app().popups().isOpen());
+    // A screen reader's press opens it too.
+    a = accessible(ui.find("actualCircle"));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.settle();
+    EXPECT_TRUE(diary.app().popups().isOpen());
 }

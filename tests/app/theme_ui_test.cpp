@@ -166,6 +166,11 @@ TEST_F(ThemeUi, LowLightFromTheSettingsDarkensEveryScreenAtOnceAndIsKept)
 
     viaMenu("menu_home");
     expectDark("home");
+    // The calculated baseline's pop-up.
+    ASSERT_TRUE(ui->tap("actualCircle"));
+    expectDark("baseline-popup");
+    ui->tap("closeIcon");
+    ui->tap("next_page");
     ASSERT_TRUE(ui->tap("menu_button"));
     expectDark("menu");
     ASSERT_TRUE(ui->tap("menu_diary"));
@@ -187,7 +192,7 @@ TEST_F(ThemeUi, LowLightFromTheSettingsDarkensEveryScreenAtOnceAndIsKept)
     viaMenu("menu_reports");
     for (const char *button : {"activityGridButton", "activityPieChartButton", "symptomPieChartButton", "energyPieButton",
                                "activityExhaustionBarChartButton", "activityLineChartButton", "symptomLineChartButton",
-                               "commentsButton"}) {
+                               "commentsButton", "exhaustionAfterActivityButton"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(ui->tap(button));
         expectDark(QString("report-") + button);

@@ -233,3 +233,69 @@ TEST_F(RecordingUi, ACommentThatCannotBeReadLeavesSaveOffAndSaysSo)
     DiaryDatabase db(paths.databaseFile());
     EXPECT_EQ(db.dayComment(1, 1), longComment());
 }
+
+TEST_F(RecordingUi, ADayLikeTheOneBeforeTakesEightPressesWithSameAs)
+{
+    DiarySetup setup;
+    setup.start = at(2025, 3, 3, 8, 0);   // a Monday
+    seedDiary(setup);
+    QStringList yesterday;
+    for (int i = 0; i < 48; ++i)
+        yesterday << (i < 16 ? "sleep" : i < 20 ? "rest" : i < 34 ? "low" : i < 38 ? "medium" : "rest");
+    seedDay(1, 1, yesterday.join(','), QString("3,2,1"));
+    clock.set(at(2025, 3, 4, 19, 30));   // day 2
+
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    int presses = 0;
+    const auto press = [&](const char *name) {
+        ++presses;
+        return ui.tap(name);
+    };
+
+    ASSERT_TRUE(press("yellowButton"));          // CONTINUE DIARY
+    ASSERT_TRUE(press("mediumYellowButton2"));   // today
+    ASSERT_TRUE(ui.isShown("sameAsButton"));
+    EXPECT_EQ(ui.textOf("sameAsButton"), "Same as Monday March 3");
+    QAccessibleInterface *sameAs = accessible(ui, "sameAsButton");
+    ASSERT_NE(sameAs, nullptr);
+    EXPECT_EQ(sameAs->role(), QAccessible::Button);
+    EXPECT_EQ(sameAs->text(QAccessible::Name), "Same as Monday March 3");
+    ASSERT_TRUE(press("sameAsButton"));
+    keep(ui.grab(), "activity-same-as");
+    ASSERT_TRUE(press("next_page"));
+    ++presses;
+    dragBall(ui, "symptomSlider0", "symptomSliderBall", 265);
+    ++presses;
+    dragBall(ui, "symptomSlider1", "symptomSliderBall", 130);
+    ASSERT_TRUE(press("next_page"));
+    ASSERT_TRUE(ui.isShown("continueDiaryTitle3"));
+    ASSERT_TRUE(press("largeYellowButton"));     // Complete
+    EXPECT_LE(presses, 8);
+    EXPECT_EQ(diary.app().screen()->metaObject()->className(), std::string("vaylo::HomeScreen"));
+
+    DiaryDatabase db(paths.databaseFile());
+    const auto records = db.dayRecordsByDay(1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].segments, yesterday.join(','));
+    EXPECT_EQ(records[1].dayComplete, "yes");
+    ASSERT_TRUE(records[1].symptoms);
+    EXPECT_NE(records[1].symptoms->split(',').mid(0, 2), (QStringList{"0", "0"}));
+}
+
+TEST_F(RecordingUi, TheFirstDayOffersNoSameAs)
+{
+    DiarySetup setup;
+    setup.start = at(2025, 3, 3, 8, 0);
+    seedDiary(setup);
+    clock.set(at(2025, 3, 3, 19, 30));
+
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    ASSERT_TRUE(ui.tap("yellowButton"));
+    ASSERT_TRUE(ui.tap("mediumYellowButton1"));
+    ASSERT_TRUE(ui.isShown("continueDiaryTitle"));
+    EXPECT_FALSE(ui.isShown("sameAsButton"));
+}

@@ -279,8 +279,10 @@ TEST_F(ClinicReports, SummaryFiguresAreTheRecordsOwn)
             }
         }
 
-        // Every comment whole, under its date, in the order of the days.
-        qsizetype from = text.indexOf("Comments");
+        // Every comment whole, under its date, in the order of the days (a comment may run on to
+        // the next page, past the page's footer).
+        const QString flowing = QString(text).remove(QRegularExpression(QStringLiteral(" Page \\d+ of \\d+")));
+        qsizetype from = flowing.indexOf("Comments");
         ASSERT_GE(from, 0);
         bool any = false;
         for (const TestDay &d : c.days) {
@@ -293,7 +295,7 @@ TEST_F(ClinicReports, SummaryFiguresAreTheRecordsOwn)
                                       .arg(english.dayName(date.dayOfWeek()))
                                       .arg(date.day())
                                       .arg(english.monthName(date.month()), d.comment->simplified());
-            const qsizetype at = text.indexOf(dated, from);
+            const qsizetype at = flowing.indexOf(dated, from);
             EXPECT_GE(at, from) << dated.toStdString();
             from = std::max(from, at);
         }
@@ -408,7 +410,7 @@ TEST_F(ClinicReports, ButtonWritesANewFileOpensItAndSaysWhere)
         // The pop-up with the arrow says where the file is.
         EXPECT_TRUE(app->popups().isOpen());
         EXPECT_EQ(app->popups().textElement(), "popupText");
-        EXPECT_EQ(app->popups().titleElement(), "");
+        EXPECT_EQ(app->popups().titleElement(), "clinicReportTitle");
         EXPECT_TRUE(app->popups().message().contains(QFileInfo(path).fileName()));
         EXPECT_TRUE(app->popups().message().contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         EXPECT_EQ(app->popups().controlsName(), "next");
@@ -470,3 +472,32 @@ TEST_F(ClinicReports, AViewerThatCannotOpenItStillLeavesTheFileAndSaysSo)
 }
 
 } // namespace
+
+// --- exhaustion after activity
+
+TEST_F(ClinicReports, ExhaustionAfterActivityGivesEveryLagAndTheClearestRise)
+{
+    // Busy days 1, 4, 7, 10 (rated 10), rested days rated 2; exhaustion 8 two days after each busy day.
+    DiaryCase c{"crash two days later", {"Exhaustion", "PENE", "Joint Pain"}, false, 13, {}};
+    for (int n = 1; n <= 12; ++n) {
+        TestDay d;
+        d.day = n;
+        for (int i = 0; i < 48; ++i)
+            d.levels << (i < 16 ? "sleep" : n % 3 == 1 ? "high" : "rest");
+        d.scores = {n % 3 == 0 ? 8 : 3, 2, 2};
+        c.days.push_back(d);
+    }
+    seed(c);
+    start();
+    const QString text = pdfText(writeCurrent());
+    const qsizetype at = text.indexOf("Exhaustion after activity");
+    ASSERT_GE(at, 0);
+    const QString section = text.mid(at);
+    for (const char *row : {"Same day 12 3.0 5.5", "1 day later 11 3.0 5.9", "2 days later 10 8.0 3.0",
+                            "3 days later 9 3.0 5.5"})
+        EXPECT_TRUE(section.contains(row)) << row;
+    EXPECT_TRUE(section.contains("Two days after your most active days, your exhaustion averaged 8.0; after your "
+                                 "other days, 3.0."));
+    EXPECT_TRUE(section.contains("The clearest rise in exhaustion comes two days after your most active days."));
+    EXPECT_TRUE(section.contains("above the average rating of all your recorded days, 4.7."));
+}

@@ -4,6 +4,7 @@
 #include "app/HomeScreen.h"
 #include "screens/reports/Export.h"
 #include "assets/Palette.h"
+#include "screens/archive/ArchivedDiary.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/reports/chart_support.h"
 
@@ -24,8 +25,8 @@ namespace {
 const QSet<QString> kFrame = {"reportsTitle", "archiveTitle2", "activityGridHolder",
                               "activityGridButton", "activityPieChartButton", "symptomPieChartButton",
                               "activityExhaustionBarChartButton", "symptomLineChartButton", "energyPieButton",
-                              "activityLineChartButton", "commentsButton", "downloadButton", "emailButton",
-                              "clinicReportButton"};
+                              "activityLineChartButton", "exhaustionAfterActivityButton", "commentsButton",
+                              "downloadButton", "emailButton", "clinicReportButton"};
 
 // The elements each report adds to the frame.
 QSet<QString> reportElements(const QString &report)
@@ -44,6 +45,8 @@ QSet<QString> reportElements(const QString &report)
         return {"symptomLineGraphBG", "symptomLineGraphHolder", "activityLabel", "exhaustionLabel"};
     if (report == "comments")
         return {"labelsHolder2"};
+    if (report == "exhaustionAfterActivity")
+        return {"reportSurface"};
     return {"?"};
 }
 
@@ -57,6 +60,7 @@ void press(ReportsScreen &r, const QString &report)
     else if (report == "symptomLine") r.symptomLineChartButtonPressed();
     else if (report == "activityLine") r.activityLineChartButtonPressed();
     else if (report == "comments") r.commentsPressed();
+    else if (report == "exhaustionAfterActivity") r.showReport(report);
     else ADD_FAILURE() << report.toStdString();
 }
 
@@ -150,7 +154,7 @@ TEST_F(Reports, EntryShowsTheGridTitlesAndButtonsInTheirOrder)
         if (energy)
             order << "energyPieButton";
         order << "activityExhaustionBarChartButton" << "activityLineChartButton" << "symptomLineChartButton"
-              << "commentsButton" << "downloadButton" << "emailButton" << "clinicReportButton";
+              << "exhaustionAfterActivityButton" << "commentsButton" << "downloadButton" << "emailButton" << "clinicReportButton";
         EXPECT_EQ(r->shownElements(), order);
         EXPECT_EQ(r->energyButtonShown(), energy);
         EXPECT_EQ(r->mainTitle(), "Reports");
@@ -601,7 +605,8 @@ TEST_F(Reports, EveryChartOfALongDiaryWithSixteenSymptomsIsSetReadably)
         {"energyPie", &ReportsScreen::pieDrawing},
         {"activityBar", &ReportsScreen::barDrawing},
         {"activityLine", &ReportsScreen::lineDrawing},
-        {"symptomLine", &ReportsScreen::lineDrawing},
+        {"exhaustionAfterActivity", &ReportsScreen::reportDrawing},
+        {"symptomLine", &ReportsScreen::lineDrawing},   // last: its legend is read below
     };
     for (const auto &report : reports) {
         SCOPED_TRACE(report.report);
@@ -999,4 +1004,32 @@ TEST_F(ArchivedReports, ArchivedDiaryWithoutRecordsShowsTheNoteOnly)
     EXPECT_TRUE(r->noData());
     EXPECT_EQ(r->shownElements(), QStringList{"noReportsWarning"});
     EXPECT_EQ(app->bottomMenu().state(), BottomMenu::State::Closed);
+}
+
+TEST_F(ArchivedReports, CalculatedBadgeExplainsTheArchivedDiarysOwnFigures)
+{
+    const ArchivedBaselines b = calculateArchiveBaseline(app->db(), 1, app->state.sleepPerNight);
+    ASSERT_EQ(b.calculatedArchiveBaseline, 5);
+    ReportsScreen *r = openArchived(ReportBadges{b.estimated, b.calculated});
+    ASSERT_TRUE(r->isShown("actualBaseline"));
+    EXPECT_EQ(r->calculatedBadgePercent(), "50%");
+    r->calculatedBadgePressed();
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().titleElement(), "baselineExplainedTitle");
+    // By hand: days of 144, 336 and 208 points; awake average 640 / 96 = 6.67; last day 6, the one
+    // before 10, trend -0.4: 6.67 * 0.8 = 5.33; exhaustion 10, then 18: 80 %, factor 1;
+    // (4 + 5.33) / 2 = 4.67, which rounds to 5.
+    EXPECT_EQ(app->popups().message(),
+              "It is worked out from all 3 days you have recorded in this diary.\n\n"
+              "Across the waking half-hours of those days, your activity averaged 6.67 out of 10. Your last day "
+              "averaged 6 and the day before it 10; that change moved the figure to 5.33.\n\n"
+              "Your exhaustion scores added up to 10 before your last day and 18 with it: a change of 80%. Any other "
+              "change than a rise of 0 to 10% leaves the figure as it was, at 5.33.\n\n"
+              "That figure, averaged with your own estimate of 40% (4 out of 10), is 4.67, which rounds to 5: 50%.");
+    app->popups().closePressed();
+
+    // Away from the grid the badge is gone, and so is its press.
+    r->activityPieChartButtonPressed();
+    r->calculatedBadgePressed();
+    EXPECT_FALSE(app->popups().isOpen());
 }

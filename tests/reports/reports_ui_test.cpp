@@ -228,10 +228,24 @@ TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
     EXPECT_NEAR(badge.width() / grid.width(), 420 * 0.56 / 1146, 0.01);
     EXPECT_GT(badge.left(), grid.right());
     shot("archive-grid");
+    // The calculated badge is a button that explains itself.
+    QAccessibleInterface *calculated = accessible(ui->find("actualBaseline"));
+    ASSERT_NE(calculated, nullptr);
+    EXPECT_EQ(calculated->role(), QAccessible::Button);
+    EXPECT_EQ(calculated->text(QAccessible::Name), "calculated baseline 50%");
+    ASSERT_TRUE(ui->tap("actualBaseline"));
+    ASSERT_TRUE(ui->isShown("baselineExplainedTitle"));
+    EXPECT_TRUE(diary->app().popups().message().startsWith("It is worked out from all 3 days"));
+    shot("archive-baseline-explained");
+    ASSERT_TRUE(ui->tap("closeIcon"));
     ASSERT_TRUE(ui->tap("activityExhaustionBarChartButton"));
     EXPECT_FALSE(ui->isShown("baselineDisplayBg"));
     EXPECT_EQ(ui->textOf("mainTitle"), "Archive Activity/Exhaustion Bar Chart");
     shot("archive-bar");
+    ASSERT_TRUE(ui->tap("exhaustionAfterActivityButton"));
+    EXPECT_EQ(ui->textOf("mainTitle"), "Archive Exhaustion After Activity");
+    EXPECT_TRUE(ui->isShown("lagButton0"));
+    shot("archive-exhaustion");
     ASSERT_TRUE(ui->tap("activityGridButton"));
     EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
 }
@@ -343,4 +357,37 @@ TEST_F(ReportsUi, ClinicReportButtonWritesTheReportAndTellsWhere)
     shot("clinic-report-saved");
     ASSERT_TRUE(ui->tap("next_page"));
     EXPECT_FALSE(ui->isShown("popupText"));
+}
+
+TEST_F(ReportsUi, ExhaustionAfterActivityChoosesItsLagByButton)
+{
+    richDiary();
+    launch();
+    openReports();
+    QQuickItem *button = ui->find("exhaustionAfterActivityButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(accessible(button)->text(QAccessible::Name), "Exhaustion After Activity");
+    ASSERT_TRUE(ui->tapItem(button));
+    EXPECT_EQ(reports()->currentReport(), "exhaustionAfterActivity");
+    const char *lags[] = {"Same day", "1 day later", "2 days later", "3 days later"};
+    for (int lag = 0; lag < 4; ++lag) {
+        SCOPED_TRACE(lag);
+        QQuickItem *choice = ui->find(QStringLiteral("lagButton%1").arg(lag));
+        ASSERT_NE(choice, nullptr);
+        QAccessibleInterface *a = accessible(choice);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), lags[lag]);
+    }
+    ASSERT_TRUE(ui->tap("lagButton1"));
+    EXPECT_TRUE(accessible(ui->find("lagButton1"))->state().checked);
+    EXPECT_FALSE(accessible(ui->find("lagButton0"))->state().checked);
+    const QString description = accessible(ui->find("reportSurface"))->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith("1 day later: each day's activity rating and exhaustion 1 day later."));
+    EXPECT_TRUE(description.contains("One day after your most active days, your exhaustion averaged"));
+    expectEveryButtonNamed(diary->window()->contentItem());
+    shot("exhaustionAfterActivity");
+
+    // Another report leaves no lag button behind.
+    ASSERT_TRUE(ui->tap("activityExhaustionBarChartButton"));
+    EXPECT_FALSE(ui->isShown("lagButton0"));
 }

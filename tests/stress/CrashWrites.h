@@ -11,7 +11,13 @@
 //   do <k> energy <day> <split>                   (the energy domains page's next arrow)
 //   do <k> comment <day> <salt> <length>          (the comment box's SAVE; commentText(salt, length))
 //   do <k> settings <energy> <baseline>           (the settings page's Save: 1 or 0, percent)
-//   ok <k>
+//   do <k> backup                                 ("Back up now")
+//   do <k> backupfile                             ("Save backup file")
+//   do <k> restore <file>                         (restoring a backup of the backups or documents folder)
+//   ok <k> [<file or -> [refused <why>]]
+// A backup's "ok" names the file it made, a restore's the backup it made of the state it replaced;
+// a restore the app refused for a known reason (see the writer) says so and leaves the diary as it was.
+// Files are named by their path inside the diary's folder ("backups/...", "Documents/...").
 // Fields are separated by tabs. Every line is shorter than a pipe's atomic write.
 
 #include "storage/DiaryDatabase.h"
@@ -41,6 +47,12 @@ inline QDateTime writerNow()
 {
     return diaryStart().addDays(kToday - 1).addSecs(3600);
 }
+// The writer's clock as a run starts: half a minute later for each run, and some milliseconds
+// from the seed, so that no two runs make a backup at the same time.
+inline QDateTime writerClock(int run, std::uint32_t seed)
+{
+    return writerNow().addSecs(30 * qint64(run)).addMSecs(seed % 1000);
+}
 inline QStringList diarySymptoms()
 {
     return {"Exhaustion", "PENE", "Muscle Pain", "Joint Pain", "Sleep Problems", "Cognitive Problems",
@@ -50,7 +62,7 @@ inline constexpr bool kFirstEnergy = true;
 inline constexpr int kFirstBaseline = 40;
 
 struct Write {
-    enum class Kind { Segments, Symptoms, Energy, Comment, Settings };
+    enum class Kind { Segments, Symptoms, Energy, Comment, Settings, Backup, BackupFile, Restore };
     Kind kind = Kind::Segments;
     int day = 0;
     QString value;        // segments, scores or split
@@ -59,6 +71,7 @@ struct Write {
     int length = 0;       // comment
     bool energy = false;  // settings
     int baseline = 0;     // settings
+    QString file;         // restore: the backup restored
 };
 
 inline const char *kindName(Write::Kind kind)
@@ -69,6 +82,9 @@ inline const char *kindName(Write::Kind kind)
     case Write::Kind::Energy: return "energy";
     case Write::Kind::Comment: return "comment";
     case Write::Kind::Settings: return "settings";
+    case Write::Kind::Backup: return "backup";
+    case Write::Kind::BackupFile: return "backupfile";
+    case Write::Kind::Restore: return "restore";
     }
     return "?";
 }
@@ -143,24 +159,67 @@ inline QString doLine(int k, const Write &w)
         f << QString::number(w.day) << QString::number(w.salt) << QString::number(w.length);
         break;
     case Write::Kind::Settings: f << QString::number(int(w.energy)) << QString::number(w.baseline); break;
+    case Write::Kind::Backup:
+    case Write::Kind::BackupFile: break;
+    case Write::Kind::Restore: f << w.file; break;
     }
     return f.join(u'\t') + u'\n';
 }
 
-inline QString okLine(int k)
+inline QString okLine(int k, const QString &file = {}, const QString &refused = {})
 {
-    return QStringLiteral("ok\t%1\n").arg(k);
+    QString line = QStringLiteral("ok\t%1").arg(k);
+    if (!file.isEmpty() || !refused.isEmpty())
+        line += u'\t' + (file.isEmpty() ? QStringLiteral("-") : file);
+    if (!refused.isEmpty())
+        line += QStringLiteral("\trefused\t") + refused;
+    return line + u'\n';
+}
+
+struct Acknowledgement {
+    int k = 0;
+    QString file;
+    QString refused;   // why a restore was refused, or empty
+};
+
+// What an "ok" line says; nullopt for any other line.
+inline std::optional<Acknowledgement> parseOkLine(const QString &line)
+{
+    const QStringList f = line.split(u'\t');
+    if ((f.size() != 2 && f.size() != 3 && f.size() != 5) || f[0] != u"ok" || (f.size() == 5 && f[3] != u"refused"))
+        return std::nullopt;
+    bool ok = false;
+    Acknowledgement a;
+    a.k = f[1].toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (f.size() >= 3 && f[2] != u"-")
+        a.file = f[2];
+    if (f.size() == 5)
+        a.refused = f[4];
+    return a;
 }
 
 // The write a "do" line announces, with its number; nullopt for any other line.
 inline std::optional<std::pair<int, Write>> parseDoLine(const QString &line)
 {
     const QStringList f = line.split(u'\t');
-    if (f.size() < 4 || f[0] != u"do")
+    if (f.size() < 3 || f[0] != u"do")
         return std::nullopt;
     Write w;
     const int k = f[1].toInt();
     const QString kind = f[2];
+    if ((kind == u"backup" || kind == u"backupfile") && f.size() == 3) {
+        w.kind = kind == u"backup" ? Write::Kind::Backup : Write::Kind::BackupFile;
+        return std::pair{k, w};
+    }
+    if (kind == u"restore" && f.size() == 4) {
+        w.kind = Write::Kind::Restore;
+        w.file = f[3];
+        return std::pair{k, w};
+    }
+    if (f.size() < 4)
+        return std::nullopt;
     if (kind == u"settings" && f.size() == 5) {
         w.kind = Write::Kind::Settings;
         w.energy = f[3] == u"1";

@@ -1,12 +1,16 @@
 // The crash writer: the app making its own writes, one after the other, until it is killed.
-// Usage: crash_writer <folder> <seed> [<n>]
+// Usage: crash_writer <folder> <seed> <run> [<n>]
 // It starts the app object over the diary files in <folder> (as a launch does), then records days
 // the way a user does: the recording or the editing screen, a day button, circles painted on the
 // activity page, its next arrow, scores on the symptoms page, its next arrow, the energy split
 // when the diary uses it, a comment saved with the comment box's SAVE (sometimes twice, sometimes
 // not at all), Complete. Now and then it changes the energy-domains option and the estimated
 // baseline on the settings page and presses Save (a flush of the settings store and an update of
-// the "estimatedBaseline" row). Before each write it prints what the page is about to store,
+// the "estimatedBaseline" row); now and then it makes a backup ("Back up now"), saves a backup file
+// into the documents folder ("Save backup file"), or restores one of the backups and goes home.
+// The app's clock stands on day 20 of the diary, <run> half-minutes after 15:30, and moves on a
+// second before each write, so that backups made in different runs have different times.
+// Before each write it prints what the page is about to store,
 // after the press has returned and the app has moved on it prints the acknowledgement
 // (see CrashWrites.h); anything unexpected (a failure pop-up, a page that did not change) ends
 // it with a "fail" line.
@@ -21,12 +25,16 @@
 #include "platform/PhotoLibrary.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "screens/setup/SettingsPage.h"
+#include "storage/Backups.h"
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 #include "tests/stress/CrashWrites.h"
 #include "tests/support/FaultVfs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <csignal>
 #include <cstdio>
@@ -61,13 +69,20 @@ void print(const QString &line)
 
 class Writer {
 public:
-    Writer(VayloDiary &app, std::uint32_t seed) : m_app(app), m_rng(seed) {}
+    Writer(VayloDiary &app, SettableClock &clock, std::uint32_t seed) : m_app(app), m_clock(clock), m_rng(seed) {}
 
     void run()
     {
         for (;;) {
-            if (pick(5) == 0)
+            const int what = pick(20);
+            if (what < 4)
                 saveSettings();
+            else if (what < 6)
+                backUp(Write::Kind::Backup);
+            else if (what < 7)
+                backUp(Write::Kind::BackupFile);
+            else if (what < 9)
+                restore();
             else
                 recordDay();
         }
@@ -82,7 +97,8 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *s = dynamic_cast<T *>(m_app.screen());
         if (!s)
-            fail(QStringLiteral("not on the expected screen"));
+            fail(QStringLiteral("not on the expected screen but on ") +
+                 QString::fromLatin1(m_app.screen() ? m_app.screen()->metaObject()->className() : "none"));
         if (m_app.popups().isOpen())
             fail(QStringLiteral("a pop-up is open: ") + m_app.popups().message());
         return *s;
@@ -97,9 +113,10 @@ private:
 
     // Announces the write, runs the press that makes it and acknowledges it once `done` holds.
     template <typename Press, typename Done>
-    void write(const Write &w, Press press, Done done)
+    void write(const Write &w, Press press, Done done, const QString *made = nullptr, const QString *refused = nullptr)
     {
         const int k = ++m_writes;
+        m_clock.advanceMs(1000);
         print(doLine(k, w));
         press();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,7 +124,98 @@ private:
             fail(QStringLiteral("write %1 was refused: %2").arg(k).arg(m_app.popups().message()));
         if (!done())
             fail(QStringLiteral("write %1 did not move on").arg(k));
-        print(okLine(k));
+        print(okLine(k, made ? *made : QString(), refused ? *refused : QString()));
+    }
+
+    // A file's path inside the diary's folder, as the lines name it.
+    QString inFolder(const QString &file) const
+    {
+        return QDir(m_app.paths().storageDir).relativeFilePath(file);
+    }
+
+    QSet<QString> backupFiles() const
+    {
+        QSet<QString> files;
+        for (const BackupInfo &b : m_app.backups().all())
+            files.insert(b.file);
+        return files;
+    }
+
+    // "Back up now", or "Save backup file" into the documents folder, from the settings page
+    // (where the backups screen is reached), then home.
+    void backUp(Write::Kind kind)
+    {
+        menuTo(QStringLiteral("menu_settings"));
+        screen<SettingsPage>();
+        Write w;
+        w.kind = kind;
+        QString made;
+        write(
+            w,
+            [&] {
+                try {
+                    made = inFolder(kind == Write::Kind::Backup ? m_app.backups().backUpNow().file
+                                                                : m_app.backups().saveBackupFile());
+                } catch (const StorageError &e) {
+                    fail(QStringLiteral("the backup failed: ") + QString::fromUtf8(e.what()));
+                }
+            },
+            [&] { return !made.isEmpty() && QFileInfo::exists(QDir(m_app.paths().storageDir).filePath(made)); },
+            &made);
+        menuTo(QStringLiteral("menu_home"));
+        screen<HomeScreen>();
+    }
+
+    // One of the backups the app lists, restored from the settings page; then the home screen of
+    // the restored diary.
+    void restore()
+    {
+        const std::vector<BackupInfo> all = m_app.backups().all();
+        if (all.empty())
+            return;
+        menuTo(QStringLiteral("menu_settings"));
+        screen<SettingsPage>();
+        const QString file = all[std::size_t(pick(int(all.size())))].file;
+        const QSet<QString> before = backupFiles();
+        Write w;
+        w.kind = Write::Kind::Restore;
+        w.file = inFolder(file);
+        QString made, refused;
+        write(
+            w,
+            [&] {
+                try {
+                    m_app.backups().restore(file);
+                } catch (const StorageError &e) {
+                    refused = knownRefusal(file, e);
+                    if (refused.isEmpty())
+                        fail(QStringLiteral("the restore failed: ") + QString::fromUtf8(e.what()));
+                }
+                // The backup of the state it replaced.
+                for (const BackupInfo &b : m_app.backups().all()) {
+                    if (b.reason == BackupReason::BeforeRestore && !before.contains(b.file)) {
+                        if (!made.isEmpty())
+                            fail(QStringLiteral("the restore made more than one backup"));
+                        made = inFolder(b.file);
+                    }
+                }
+                menuTo(QStringLiteral("menu_home"));
+            },
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return (!made.isEmpty() || !refused.isEmpty()) && dynamic_cast<HomeScreen *>(m_app.screen());
+            },
+            &made, &refused);
+    }
+
+    // The one restore the back end refuses while leaving the diary as it was (the test checks
+    // that): the backup chosen was removed meanwhile by the pruning of the daily backup on the
+    // worker. Anything else ends the writer.
+    QString knownRefusal(const QString &file, const StorageError &e) const
+    {
+        if (!QFileInfo::exists(file) && QString::fromUtf8(e.what()).contains(u"no longer on this device"))
+            return QStringLiteral("pruned");
+        return {};
     }
 
     void recordDay()
@@ -211,6 +319,7 @@ private:
     }
 
     VayloDiary &m_app;
+    SettableClock &m_clock;
     std::mt19937 m_rng;
     int m_writes = 0;
 };
@@ -219,21 +328,22 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: crash_writer <folder> <seed> [<n>]\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: crash_writer <folder> <seed> <run> [<n>]\n");
         return 1;
     }
     // Never outlive the test that started us.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 
     QCoreApplication qapp(argc, argv);
-    const int crashAtWrite = argc == 4 ? std::atoi(argv[3]) : 0;
+    const std::uint32_t seed = std::uint32_t(std::strtoul(argv[2], nullptr, 10));
+    const int crashAtWrite = argc == 5 ? std::atoi(argv[4]) : 0;
     vaylo::test::FaultVfs vfs;
     Paths paths;
     paths.storageDir = QString::fromLocal8Bit(argv[1]);
     paths.databaseVfs = vaylo::test::FaultVfs::name();
 
-    SettableClock clock(writerNow());
+    SettableClock clock(writerClock(std::atoi(argv[3]), seed));
     RecordingLauncher launcher;
     RecordingPhotoLibrary photos;
     VayloDiary app(VayloDiary::Services{clock, launcher, photos, paths});
@@ -247,6 +357,6 @@ int main(int argc, char **argv)
     if (crashAtWrite)
         vfs.arm({vaylo::test::FaultVfs::Operation::Write, crashAtWrite, SQLITE_IOERR_WRITE, false, true});
     print(QStringLiteral("ready\n"));
-    Writer(app, std::uint32_t(std::strtoul(argv[2], nullptr, 10))).run();
+    Writer(app, clock, seed).run();
     return 0;
 }

@@ -1,11 +1,12 @@
 // The parsers of every stored text and the baseline calculation over a few thousand random and
-// mutated inputs (fixed seed): each gives its defined result (EncodingsRules.h), never throws and
+// mutated inputs (fixed seed; a million in the slow suite): each gives its defined result (EncodingsRules.h), never throws and
 // never crashes. The suite also runs under AddressSanitizer and UndefinedBehaviorSanitizer.
 
 #include "analysis/AwakeAverage.h"
 #include "analysis/Baseline.h"
 #include "storage/Encodings.h"
 #include "tests/stress/EncodingsRules.h"
+#include "tests/stress/StressRuns.h"
 #include "tests/support/TestSupport.h"   // the QString printer: one for every test of the executable
 
 #include <QDate>
@@ -25,8 +26,9 @@ using namespace vaylo::test::rules;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20240305;
-constexpr int kInputs = 4000;
+// 4000 inputs in the normal suite, a million in the slow one (StressRuns.h).
+const std::uint32_t kSeed = vaylo::test::stress::seedFor(20240305);
+const int kInputs = vaylo::test::stress::fuzzInputs();
 
 // --- inputs
 

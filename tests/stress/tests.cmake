@@ -9,6 +9,7 @@ vaylo_add_test(stress_tests
   stress/CrashWrites.h
   stress/EncodingsRules.h
   stress/StoredRows.h
+  stress/StressRuns.h
   stress/crash_test.cpp
   stress/encodings_fuzz_test.cpp
   stress/flow_fault_test.cpp
@@ -19,6 +20,23 @@ vaylo_add_test(stress_tests
 )
 add_dependencies(stress_tests crash_writer)
 target_compile_definitions(stress_tests PRIVATE VAYLO_CRASH_WRITER="$<TARGET_FILE:crash_writer>")
+
+# The slow suite (label "slow", left out of the presets dev and sanitizers; run it with
+# `ctest --preset slow`): the crash test at 1000 kills and the fuzz tests at a million inputs, each
+# in four parts of their own seeds that ctest runs side by side (see stress/StressRuns.h).
+set(VAYLO_SLOW_PARTS 4)
+math(EXPR VAYLO_CRASH_KILLS_PER_PART "1000 / ${VAYLO_SLOW_PARTS}")
+math(EXPR VAYLO_FUZZ_INPUTS_PER_PART "1000000 / ${VAYLO_SLOW_PARTS}")
+foreach(part RANGE 1 ${VAYLO_SLOW_PARTS})
+  add_test(NAME CrashSafety.ThousandKills.${part}
+    COMMAND stress_tests --gtest_filter=CrashSafety.* --gtest_brief=1)
+  set_tests_properties(CrashSafety.ThousandKills.${part} PROPERTIES LABELS slow TIMEOUT 1200
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/London;VAYLO_STRESS_PART=${part};VAYLO_CRASH_KILLS=${VAYLO_CRASH_KILLS_PER_PART}")
+  add_test(NAME EncodingsFuzz.MillionInputs.${part}
+    COMMAND stress_tests --gtest_filter=EncodingsFuzz.*:BaselineFuzz.* --gtest_brief=1)
+  set_tests_properties(EncodingsFuzz.MillionInputs.${part} PROPERTIES LABELS slow TIMEOUT 1200
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/London;VAYLO_STRESS_PART=${part};VAYLO_FUZZ_INPUTS=${VAYLO_FUZZ_INPUTS_PER_PART}")
+endforeach()
 
 # A libFuzzer target over the same rules as the randomized test, built only with clang and not
 # run by ctest (see stress/README.md). It compiles the parsers itself, so that they are instrumented.

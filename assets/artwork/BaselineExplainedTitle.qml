@@ -1,0 +1,7 @@
+import QtQuick
+import VayloDiary
+
+// The title of the pop-up that explains the calculated baseline.
+PopupTitleBase {
+    text: "How your calculated baseline was worked out"
+}
