@@ -52,7 +52,7 @@ public:
         PhotoLibrary &photoLibrary;
         Paths paths;
     };
-    using ScreenFactory = std::function<std::unique_ptr<ScreenController>(VayloDiary &)>;
+    using ScreenFactory = vaylo::ScreenFactory;
 
     explicit VayloDiary(Services services, QObject *parent = nullptr);
     ~VayloDiary() override;

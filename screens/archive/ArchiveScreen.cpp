@@ -67,10 +67,8 @@ void ArchiveScreen::archiveButtonPressed(int k)
     }
     // A start date that cannot be read still opens the reports; their dates stay empty.
     const QDate start = archivedStartDate(button.startDate).value_or(QDate());
-    m_app.bottomMenu().completelyRemoveMenu();
-    tidyUp();
-    m_app.enterScreen(ReportsScreen::archivedFactory(button.diaryNumber, start,
-                                                     ReportBadges{baselines.estimated, baselines.calculated}));
+    leaveFor(ReportsScreen::archivedFactory(button.diaryNumber, start,
+                                            ReportBadges{baselines.estimated, baselines.calculated}));
 }
 
 } // namespace vaylo
