@@ -55,21 +55,21 @@ QString HomeScreen::mainButtonText() const
 
 void HomeScreen::mainButtonPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     leaveTo(m_firstRun ? Operation::FirstNewDiary : Operation::ContinueDiary);
 }
 
 void HomeScreen::restoreBackupPressed()
 {
-    if (m_app.popups().isOpen() || !m_offerRestore)
+    if (blocked() || !m_offerRestore)
         return;
     leaveTo(Operation::Backups);
 }
 
 void HomeScreen::calculatedBadgePressed()
 {
-    if (m_app.popups().isOpen() || !m_showCalculated)
+    if (blocked() || !m_showCalculated)
         return;
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("baselineExplainedTitle");
@@ -102,7 +102,7 @@ void HomeScreen::userGuidePressed()
 
 void HomeScreen::openPage(const QUrl &url)
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     if (!m_app.launcher().openUrl(url))
         m_app.showFailure(QStringLiteral("The web page could not be opened. "

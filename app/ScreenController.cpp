@@ -42,6 +42,11 @@ void ScreenController::beforeLeaving()
     tidyUp();
 }
 
+bool ScreenController::blocked() const
+{
+    return m_app.popups().isOpen();
+}
+
 void ScreenController::showClosedMenu()
 {
     m_app.bottomMenu().showClosed();

@@ -58,6 +58,9 @@ protected:
     void leaveFor(const ScreenFactory &next);
     // Shows the closed bottom menu for this screen.
     void showClosedMenu();
+    // A pop-up covers the screen: its cover takes every press, and no handler of the screen acts.
+    // Every press of every screen asks this first.
+    bool blocked() const;
 
     VayloDiary &m_app;
 

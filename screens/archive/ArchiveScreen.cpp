@@ -54,7 +54,7 @@ double ArchiveScreen::listHeight() const
 
 void ArchiveScreen::archiveButtonPressed(int k)
 {
-    if (m_app.popups().isOpen() || k < 0 || k >= int(m_buttons.size()))
+    if (blocked() || k < 0 || k >= int(m_buttons.size()))
         return;
     const ArchiveButton button = m_buttons[std::size_t(k)];
     ArchivedBaselines baselines;

@@ -98,7 +98,7 @@ void NewDiaryPage::beginNextDiary(int next)
 
 void NewDiaryPage::newDiaryPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     const std::optional<int> nextNumber = nextNumberOrTell();
     if (!nextNumber)
@@ -123,7 +123,7 @@ void NewDiaryPage::newDiaryPressed()
 
 void NewDiaryPage::deleteDiaryPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("deleteTitle");

@@ -79,7 +79,6 @@ signals:
     void pageChanged();
 
 private:
-    bool blocked() const;
     void showPage(Page page);
     // Builds the page that follows the symptoms page, or the comments page.
     bool openSymptoms();

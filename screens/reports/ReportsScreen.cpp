@@ -75,7 +75,7 @@ Operation ReportsScreen::menuRoute(Destination d) const
 void ReportsScreen::run(const std::function<void()> &work)
 {
     // A pop-up covers the screen; without data there is no button to press.
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     try {
         work();
@@ -280,7 +280,7 @@ void ReportsScreen::selectRecord()
 void ReportsScreen::dateButtonPressed(int index)
 {
     const std::vector<DayComment> &list = comments();
-    if (m_app.popups().isOpen() || index < 0 || index >= int(list.size()))
+    if (blocked() || index < 0 || index >= int(list.size()))
         return;
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("displayComment");
@@ -295,7 +295,7 @@ void ReportsScreen::dateButtonPressed(int index)
 void ReportsScreen::choicePressed(int index)
 {
     const ReportUnit *unit = reportUnit(m_current);
-    if (m_app.popups().isOpen() || !unit || index < 0 || index >= m_report.choices.size())
+    if (blocked() || !unit || index < 0 || index >= m_report.choices.size())
         return;
     run([this, unit, index] {
         m_choice = index;
@@ -306,7 +306,7 @@ void ReportsScreen::choicePressed(int index)
 
 void ReportsScreen::calculatedBadgePressed()
 {
-    if (m_app.popups().isOpen() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
+    if (blocked() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
         return;
     run([this] {
         // The badge's own calculation, over the same records and settings as the archive's.
@@ -340,7 +340,7 @@ void ReportsScreen::calculatedBadgePressed()
 
 void ReportsScreen::clinicReportPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     const SavedClinicReport saved = saveClinicReport(source());
     m_lastClinicReport = saved.file;
@@ -357,7 +357,7 @@ void ReportsScreen::clinicReportPressed()
 
 void ReportsScreen::emailAllPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("emailText");
@@ -386,7 +386,7 @@ void ReportsScreen::confirmPressed()
 
 void ReportsScreen::downloadReportPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     // The picture is the screen as shown, before the pop-up covers it.
     ScreenCapture *capture = m_app.screenCapture();

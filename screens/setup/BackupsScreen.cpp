@@ -94,7 +94,7 @@ double BackupsScreen::listHeight() const
 
 void BackupsScreen::backupPressed(int k)
 {
-    if (m_app.popups().isOpen() || k < 0 || k >= static_cast<int>(m_buttons.size()))
+    if (blocked() || k < 0 || k >= static_cast<int>(m_buttons.size()))
         return;
     const BackupButton backup = m_buttons[k];
     PopupLayer::Popup popup;
@@ -149,7 +149,7 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
 
 void BackupsScreen::backUpNowPressed()
 {
-    if (m_app.popups().isOpen() || !m_hasDiary)
+    if (blocked() || !m_hasDiary)
         return;
     try {
         m_app.backups().backUpNow();
@@ -163,7 +163,7 @@ void BackupsScreen::backUpNowPressed()
 
 void BackupsScreen::saveBackupFilePressed()
 {
-    if (m_app.popups().isOpen() || !m_hasDiary)
+    if (blocked() || !m_hasDiary)
         return;
     QString file;
     try {
@@ -189,7 +189,7 @@ void BackupsScreen::saveBackupFilePressed()
 
 void BackupsScreen::backPressed()
 {
-    if (m_app.popups().isOpen() || m_hasDiary)
+    if (blocked() || m_hasDiary)
         return;
     leaveTo(Operation::Main);
 }

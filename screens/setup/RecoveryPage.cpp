@@ -28,7 +28,7 @@ QString RecoveryPage::introText() const
 
 void RecoveryPage::durationPressed(int weeks)
 {
-    if (m_app.popups().isOpen() || weeks < 2 || weeks > 4)
+    if (blocked() || weeks < 2 || weeks > 4)
         return;
     m_answers.weeks = weeks;
     emit changed();
@@ -36,7 +36,7 @@ void RecoveryPage::durationPressed(int weeks)
 
 void RecoveryPage::hourPressed(int hours)
 {
-    if (m_app.popups().isOpen() || hours < 1 || hours > 24)
+    if (blocked() || hours < 1 || hours > 24)
         return;
     m_answers.sleepPerNight = hours;
     emit changed();
@@ -44,7 +44,7 @@ void RecoveryPage::hourPressed(int hours)
 
 void RecoveryPage::energyDomainsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     m_answers.energyDomains = !m_answers.energyDomains;
     emit changed();
@@ -52,7 +52,7 @@ void RecoveryPage::energyDomainsPressed()
 
 void RecoveryPage::continuePressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     try {
         m_app.completeRecovery(m_answers);

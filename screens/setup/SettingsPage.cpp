@@ -37,7 +37,7 @@ bool SettingsPage::energyDomainsOn() const
 
 void SettingsPage::energyDomainsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     m_app.state.saveEnergyDomain = !m_app.state.saveEnergyDomain;
     emit changed();
@@ -50,7 +50,7 @@ bool SettingsPage::lowLightOn() const
 
 void SettingsPage::lowLightPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     m_app.setLowLight(!lowLightOn());
     emit changed();
@@ -58,7 +58,7 @@ void SettingsPage::lowLightPressed()
 
 void SettingsPage::savePressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     AppState &s = m_app.state;
     SettingsStore &store = m_app.settings();
@@ -105,7 +105,7 @@ void SettingsPage::savePressed()
 
 void SettingsPage::backupsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     leaveTo(Operation::Backups);
 }

@@ -60,12 +60,6 @@ QUrl SetupWizard::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/setup/SetupWizardView.qml"));
 }
 
-bool SetupWizard::blocked() const
-{
-    // The pop-up's cover takes every press; nothing beneath it acts.
-    return m_app.popups().isOpen();
-}
-
 // --- page 1
 
 void SetupWizard::durationPressed(int weeks)
