@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DateTexts.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -52,24 +54,10 @@ struct AppState {
     }
 };
 
-// Constant tables.
-inline const std::array<QString, 7> days = {
-    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
-inline const std::array<QString, 12> months = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
-    QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
-    QStringLiteral("September"), QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 inline constexpr qint64 oneDay = 86'400'000;
 
-// The day name of a date from the `days` table (QDate counts Monday as 1, Sunday as 7).
-inline const QString &dayName(const QDate &d)
-{
-    return days[d.dayOfWeek() % 7];
-}
-inline const QString &monthName(const QDate &d)
-{
-    return months[d.month() - 1];
-}
+// The names of days and months, for the date texts of app/DateTexts.h.
+using dates::dayName;
+using dates::monthName;
 
 } // namespace vaylo

@@ -1,4 +1,5 @@
 #include "app/VayloDiary.h"
+#include "app/DateTexts.h"
 
 #include "app/Baselines.h"
 #include "app/HomeScreen.h"
@@ -206,7 +207,7 @@ void VayloDiary::tellRecovery()
         } else {
             const QDate start = r.startDate.date();
             const QString began = start.isValid()
-                                      ? QStringLiteral("%1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                                      ? dates::dayMonthYear(start)
                                       : QStringLiteral("an unknown day");
             const QString days = r.daysRecorded == 1 ? QStringLiteral("1 recorded day")
                                                      : QStringLiteral("%1 recorded days").arg(r.daysRecorded);
@@ -214,10 +215,9 @@ void VayloDiary::tellRecovery()
                                  .arg(began, days);
             if (r.backupTime) {
                 const QDateTime t = *r.backupTime;
-                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1 %2 %3, %4. "
+                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1. "
                                           "Nothing recorded is lost.")
-                               .arg(t.date().day()).arg(months[t.date().month() - 1]).arg(t.date().year())
-                               .arg(t.time().toString(QStringLiteral("HH:mm")));
+                               .arg(dates::dayMonthYearAtTime(t));
             } else {
                 message += QStringLiteral(". Nothing recorded is lost. Please check the three answers on this page, "
                                           "which only your settings held, then press Continue Diary.");

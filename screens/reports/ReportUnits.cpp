@@ -1,4 +1,5 @@
 #include "screens/reports/ReportUnits.h"
+#include "app/DateTexts.h"
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
@@ -298,7 +299,7 @@ QString longDayDate(const QDate &startDate, int day)
     const QDate date = startDate.addDays(day - 1);
     if (!startDate.isValid() || !date.isValid())
         return QStringLiteral("Day %1").arg(day);
-    return QStringLiteral("%1 %2 %3 %4").arg(dayName(date)).arg(date.day()).arg(monthName(date)).arg(date.year());
+    return dates::dayNameDayMonthYear(date);
 }
 
 } // namespace vaylo

@@ -1,4 +1,5 @@
 #include "screens/setup/BackupsScreen.h"
+#include "app/DateTexts.h"
 
 #include "app/VayloDiary.h"
 
@@ -27,11 +28,7 @@ QUrl BackupsScreen::viewUrl() const
 QString BackupsScreen::whenText(const QDateTime &at)
 {
     const QDateTime local = at.toLocalTime();
-    return QStringLiteral("%1 %2 %3, %4")
-        .arg(local.date().day())
-        .arg(monthName(local.date()))
-        .arg(local.date().year())
-        .arg(local.time().toString(QStringLiteral("HH:mm")));
+    return dates::dayMonthYearAtTime(local);
 }
 
 QString BackupsScreen::labelFor(const QDateTime &at)

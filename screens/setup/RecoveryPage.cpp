@@ -1,4 +1,5 @@
 #include "screens/setup/RecoveryPage.h"
+#include "app/DateTexts.h"
 
 #include "app/VayloDiary.h"
 
@@ -19,7 +20,7 @@ QString RecoveryPage::introText() const
 {
     const QDate start = m_answers.startDate.date();
     const QString began = start.isValid()
-                              ? QStringLiteral(" that began on %1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                              ? QStringLiteral(" that began on %1").arg(dates::dayMonthYear(start))
                               : QString();
     return QStringLiteral("Your diary%1 is safe. Three answers were kept only in your settings: please check them. "
                           "The choices already made are what your recorded days suggest.")

@@ -1,4 +1,5 @@
 #include "screens/reports/charts/ActivityGrid.h"
+#include "app/DateTexts.h"
 
 #include "assets/Palette.h"
 
@@ -54,7 +55,7 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
         }
         const QDate date = startDate.addDays(i);
         grid.dateLabels.push_back({QPointF(-kGridDateOffset, kGridLineStep * i),
-                                   QStringLiteral("%1/%2").arg(date.day()).arg(date.month()), date});
+                                   dates::daySlashMonth(date), date});
     }
     return grid;
 }

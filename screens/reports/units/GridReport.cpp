@@ -2,6 +2,7 @@
 // reports are entered; its level counts are what the activity pie shows.
 
 #include "app/AppState.h"
+#include "app/DateTexts.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/ActivityGrid.h"
@@ -50,7 +51,7 @@ charts::ActivityGrid gridPart(const charts::ActivityGrid &grid, int first, int c
         charts::GridDateLabel label = grid.dateLabels[std::size_t(first + i)];
         label.position.setY(charts::kGridLineStep * i);
         if (label.date.isValid())
-            label.text = QStringLiteral("%1 %2").arg(label.date.day()).arg(monthName(label.date).left(3));
+            label.text = dates::dayShortMonth(label.date);
         part.dateLabels.push_back(label);
     }
     return part;
