@@ -37,8 +37,6 @@ struct AppState {
     QDateTime todays_date = QDateTime::currentDateTime();
     int selectedDayNumber = 0;
     bool selectedDayHasData = false;
-    QString todaysActivities;
-    QStringList reportActivities;
     int sleepCounter = 0;
     int restCounter = 0;
     int lowCounter = 0;

@@ -226,9 +226,9 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
     EXPECT_EQ(s.lowCounter, 30);
     EXPECT_EQ(s.mediumCounter, 0);
     EXPECT_EQ(s.highCounter, 2);
-    ASSERT_EQ(s.reportActivities.size(), 3 * 48);
-    EXPECT_EQ(s.reportActivities[0], "sleep");
-    EXPECT_EQ(s.reportActivities[48], "none");
+    ASSERT_EQ(g.reportActivities.size(), 3u * 48);
+    EXPECT_EQ(g.reportActivities[0], Level::Sleep);
+    EXPECT_EQ(g.reportActivities[48], Level::None);
     EXPECT_EQ(r->gridHeight(), 150);
 
     // Every cell is on the drawing, in its level's colour, 22 units apart, lines 50 apart.
