@@ -189,7 +189,8 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
     } else {
         // Each label is centred on its wedge, inside the report area. A label that would meet one
         // placed before it (small wedges side by side, items of value 0) takes the nearest free
-        // place instead; when the area is full it goes below the rest, where the view scrolls.
+        // place of the area instead (sixteen long names still find one); only were the area ever
+        // full would a label stand below the others.
         const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
         std::vector<QRectF> placed;
         const auto clear = [&](const QRectF &b) {
