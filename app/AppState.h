@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DateTexts.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -35,8 +37,6 @@ struct AppState {
     QDateTime todays_date = QDateTime::currentDateTime();
     int selectedDayNumber = 0;
     bool selectedDayHasData = false;
-    QString todaysActivities;
-    QStringList reportActivities;
     int sleepCounter = 0;
     int restCounter = 0;
     int lowCounter = 0;
@@ -52,24 +52,10 @@ struct AppState {
     }
 };
 
-// Constant tables.
-inline const std::array<QString, 7> days = {
-    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
-inline const std::array<QString, 12> months = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
-    QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
-    QStringLiteral("September"), QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 inline constexpr qint64 oneDay = 86'400'000;
 
-// The day name of a date from the `days` table (QDate counts Monday as 1, Sunday as 7).
-inline const QString &dayName(const QDate &d)
-{
-    return days[d.dayOfWeek() % 7];
-}
-inline const QString &monthName(const QDate &d)
-{
-    return months[d.month() - 1];
-}
+// The names of days and months, for the date texts of app/DateTexts.h.
+using dates::dayName;
+using dates::monthName;
 
 } // namespace vaylo

@@ -51,12 +51,7 @@ void BottomMenu::itemPressed(const QString &itemName)
     ScreenController *screen = m_app.screen();
     if (!d || !screen || screen->ownMenuItem() == d)
         return;
-    const Operation next = screen->menuRoute(*d);
-    if (!m_app.hasScreen(next))
-        return;
-    completelyRemoveMenu();
-    screen->tidyUp();
-    m_app.enter(next);
+    screen->leaveTo(screen->menuRoute(*d));
 }
 
 QString BottomMenu::ownItem() const

@@ -1,5 +1,7 @@
 #include "app/DiaryApplication.h"
 
+#include "platform/AccessibleBoxes.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -118,6 +120,7 @@ bool DiaryApplication::start()
         readAhead(first->viewUrl());
     waitForFonts();
     m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
+    installDrawnAccessibleBoxes();
     m_engine.load(mainWindowUrl());
     QQuickWindow *w = window();
     if (!w)

@@ -4,6 +4,7 @@
 #include "app/Baselines.h"
 #include "app/VayloDiary.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -54,21 +55,21 @@ QString HomeScreen::mainButtonText() const
 
 void HomeScreen::mainButtonPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     leaveTo(m_firstRun ? Operation::FirstNewDiary : Operation::ContinueDiary);
 }
 
 void HomeScreen::restoreBackupPressed()
 {
-    if (m_app.popups().isOpen() || !m_offerRestore)
+    if (blocked() || !m_offerRestore)
         return;
     leaveTo(Operation::Backups);
 }
 
 void HomeScreen::calculatedBadgePressed()
 {
-    if (m_app.popups().isOpen() || !m_showCalculated)
+    if (blocked() || !m_showCalculated)
         return;
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("baselineExplainedTitle");
@@ -101,7 +102,7 @@ void HomeScreen::userGuidePressed()
 
 void HomeScreen::openPage(const QUrl &url)
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     if (!m_app.launcher().openUrl(url))
         m_app.showFailure(QStringLiteral("The web page could not be opened. "
@@ -118,7 +119,7 @@ void HomeScreen::showDisclaimer()
     popup.onNext = [this] {
         m_app.state.disclaimerShown = true;
         SettingsStore &store = m_app.settings();
-        store.setBool(QStringLiteral("disclaimerShown"), true);
+        storedSetup::writeDisclaimerShown(store);
         try {
             store.flush();
         } catch (const StorageError &) {

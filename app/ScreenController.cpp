@@ -26,9 +26,25 @@ void ScreenController::leaveTo(Operation next)
 {
     if (!m_app.hasScreen(next))
         return;
+    beforeLeaving();
+    m_app.enter(next);
+}
+
+void ScreenController::leaveFor(const ScreenFactory &next)
+{
+    beforeLeaving();
+    m_app.enterScreen(next);
+}
+
+void ScreenController::beforeLeaving()
+{
     m_app.bottomMenu().completelyRemoveMenu();
     tidyUp();
-    m_app.enter(next);
+}
+
+bool ScreenController::blocked() const
+{
+    return m_app.popups().isOpen();
 }
 
 void ScreenController::showClosedMenu()

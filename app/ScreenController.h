@@ -6,11 +6,17 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vaylo {
 
 class VayloDiary;
+class ScreenController;
+
+// Builds a screen's controller for the app.
+using ScreenFactory = std::function<std::unique_ptr<ScreenController>(VayloDiary &)>;
 
 // The screen operations of the app object, one per screen.
 enum class Operation { Main, FirstNewDiary, ContinueDiary, EditDate, Reports, SettingsPage, NewDiaryPage, Archive, Backups };
@@ -45,15 +51,23 @@ public:
     VayloDiary &app() const { return m_app; }
 
 protected:
-    // Leaves this screen the way every screen leaves: menu tidy-up, screen tidy-up, next screen.
+    // Leaves this screen the way every screen leaves: menu tidy-up, screen tidy-up, next screen
+    // (nothing when the app has no such screen). The bottom menu and the screens themselves leave
+    // through these two alone.
     void leaveTo(Operation next);
+    void leaveFor(const ScreenFactory &next);
     // Shows the closed bottom menu for this screen.
     void showClosedMenu();
+    // A pop-up covers the screen: its cover takes every press, and no handler of the screen acts.
+    // Every press of every screen asks this first.
+    bool blocked() const;
 
     VayloDiary &m_app;
 
 private:
     friend class BottomMenu;
+    // What every way out does before the next screen is entered.
+    void beforeLeaving();
 };
 
 } // namespace vaylo

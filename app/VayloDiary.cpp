@@ -1,10 +1,13 @@
 #include "app/VayloDiary.h"
+#include "app/DateTexts.h"
 
 #include "app/Baselines.h"
 #include "app/HomeScreen.h"
 #include "app/StartupProblemScreen.h"
+#include "assets/Palette.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -226,7 +229,7 @@ void VayloDiary::tellRecovery()
         } else {
             const QDate start = r.startDate.date();
             const QString began = start.isValid()
-                                      ? QStringLiteral("%1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                                      ? dates::dayMonthYear(start)
                                       : QStringLiteral("an unknown day");
             const QString days = r.daysRecorded == 1 ? QStringLiteral("1 recorded day")
                                                      : QStringLiteral("%1 recorded days").arg(r.daysRecorded);
@@ -234,10 +237,9 @@ void VayloDiary::tellRecovery()
                                  .arg(began, days);
             if (r.backupTime) {
                 const QDateTime t = *r.backupTime;
-                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1 %2 %3, %4. "
+                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1. "
                                           "Nothing recorded is lost.")
-                               .arg(t.date().day()).arg(months[t.date().month() - 1]).arg(t.date().year())
-                               .arg(t.time().toString(QStringLiteral("HH:mm")));
+                               .arg(dates::dayMonthYearAtTime(t));
             } else {
                 message += QStringLiteral(". Nothing recorded is lost. Please check the three answers on this page, "
                                           "which only your settings held, then press Continue Diary.");
@@ -261,27 +263,40 @@ void VayloDiary::tellRecovery()
 
 void VayloDiary::restoreState()
 {
-    const SettingsStore &s = *m_settings;
-    state.diaryNumber = s.intValue(QStringLiteral("diaryNumber")).value_or(1);
-    if (auto v = s.boolValue(QStringLiteral("disclaimerShown")))
-        state.disclaimerShown = *v;
-    if (s.contains(QStringLiteral("estimatedBaseline"))) {
-        if (auto v = s.intValue(QStringLiteral("currentDiaryDuration")))
-            state.currentDiaryDuration = *v;
-        if (auto v = s.dateTimeValue(QStringLiteral("start_date")))
-            state.start_date = *v;
+    const StoredSetup s = StoredSetup::read(*m_settings);
+    state.diaryNumber = s.diaryNumber;
+    state.disclaimerShown = s.disclaimerShown.value_or(state.disclaimerShown);
+    if (s.finished) {
+        state.currentDiaryDuration = s.weeks.value_or(state.currentDiaryDuration);
+        state.start_date = s.startDate.value_or(state.start_date);
         calculateDayNumber();
     }
-    if (auto v = s.stringListValue(QStringLiteral("saveSymptoms")))
-        state.saveSymptoms = *v;
-    if (auto v = s.boolValue(QStringLiteral("saveEnergyDomain")))
-        state.saveEnergyDomain = *v;
-    if (auto v = s.intValue(QStringLiteral("sleepPerNight")))
-        state.sleepPerNight = *v;
-    if (auto v = s.intValue(QStringLiteral("estimatedBaseline")))
-        state.estimatedBaseline = *v;
-    if (auto v = s.stringListValue(QStringLiteral("additionalSymptoms")))
-        state.additionalSymptoms = *v;
+    state.saveSymptoms = s.symptoms.value_or(state.saveSymptoms);
+    state.saveEnergyDomain = s.energyDomains.value_or(state.saveEnergyDomain);
+    state.sleepPerNight = s.sleepPerNight.value_or(state.sleepPerNight);
+    state.estimatedBaseline = s.estimatedBaseline.value_or(state.estimatedBaseline);
+    state.additionalSymptoms = s.ownSymptoms.value_or(state.additionalSymptoms);
+    applyTheme();
+}
+
+void VayloDiary::applyTheme()
+{
+    ThemePalette::instance().setLowLight(storedSetup::lowLight(*m_settings).value_or(desktopPrefersDark()));
+}
+
+void VayloDiary::setLowLight(bool on)
+{
+    ThemePalette::instance().setLowLight(on);
+    SettingsStore &store = *m_settings;
+    const QByteArray before = store.serialized();
+    storedSetup::writeLowLight(store, on);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        store.replaceWith(before);   // the file still holds this
+        showFailure(QStringLiteral("Your Low light choice was not saved, so it counts only until you close the app. "
+                                   "Please make sure your device has some free space, then press Low light again."));
+    }
 }
 
 void VayloDiary::calculateDayNumber()

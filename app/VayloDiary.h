@@ -52,7 +52,7 @@ public:
         PhotoLibrary &photoLibrary;
         Paths paths;
     };
-    using ScreenFactory = std::function<std::unique_ptr<ScreenController>(VayloDiary &)>;
+    using ScreenFactory = vaylo::ScreenFactory;
 
     explicit VayloDiary(Services services, QObject *parent = nullptr);
     ~VayloDiary() override;
@@ -73,6 +73,13 @@ public:
     void calculateBaseline();
     // The figures of the last calculation, which the badge's explanation tells.
     const BaselineFigures &baselineFigures() const { return m_baselineFigures; }
+
+    // The theme: "Low light" when the settings store says so, else the desktop's preference
+    // until a choice is made.
+    void applyTheme();
+    // Switches the theme at once for every screen and keeps the choice in the settings store. A
+    // store that cannot be written is told in a pop-up; the theme still changes until the app closes.
+    void setLowLight(bool on);
 
     // The screen operations. An operation whose screen the app does not have does nothing.
     void main() { enter(Operation::Main); }

@@ -1,5 +1,6 @@
 target_sources(vaylo_core PRIVATE
   app/AppState.h
+  app/DateTexts.h app/DateTexts.cpp
   app/Destination.h app/Destination.cpp
   app/ScreenController.h app/ScreenController.cpp
   app/BottomMenu.h app/BottomMenu.cpp

@@ -17,3 +17,7 @@ foreach(weight Regular Bold)
 endforeach()
 # Uncompressed: the fonts are read at every start and are small.
 qt_add_resources(vaylo_core "fonts" PREFIX "/" OPTIONS --no-compress FILES ${VAYLO_FONTS})
+
+# The palette of both themes, read by Theme.qml and by the charts.
+target_sources(vaylo_core PRIVATE assets/Palette.h assets/Palette.cpp)
+target_include_directories(vaylo_core PRIVATE ${CMAKE_SOURCE_DIR}/assets)

@@ -3,6 +3,7 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,6 @@
 namespace vaylo::recovery {
 
 namespace {
-
-template <typename T>
-std::optional<T> valueOf(const std::map<QString, SettingsStore::Value> &values, const char *key)
-{
-    auto it = values.find(QString::fromLatin1(key));
-    if (it == values.end())
-        return std::nullopt;
-    if (const T *v = std::get_if<T>(&it->second))
-        return *v;
-    return std::nullopt;
-}
 
 // What the day records suggest for the answers only the store held.
 void suggestFromRecords(RecoveredSetup &r, const std::vector<DayRecord> &records)
@@ -52,19 +42,21 @@ bool takeFromBackup(RecoveredSetup &r, const std::vector<BackupInfo> &backups)
 {
     for (const BackupInfo &b : backups) {
         const auto values = SettingsStore::parse(b.settings);
-        if (!values || valueOf<int>(*values, "diaryNumber") != r.diaryNumber ||
-            !valueOf<int>(*values, "estimatedBaseline"))
+        if (!values)
             continue;
-        const auto weeks = valueOf<int>(*values, "currentDiaryDuration");
-        const auto sleep = valueOf<int>(*values, "sleepPerNight");
-        const auto energy = valueOf<bool>(*values, "saveEnergyDomain");
+        const StoredSetup kept = StoredSetup::fromValues(*values);
+        if (kept.namedDiary != r.diaryNumber || !kept.estimatedBaseline)
+            continue;
+        const auto &weeks = kept.weeks;
+        const auto &sleep = kept.sleepPerNight;
+        const auto &energy = kept.energyDomains;
         if (!weeks || !sleep || !energy)
             continue;
         r.weeks = *weeks;
         r.sleepPerNight = *sleep;
         r.energyDomains = *energy;
         r.backupTime = b.createdAt;
-        if (const auto start = valueOf<QDateTime>(*values, "start_date"); start && start->date() == r.startDate.date())
+        if (const auto &start = kept.startDate; start && start->date() == r.startDate.date())
             r.startDate = *start;
         return true;
     }
@@ -106,8 +98,9 @@ std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase 
         if (r.cause == RecoveredSetup::Cause::StoreMissing && current == 0)
             return std::nullopt;
     } else {
-        const int claimed = store.intValue(QStringLiteral("diaryNumber")).value_or(1);
-        const bool claimsSetUp = store.contains(QStringLiteral("estimatedBaseline"));
+        const StoredSetup kept = StoredSetup::read(store);
+        const int claimed = kept.diaryNumber;
+        const bool claimsSetUp = kept.finished;
         const bool hasRows = std::any_of(starts.begin(), starts.end(),
                                          [&](const SettingRow &row) { return row.diaryNumber == claimed; });
         if (!claimsSetUp || hasRows)
@@ -117,7 +110,7 @@ std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase 
 
     r.diaryNumber = current;
     if (current == 0) {
-        const int wanted = store.damaged() ? 1 : store.intValue(QStringLiteral("diaryNumber")).value_or(1);
+        const int wanted = store.damaged() ? 1 : StoredSetup::read(store).diaryNumber;
         r.firstFreeNumber = unusedDiaryNumber(db, wanted).value_or(wanted);
         return r;
     }
@@ -141,20 +134,11 @@ std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase 
 
 void writeInto(SettingsStore &store, const RecoveredSetup &r)
 {
-    store.clear();
-    store.setBool(QStringLiteral("disclaimerShown"), true);
-    if (r.diaryNumber == 0) {
-        store.setInt(QStringLiteral("diaryNumber"), r.firstFreeNumber);
+    storedSetup::beginAnew(store, r.diaryNumber == 0 ? r.firstFreeNumber : r.diaryNumber);
+    if (r.diaryNumber == 0)
         return;
-    }
-    store.setDateTime(QStringLiteral("start_date"), r.startDate);
-    store.setInt(QStringLiteral("diaryNumber"), r.diaryNumber);
-    store.setInt(QStringLiteral("currentDiaryDuration"), r.weeks);
-    store.setStringList(QStringLiteral("saveSymptoms"), r.symptoms);
-    store.setBool(QStringLiteral("saveEnergyDomain"), r.energyDomains);
-    store.setInt(QStringLiteral("sleepPerNight"), r.sleepPerNight);
-    store.setInt(QStringLiteral("estimatedBaseline"), r.estimatedBaseline);
-    store.setStringList(QStringLiteral("additionalSymptoms"), r.ownSymptoms);
+    storedSetup::writeFinished(store, FinishedSetup{r.diaryNumber, r.startDate, r.weeks, r.symptoms, r.energyDomains,
+                                                    r.sleepPerNight, r.estimatedBaseline, r.ownSymptoms});
 }
 
 } // namespace vaylo::recovery

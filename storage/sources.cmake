@@ -6,6 +6,7 @@ target_sources(vaylo_core PRIVATE
   storage/SettingsStore.h storage/SettingsStore.cpp
   storage/Backups.h storage/Backups.cpp
   storage/SetupRecovery.h storage/SetupRecovery.cpp
+  storage/StoredSetup.h storage/StoredSetup.cpp
 )
 
 # The template database is generated from the schema at build time and embedded.

@@ -41,7 +41,7 @@ Item {
         lineHeight: root.pointHeight
         text: "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n0"
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
         color: Theme.mutedText
     }
@@ -52,7 +52,7 @@ Item {
         rotation: -90
         text: root.scaleCaption
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         color: Theme.mutedText
     }
     Text {
@@ -60,7 +60,7 @@ Item {
         y: root.baseLine + 10
         text: "Day"
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
         color: Theme.mutedText
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import VayloDiary
 
-// The hours above the activity grid's columns: a mark every three hours (six cells of 22 units).
+// The hours above the activity grid's columns: a mark every three hours (six cells of 22 units),
+// named every six hours so that the names stand clear of each other at the small type size.
 Item {
     id: root
     property real cellStep: 22
@@ -9,14 +10,14 @@ Item {
     height: 44
     Accessible.ignored: true
     Repeater {
-        model: ["00:00", "03:00", "06:00", "09:00", "12:00", "15:00", "18:00", "21:00", "24:00"]
+        model: ["00:00", "06:00", "12:00", "18:00", "24:00"]
         Text {
             required property int index
             required property string modelData
-            x: index * 6 * root.cellStep - width / 2
+            x: index * 12 * root.cellStep - width / 2
             text: modelData
             font.family: Theme.fontFamily
-            font.pixelSize: 26
+            font.pixelSize: Theme.smallSize
             color: Theme.mutedText
         }
     }

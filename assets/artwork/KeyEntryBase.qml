@@ -8,7 +8,7 @@ Item {
     property color mark: Theme.low
     property bool line: false       // a short line (line charts) or a box (bars, cells)
     implicitWidth: keyText.x + keyText.implicitWidth
-    implicitHeight: 40
+    implicitHeight: 50
     Accessible.role: Accessible.StaticText
     Accessible.name: keyText.text
 
@@ -26,7 +26,7 @@ Item {
         x: 58
         anchors.verticalCenter: parent.verticalCenter
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         color: Theme.text
         Accessible.ignored: true
     }

@@ -8,7 +8,10 @@ Item {
     width: 300
     height: 6 * step
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded"
+    // The colours as they look in the theme in force.
+    Accessible.name: Theme.lowLight
+        ? "Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded"
+        : "Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded"
 
     Repeater {
         model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high, Theme.notSet]
@@ -30,7 +33,7 @@ Item {
         verticalAlignment: Text.AlignTop
         text: "Sleep\nRest\nLow\nMedium\nHigh\nNot recorded"
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         color: Theme.text
         Accessible.ignored: true
     }

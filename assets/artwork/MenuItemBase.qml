@@ -12,7 +12,7 @@ Rectangle {
     width: 260
     height: 150
     radius: 20
-    color: area.pressed && active ? "#45433F" : "transparent"
+    color: area.pressed && active ? Theme.menuPressed : "transparent"
     opacity: active ? 1 : 0.45
     Accessible.role: Accessible.Button
     Accessible.name: label

@@ -22,7 +22,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText   // a symptom's name as the user typed it
         font.family: Theme.fontFamily
-        font.pixelSize: 30
+        font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
         color: Theme.text
     }

@@ -1,40 +1,42 @@
 pragma Singleton
 import QtQuick
+import VayloDiary
 
 // Colours, type and spacing of every screen. Views use these, never literals.
 QtObject {
-    // A warm off-white page and near-black text (well above 7:1).
-    readonly property color background: "#FBF7EF"
-    readonly property color letterbox: "#E9E2D4"
-    readonly property color surface: "#FFFDF8"
-    readonly property color text: "#1F1B16"
-    readonly property color mutedText: "#4A443B"
-    readonly property color line: "#CFC6B6"
-    readonly property color frame: "#8A7F6C"
-
-    // Yellow buttons carry dark text.
-    readonly property color yellow: "#F5C84C"
-    readonly property color yellowPressed: "#E0B238"
-    readonly property color yellowText: "#1F1B16"
-    readonly property color selected: "#2F5D50"
-    readonly property color selectedText: "#FFFFFF"
-    readonly property color deselected: "#EFE8DA"
-
-    // The activity levels, the same on every screen.
-    readonly property color sleep: "#0A497B"
-    readonly property color rest: "#4EC7E5"
-    readonly property color low: "#80C341"
-    readonly property color medium: "#F7CC15"
-    readonly property color high: "#CE4550"
-    readonly property color notSet: "#E5E5E5"
-
-    readonly property color menuBar: "#2B2A28"
-    readonly property color menuText: "#FFFFFF"
-    readonly property color cover: "#F2FBF7EF"
+    // The colours of the theme in force ("Light" or "Low light"), from the palette the charts
+    // read too; they change at once when the theme is switched.
+    readonly property bool lowLight: ThemePalette.lowLight
+    readonly property var colours: ThemePalette.colours
+    readonly property color background: colours.background
+    readonly property color letterbox: colours.letterbox
+    readonly property color surface: colours.surface
+    readonly property color text: colours.text
+    readonly property color mutedText: colours.mutedText
+    readonly property color line: colours.line
+    readonly property color frame: colours.frame
+    readonly property color yellow: colours.yellow
+    readonly property color yellowPressed: colours.yellowPressed
+    readonly property color yellowText: colours.yellowText
+    readonly property color selected: colours.selected
+    readonly property color selectedText: colours.selectedText
+    readonly property color deselected: colours.deselected
+    readonly property color sleep: colours.sleep
+    readonly property color rest: colours.rest
+    readonly property color low: colours.low
+    readonly property color medium: colours.medium
+    readonly property color high: colours.high
+    readonly property color notSet: colours.notSet
+    readonly property color levelTextOnDark: colours.levelTextOnDark
+    readonly property color levelTextOnLight: colours.levelTextOnLight
+    readonly property color menuBar: colours.menuBar
+    readonly property color menuText: colours.menuText
+    readonly property color menuPressed: colours.menuPressed
+    readonly property color cover: colours.cover
 
     readonly property string fontFamily: "Quicksand"
     readonly property int bodySize: 44
-    readonly property int smallSize: 40
+    readonly property int smallSize: ThemePalette.smallSize
     readonly property int buttonSize: 48
     readonly property int titleSize: 64
     readonly property int bigNumberSize: 88

@@ -71,7 +71,7 @@ double ArchiveScreen::listHeight() const
 
 void ArchiveScreen::archiveButtonPressed(int k)
 {
-    if (m_app.popups().isOpen() || k < 0 || k >= int(m_buttons.size()))
+    if (blocked() || k < 0 || k >= int(m_buttons.size()))
         return;
     const ArchiveButton button = m_buttons[std::size_t(k)];
     ArchivedBaselines baselines;
@@ -84,10 +84,8 @@ void ArchiveScreen::archiveButtonPressed(int k)
     }
     // A start date that cannot be read still opens the reports; their dates stay empty.
     const QDate start = archivedStartDate(button.startDate).value_or(QDate());
-    m_app.bottomMenu().completelyRemoveMenu();
-    tidyUp();
-    m_app.enterScreen(ReportsScreen::archivedFactory(button.diaryNumber, start,
-                                                     ReportBadges{baselines.estimated, baselines.calculated}));
+    leaveFor(ReportsScreen::archivedFactory(button.diaryNumber, start,
+                                            ReportBadges{baselines.estimated, baselines.calculated}));
 }
 
 } // namespace vaylo

@@ -1,4 +1,5 @@
 #include "screens/archive/ArchivedDiary.h"
+#include "app/DateTexts.h"
 
 #include "app/AppState.h"
 #include "storage/DiaryDatabase.h"
@@ -16,7 +17,7 @@ QString startDateLabel(const QString &storedStartDate)
     const auto date = archivedStartDate(storedStartDate);
     if (!date)
         return storedStartDate;
-    return QStringLiteral("%1 %2 %3").arg(date->day()).arg(monthName(*date)).arg(date->year());
+    return dates::dayMonthYear(*date);
 }
 
 ArchivedBaselines calculateArchiveBaseline(DiaryDatabase &db, int diary, int sleepPerNight)

@@ -4,6 +4,7 @@
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,10 +86,7 @@ bool NewDiaryPage::backUpFirst(BackupReason reason)
 
 void NewDiaryPage::rewriteStore(int next)
 {
-    SettingsStore &store = m_app.settings();
-    store.clear();
-    store.setInt(QStringLiteral("diaryNumber"), next);
-    store.setBool(QStringLiteral("disclaimerShown"), true);
+    storedSetup::beginAnew(m_app.settings(), next);
 }
 
 void NewDiaryPage::beginNextDiary(int next)
@@ -100,7 +98,7 @@ void NewDiaryPage::beginNextDiary(int next)
 
 void NewDiaryPage::newDiaryPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     const std::optional<int> nextNumber = nextNumberOrTell();
     if (!nextNumber)
@@ -125,7 +123,7 @@ void NewDiaryPage::newDiaryPressed()
 
 void NewDiaryPage::deleteDiaryPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("deleteTitle");

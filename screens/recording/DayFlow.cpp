@@ -1,4 +1,5 @@
 #include "screens/recording/DayFlow.h"
+#include "app/DateTexts.h"
 
 #include "app/AppState.h"
 
@@ -36,20 +37,12 @@ QDate dateOfDay(const QDateTime &start, int day)
 
 QString dayLabel(const QDate &date)
 {
-    return QStringLiteral("%1 %2 %3").arg(dayName(date), monthName(date)).arg(date.day());
+    return dates::dayNameMonthDay(date);
 }
 
 QString currentDayTitle(const QDateTime &moment)
 {
-    const QDate d = moment.date();
-    const QTime t = moment.time();
-    return QStringLiteral("%1:%2 %3 %4/%5/%6")
-        .arg(t.hour())
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(dayName(d))
-        .arg(d.day())
-        .arg(d.month())
-        .arg(d.year());
+    return dates::timeDayNameDate(moment);
 }
 
 std::vector<int> daysToRecord(const std::vector<DayCompletion> &records, int dayNumber)

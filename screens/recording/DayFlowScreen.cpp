@@ -50,11 +50,6 @@ void DayFlowScreen::tidyUp()
         m_commentBox->deleteLater();
 }
 
-bool DayFlowScreen::blocked() const
-{
-    return m_app.popups().isOpen();
-}
-
 void DayFlowScreen::showPage(Page page)
 {
     // The page left behind goes once its view has let go of it.

@@ -24,6 +24,8 @@ class DayFlowScreen : public ScreenController {
     // The day list: "diaryComplete", "upToDate", "daysToRecord" or "allDays".
     Q_PROPERTY(QString listState READ listState CONSTANT)
     Q_PROPERTY(QString listTitleElement READ listTitleElement CONSTANT)
+    // The day list is the days still to record (the recording screen's), not every day so far.
+    Q_PROPERTY(bool listOfDaysToRecord READ listOfDaysToRecord CONSTANT)
     Q_PROPERTY(QString continueText READ continueText CONSTANT)
     // One entry per day button, in day order: {"day": k, "label": "Tuesday March 4"}.
     Q_PROPERTY(QVariantList dayButtons READ dayButtons CONSTANT)
@@ -62,6 +64,7 @@ public:
     DayListState dayListState() const { return m_listState; }
     QString listState() const;
     QString listTitleElement() const { return m_flow.listTitleElement; }
+    bool listOfDaysToRecord() const { return m_flow.onlyDaysToRecord; }
     QString continueText() const;
     QVariantList dayButtons() const;
     const std::vector<int> &offeredDays() const { return m_days; }
@@ -76,7 +79,6 @@ signals:
     void pageChanged();
 
 private:
-    bool blocked() const;
     void showPage(Page page);
     // Builds the page that follows the symptoms page, or the comments page.
     bool openSymptoms();

@@ -7,7 +7,7 @@ Item {
     required property DayFlowScreen controller
     anchors.fill: parent
 
-    readonly property bool recording: controller.listTitleElement === "continueTitle2"
+    readonly property bool recording: controller.listOfDaysToRecord
 
     Column {
         x: Theme.margin

@@ -27,6 +27,12 @@ class SymptomsPage : public QObject {
     // The next arrow will bring more symptoms into view before it saves.
     Q_PROPERTY(bool moreToCome READ moreToCome NOTIFY changed)
     Q_PROPERTY(QString introPara READ introPara CONSTANT)
+    // Where the view places the sliders: the container's size, the height of a row, and which
+    // group (0 or 1) each slider belongs to.
+    Q_PROPERTY(double holderWidth READ holderWidth CONSTANT)
+    Q_PROPERTY(double holderHeight READ holderHeight CONSTANT)
+    Q_PROPERTY(double rowPitch READ rowPitch CONSTANT)
+    Q_PROPERTY(int perGroup READ perGroup CONSTANT)
 
 public:
     static constexpr double kTrackStart = 183;     // column 0, in the container
@@ -34,6 +40,8 @@ public:
     static constexpr double kRowPitch = 200;
     static constexpr double kGroupShift = 2060;
     static constexpr int kPerGroup = 8;
+    static constexpr int kPerColumn = 4;
+    static constexpr int kColumns = 4;
 
     // Reads the day's stored scores: a score that is missing or not a number opens as 0.
     // Throws StorageError when the read fails.
@@ -52,8 +60,12 @@ public:
     bool moved() const { return m_moved; }
 
     // Column and row of symptom `index` in the container.
-    Q_INVOKABLE int columnOf(int index) const { return index / 4; }
-    Q_INVOKABLE int rowOf(int index) const { return index % 4; }
+    Q_INVOKABLE int columnOf(int index) const { return index / kPerColumn; }
+    Q_INVOKABLE int rowOf(int index) const { return index % kPerColumn; }
+    static double holderWidth() { return kColumns * kColumnPitch; }
+    static double holderHeight() { return kPerColumn * kRowPitch; }
+    static double rowPitch() { return kRowPitch; }
+    static int perGroup() { return kPerGroup; }
 
     const QList<SnapSlider *> &sliders() const { return m_sliders; }
     double holderX() const { return m_nextPressed ? -kGroupShift : 0; }

@@ -23,8 +23,8 @@ Item {
         objectName: "symptomsHolder"
         x: root.page ? root.page.holderX : 0
         y: 360
-        width: 4 * 1030
-        height: 4 * 200
+        width: root.page ? root.page.holderWidth : 0
+        height: root.page ? root.page.holderHeight : 0
 
         Repeater {
             model: root.page ? root.page.sliders : []
@@ -35,11 +35,11 @@ Item {
                 readonly property real trackStart: modelData.trackStart
                 objectName: "symptomRow" + index
                 // Only the group in view is there for touch and for screen readers.
-                visible: root.page && Math.floor(index / 8) === root.page.nextPressed
+                visible: root.page && Math.floor(index / root.page.perGroup) === root.page.nextPressed
                 x: 0
-                y: root.page.rowOf(index) * 200
+                y: root.page.rowOf(index) * root.page.rowPitch
                 width: holder.width
-                height: 200
+                height: root.page.rowPitch
 
                 Text {
                     objectName: "symptomText"

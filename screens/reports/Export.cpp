@@ -1,4 +1,5 @@
 #include "screens/reports/Export.h"
+#include "app/DateTexts.h"
 
 #include "storage/Encodings.h"
 
@@ -42,7 +43,7 @@ QString dateField(const QDate &startDate, int dateRecorded)
     const QDate date = startDate.addDays(qint64(dateRecorded) - 1);
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1-%2-%3").arg(date.day()).arg(date.month()).arg(date.year());
+    return dates::dayDashMonthYear(date);
 }
 
 void appendEmpty(QStringList &fields, int count)

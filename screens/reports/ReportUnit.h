@@ -28,6 +28,8 @@ class ClinicDocument;
 
 // The report area beside the buttons, in screen units; charts wider than it scroll.
 inline constexpr double kReportAreaWidth = 1550;
+// Where the report area ends, above the menu bar, in screen units.
+inline constexpr double kReportAreaBottom = 1536 - 150;
 
 // What a report reads: the diary reported on, through the app's database. Reading may throw
 // StorageError.
@@ -100,6 +102,12 @@ public:
 // depend on the days, the background around them does not); the label for the view is added to
 // `labels`.
 void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text);
+// How many steps apart the day labels of `count` steps, `step` units apart and numbered up to
+// `lastNumber`, stand so that there is room between any two: every step when they fit, else every
+// second, else the first and every seventh (or fourteenth, ...).
+int dayLabelStride(int count, int lastNumber, double step);
+// Whether the label of step i (from 0) is drawn at that stride.
+inline bool dayLabelShown(int i, int stride) { return stride == 1 || i == 0 || (i + 1) % stride == 0; }
 
 // Where the pies' surfaces stand on the screen: round the pie, its outline included.
 QRectF pieArea();
@@ -109,7 +117,8 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
 
 // Where the two line charts' surface stands in its container, for a chart `chartWidth` wide:
 // from the legend's left edge, from just above the 10 line to below the last legend row.
-QRectF lineChartArea(double chartWidth);
+// `bottom` is where what is drawn under the chart (its legend) ends; the day numbers at least.
+QRectF lineChartArea(double chartWidth, double bottom = 0);
 
 // {x, y, text}, as the view places labels.
 QVariantMap placedLabel(double x, double y, const QString &text);

@@ -1,7 +1,9 @@
 #include "screens/reports/ReportUnits.h"
+#include "app/DateTexts.h"
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/reports/charts/LineChart.h"
 #include "screens/reports/charts/SymptomLineChart.h"
 #include "storage/DiaryDatabase.h"
@@ -10,6 +12,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vaylo {
 
@@ -146,11 +149,18 @@ private:
     DrawingSurface &m_target;
 };
 
-// A label's box as it is set (30 units, about 16 units a character, two lines at most).
-QRectF labelBox(const QPointF &topLeft, const QString &text)
+// A label's size as PieLabel sets it: its text at the small type size, bold, wrapped within 476
+// units, with 12 units of ground each side and 4 above and below.
+QSizeF labelSize(const QString &text)
 {
-    const double width = std::min(500.0, 16.0 * double(text.size()) + 24);
-    return QRectF(topLeft, QSizeF(width, 44));
+    static const QFontMetricsF metrics = [] {
+        QFont f(QStringLiteral("Quicksand"));
+        f.setPixelSize(kSmallTextSize);
+        f.setBold(true);
+        return QFontMetricsF(f);
+    }();
+    const QRectF text476 = metrics.boundingRect(QRectF(0, 0, 476, 1e6), Qt::TextWordWrap, text);
+    return QSizeF(std::min(500.0, std::ceil(text476.width()) + 26), std::ceil(text476.height()) + 10);
 }
 
 } // namespace
@@ -177,19 +187,49 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
         shown.elements << QStringLiteral("nothingToShow");
         shown.text = QStringList{kNothingToShow};
     } else {
-        // Items of value 0 share their place with the next label: such a label moves down until
-        // it stands clear of every label before it.
+        // Each label is centred on its wedge, inside the report area. A label that would meet one
+        // placed before it (small wedges side by side, items of value 0) takes the nearest free
+        // place of the area instead (sixteen long names still find one); only were the area ever
+        // full would a label stand below the others.
+        const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
         std::vector<QRectF> placed;
+        const auto clear = [&](const QRectF &b) {
+            return std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
+        };
         for (const charts::PieWedge &w : pie.wedges) {
-            QRectF box = labelBox(w.labelPosition, w.item.lab);
-            for (int tries = 0; tries < 12; ++tries) {
-                const bool clear = std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(box); });
-                if (clear)
-                    break;
-                box.translate(0, box.height());
+            const QString text = charts::wedgeLabel(w);
+            const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
+            const QPointF at = charts::kPieCentre + QPointF(std::cos(middle), std::sin(middle)) * (0.62 * charts::kPieRadius);
+            QRectF box(QPointF(), labelSize(text));
+            box.moveCenter(at);
+            box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
+            box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
+            if (!clear(box)) {
+                constexpr double grain = 16;
+                std::optional<QRectF> best;
+                double bestDistance = 0;
+                for (double y = room.top(); y + box.height() <= room.bottom(); y += grain) {
+                    for (double x = room.left(); x + box.width() <= room.right(); x += grain) {
+                        const QRectF candidate(QPointF(x, y), box.size());
+                        const QPointF d = candidate.center() - at;
+                        const double distance = d.x() * d.x() + d.y() * d.y();
+                        if ((!best || distance < bestDistance) && clear(candidate)) {
+                            best = candidate;
+                            bestDistance = distance;
+                        }
+                    }
+                }
+                if (best) {
+                    box = *best;
+                } else {
+                    double bottom = room.bottom();
+                    for (const QRectF &p : placed)
+                        bottom = std::max(bottom, p.bottom());
+                    box.moveTop(bottom + 8);
+                }
             }
             placed.push_back(box);
-            shown.pieLabels << placedLabel(box.x(), box.y(), w.item.lab);
+            shown.pieLabels << placedLabel(box.x(), box.y(), text);
         }
         shown.text = charts::pieText(pie);
     }
@@ -197,11 +237,12 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
     return shown;
 }
 
-QRectF lineChartArea(double chartWidth)
+QRectF lineChartArea(double chartWidth, double bottom)
 {
     const double left = charts::LegendLayout{}.first.x() - 8;
     const double top = charts::kLineOrigin.y() - 10 * charts::kLinePointHeight - 60;
-    return QRectF(left, top, chartWidth - left, 1245 + 3 * 55 + 45 - top);
+    const double dayLabels = charts::kLineOrigin.y() + 80;
+    return QRectF(left, top, chartWidth - left, std::max(bottom, dayLabels) + 10 - top);
 }
 
 QVariantMap placedLabel(double x, double y, const QString &text)
@@ -209,22 +250,47 @@ QVariantMap placedLabel(double x, double y, const QString &text)
     return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("text"), text}};
 }
 
-void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text)
+namespace {
+
+const QFontMetricsF &dayLabelMetrics()
 {
-    static const TextStyle style = [] {
-        TextStyle t;
-        t.size = 28;
-        t.box = QSizeF(80, 40);
-        t.wordWrap = false;
-        t.colour = QColor(0x4A, 0x44, 0x3B);
-        return t;
-    }();
     static const QFontMetricsF metrics = [] {
-        QFont f(style.family);
-        f.setPixelSize(int(style.size));
+        QFont f(QStringLiteral("Quicksand"));
+        f.setPixelSize(kSmallTextSize);
         return QFontMetricsF(f);
     }();
-    const QPointF topLeft(centreX - metrics.horizontalAdvance(text) / 2, baseLine + 10);
+    return metrics;
+}
+
+} // namespace
+
+int dayLabelStride(int count, int lastNumber, double step)
+{
+    // Side by side with some room between them; every second one with at least half a number's
+    // room between them.
+    const double widest = dayLabelMetrics().horizontalAdvance(QString::number(std::max(lastNumber, count)));
+    if (step >= widest + 8)
+        return 1;
+    if (2 * step >= 1.5 * widest)
+        return 2;
+    int stride = 7;
+    while ((stride - 1) * step < widest + 8)
+        stride *= 2;
+    return stride;
+}
+
+void drawDayLabel(RecordingSurface &surface, QVariantList &labels, double centreX, double baseLine, const QString &text)
+{
+    static const TextStyle base = [] {
+        TextStyle t;
+        t.size = kSmallTextSize;
+        t.box = QSizeF(140, 56);
+        t.wordWrap = false;
+        return t;
+    }();
+    TextStyle style = base;
+    style.colour = charts::chartScaleColour();
+    const QPointF topLeft(centreX - dayLabelMetrics().horizontalAdvance(text) / 2, baseLine + 10);
     surface.text(topLeft - surface.origin(), text, style);
     labels << placedLabel(centreX, topLeft.y(), text);
 }
@@ -234,7 +300,7 @@ QString longDayDate(const QDate &startDate, int day)
     const QDate date = startDate.addDays(day - 1);
     if (!startDate.isValid() || !date.isValid())
         return QStringLiteral("Day %1").arg(day);
-    return QStringLiteral("%1 %2 %3 %4").arg(dayName(date)).arg(date.day()).arg(monthName(date)).arg(date.year());
+    return dates::dayNameDayMonthYear(date);
 }
 
 } // namespace vaylo

@@ -1,4 +1,5 @@
 #include "screens/reports/ReportedDiary.h"
+#include "app/DateTexts.h"
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
@@ -28,14 +29,14 @@ QString reportsTitleDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
+    return dates::daySlashMonthYear(date);
 }
 
 QString archiveTitleDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date)).arg(date.year());
+    return dates::dayMonthYear(date);
 }
 
 ReportedDiary ReportedDiary::current(VayloDiary &app)

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/reports/Export.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicReport.h"
@@ -38,6 +39,18 @@ ReportsScreen::ReportsScreen(VayloDiary &app, ReportedDiary diary) : ScreenContr
     m_previous = m_diary.initialReport;
     // A diary that cannot be read leaves this screen unbuilt: the app then says so at home.
     initGridNow();
+    // The report on show is drawn again in the colours of a theme switched to.
+    connect(&ThemePalette::instance(), &ThemePalette::changed, this, [this] {
+        const ReportUnit *unit = reportUnit(m_current);
+        if (m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
+            return;
+        try {
+            m_report = unit->show(source());
+        } catch (const StorageError &) {
+            // What is on show stays as it was drawn.
+        }
+        emit changed();
+    });
 }
 
 std::function<std::unique_ptr<ScreenController>(VayloDiary &)>
@@ -62,7 +75,7 @@ Operation ReportsScreen::menuRoute(Destination d) const
 void ReportsScreen::run(const std::function<void()> &work)
 {
     // A pop-up covers the screen; without data there is no button to press.
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     try {
         work();
@@ -152,6 +165,8 @@ QRectF ReportsScreen::barArea() const
 
 QRectF ReportsScreen::lineArea() const
 {
+    if (m_report.surface == QLatin1String("symptomLineGraphHolder"))
+        return m_report.area;
     return lineChartArea(m_report.chartWidth);
 }
 
@@ -265,7 +280,7 @@ void ReportsScreen::selectRecord()
 void ReportsScreen::dateButtonPressed(int index)
 {
     const std::vector<DayComment> &list = comments();
-    if (m_app.popups().isOpen() || index < 0 || index >= int(list.size()))
+    if (blocked() || index < 0 || index >= int(list.size()))
         return;
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("displayComment");
@@ -280,7 +295,7 @@ void ReportsScreen::dateButtonPressed(int index)
 void ReportsScreen::choicePressed(int index)
 {
     const ReportUnit *unit = reportUnit(m_current);
-    if (m_app.popups().isOpen() || !unit || index < 0 || index >= m_report.choices.size())
+    if (blocked() || !unit || index < 0 || index >= m_report.choices.size())
         return;
     run([this, unit, index] {
         m_choice = index;
@@ -291,7 +306,7 @@ void ReportsScreen::choicePressed(int index)
 
 void ReportsScreen::calculatedBadgePressed()
 {
-    if (m_app.popups().isOpen() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
+    if (blocked() || !m_diary.badges || !isShown(QStringLiteral("actualBaseline")))
         return;
     run([this] {
         // The badge's own calculation, over the same records and settings as the archive's.
@@ -325,7 +340,7 @@ void ReportsScreen::calculatedBadgePressed()
 
 void ReportsScreen::clinicReportPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     const SavedClinicReport saved = saveClinicReport(source());
     m_lastClinicReport = saved.file;
@@ -342,7 +357,7 @@ void ReportsScreen::clinicReportPressed()
 
 void ReportsScreen::emailAllPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     PopupLayer::Popup popup;
     popup.textElement = QStringLiteral("emailText");
@@ -371,7 +386,7 @@ void ReportsScreen::confirmPressed()
 
 void ReportsScreen::downloadReportPressed()
 {
-    if (m_app.popups().isOpen() || m_noData)
+    if (blocked() || m_noData)
         return;
     // The picture is the screen as shown, before the pop-up covers it.
     ScreenCapture *capture = m_app.screenCapture();

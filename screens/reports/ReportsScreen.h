@@ -72,6 +72,13 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double lineBaseLine READ lineBaseLine CONSTANT)
     Q_PROPERTY(double chartLeft READ chartLeft CONSTANT)
     Q_PROPERTY(double lineContainerTop READ lineContainerTop CONSTANT)
+    // Where the view places things: the report area, the grid's surface and its dates, the line
+    // charts' keys (below their day numbers) and how far the line charts' content reaches down.
+    Q_PROPERTY(double areaWidth READ areaWidth CONSTANT)
+    Q_PROPERTY(double areaBottom READ areaBottom CONSTANT)
+    Q_PROPERTY(double gridWidth READ gridWidth CONSTANT)
+    Q_PROPERTY(double gridDateOffset READ gridDateOffset CONSTANT)
+    Q_PROPERTY(double lineKeyTop READ lineKeyTop CONSTANT)
     // Where the pies' surfaces stand on the screen: round the pie, its outline included.
     Q_PROPERTY(QRectF pieArea READ pieArea CONSTANT)
     // Where the bar and line charts' surfaces stand in their containers: round the bars or
@@ -157,6 +164,11 @@ public:
     double lineBaseLine() const { return charts::kLineOrigin.y(); }
     double chartLeft() const { return charts::kLineOrigin.x(); }
     double lineContainerTop() const { return kLineContainerTop; }
+    static double areaWidth() { return kReportAreaWidth; }
+    static double areaBottom() { return vaylo::kReportAreaBottom; }
+    static double gridWidth() { return charts::kGridWidth; }
+    static double gridDateOffset() { return charts::kGridDateOffset; }
+    static double lineKeyTop() { return charts::LegendLayout{}.first.y(); }
     static QRectF pieArea() { return vaylo::pieArea(); }
     QRectF barArea() const;
     QRectF lineArea() const;

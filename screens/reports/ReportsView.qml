@@ -16,8 +16,8 @@ Item {
 
     // Where a report below the title block begins, and where the report area ends (the menu bar).
     readonly property real reportTop: (titleBlock.item ? (titleBlock.item as ReportTitleBase).textBottom : 0) + 24 + 32
-    readonly property real reportBottom: Theme.designHeight - 150
-    readonly property real areaWidth: 1550
+    readonly property real reportBottom: root.controller.areaBottom
+    readonly property real areaWidth: root.controller.areaWidth
     // Window pixels per design unit (the design screen scales to the window): the charts are
     // painted at the resolution they are shown at, not at the design's.
     readonly property real pixelScale: Window.window
@@ -75,14 +75,14 @@ Item {
         height: root.reportBottom - y
 
         GridHourScale {
-            x: 90
+            x: root.controller.gridDateOffset
             visible: root.controller.currentReport === "grid"
         }
         Flickable {
             id: gridFlick
             objectName: "activityGridHolder"
             y: 50
-            width: 1160
+            width: root.controller.gridWidth + 14
             height: parent.height - y
             contentWidth: width
             contentHeight: root.controller.gridHeight
@@ -99,7 +99,7 @@ Item {
                 visible: root.controller.currentReport === "grid"
                 y: gridFlick.contentY
                 scrollY: gridFlick.contentY
-                width: 1146
+                width: root.controller.gridWidth
                 height: Math.max(1, Math.min(root.controller.gridHeight, gridFlick.height))
                 textureSize: root.textureFor(width, height)
                 drawing: root.controller.gridDrawing
@@ -110,7 +110,7 @@ Item {
         }
 
         Column {
-            x: 1200
+            x: gridFlick.width + 40
             y: 50
             spacing: 24
             visible: root.controller.currentReport === "grid"
@@ -262,13 +262,14 @@ Item {
         y: root.controller.lineContainerTop
         sourceComponent: Component {
             Flickable {
+                // Sideways for a long diary, down for a legend of many symptoms.
                 width: root.areaWidth
                 height: root.reportBottom - root.controller.lineContainerTop
                 contentWidth: root.controller.chartWidth
-                contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
+                contentHeight: Math.max(height, root.controller.lineArea.y + root.controller.lineArea.height)
+                flickableDirection: Flickable.AutoFlickDirection
                 boundsBehavior: Flickable.StopAtBounds
-                interactive: contentWidth > width
+                interactive: contentWidth > width || contentHeight > height
                 clip: true
 
                 SymptomLineGraphBG {
@@ -297,7 +298,7 @@ Item {
     KeptLoader {
         wanted: root.shown("activityLabel") || root.shown("exhaustionLabel")
         x: 58
-        y: root.controller.lineContainerTop + 1245
+        y: root.controller.lineContainerTop + root.controller.lineKeyTop
         sourceComponent: Component {
             Row {
                 spacing: 60

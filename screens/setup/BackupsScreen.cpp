@@ -1,4 +1,5 @@
 #include "screens/setup/BackupsScreen.h"
+#include "app/DateTexts.h"
 
 #include "app/VayloDiary.h"
 
@@ -27,11 +28,7 @@ QUrl BackupsScreen::viewUrl() const
 QString BackupsScreen::whenText(const QDateTime &at)
 {
     const QDateTime local = at.toLocalTime();
-    return QStringLiteral("%1 %2 %3, %4")
-        .arg(local.date().day())
-        .arg(monthName(local.date()))
-        .arg(local.date().year())
-        .arg(local.time().toString(QStringLiteral("HH:mm")));
+    return dates::dayMonthYearAtTime(local);
 }
 
 QString BackupsScreen::labelFor(const QDateTime &at)
@@ -94,7 +91,7 @@ double BackupsScreen::listHeight() const
 
 void BackupsScreen::backupPressed(int k)
 {
-    if (m_app.popups().isOpen() || k < 0 || k >= static_cast<int>(m_buttons.size()))
+    if (blocked() || k < 0 || k >= static_cast<int>(m_buttons.size()))
         return;
     const BackupButton backup = m_buttons[k];
     PopupLayer::Popup popup;
@@ -149,7 +146,7 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
 
 void BackupsScreen::backUpNowPressed()
 {
-    if (m_app.popups().isOpen() || !m_hasDiary)
+    if (blocked() || !m_hasDiary)
         return;
     try {
         m_app.backups().backUpNow();
@@ -163,7 +160,7 @@ void BackupsScreen::backUpNowPressed()
 
 void BackupsScreen::saveBackupFilePressed()
 {
-    if (m_app.popups().isOpen() || !m_hasDiary)
+    if (blocked() || !m_hasDiary)
         return;
     QString file;
     try {
@@ -189,7 +186,7 @@ void BackupsScreen::saveBackupFilePressed()
 
 void BackupsScreen::backPressed()
 {
-    if (m_app.popups().isOpen() || m_hasDiary)
+    if (blocked() || m_hasDiary)
         return;
     leaveTo(Operation::Main);
 }

@@ -1,4 +1,5 @@
 #include "screens/setup/RecoveryPage.h"
+#include "app/DateTexts.h"
 
 #include "app/VayloDiary.h"
 
@@ -19,7 +20,7 @@ QString RecoveryPage::introText() const
 {
     const QDate start = m_answers.startDate.date();
     const QString began = start.isValid()
-                              ? QStringLiteral(" that began on %1 %2 %3").arg(start.day()).arg(months[start.month() - 1]).arg(start.year())
+                              ? QStringLiteral(" that began on %1").arg(dates::dayMonthYear(start))
                               : QString();
     return QStringLiteral("Your diary%1 is safe. Three answers were kept only in your settings: please check them. "
                           "The choices already made are what your recorded days suggest.")
@@ -28,7 +29,7 @@ QString RecoveryPage::introText() const
 
 void RecoveryPage::durationPressed(int weeks)
 {
-    if (m_app.popups().isOpen() || weeks < 2 || weeks > 4)
+    if (blocked() || weeks < 2 || weeks > 4)
         return;
     m_answers.weeks = weeks;
     emit changed();
@@ -36,7 +37,7 @@ void RecoveryPage::durationPressed(int weeks)
 
 void RecoveryPage::hourPressed(int hours)
 {
-    if (m_app.popups().isOpen() || hours < 1 || hours > 24)
+    if (blocked() || hours < 1 || hours > 24)
         return;
     m_answers.sleepPerNight = hours;
     emit changed();
@@ -44,7 +45,7 @@ void RecoveryPage::hourPressed(int hours)
 
 void RecoveryPage::energyDomainsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     m_answers.energyDomains = !m_answers.energyDomains;
     emit changed();
@@ -52,7 +53,7 @@ void RecoveryPage::energyDomainsPressed()
 
 void RecoveryPage::continuePressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     try {
         m_app.completeRecovery(m_answers);

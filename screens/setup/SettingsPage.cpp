@@ -1,9 +1,11 @@
 #include "screens/setup/SettingsPage.h"
 
 #include "app/VayloDiary.h"
+#include "assets/Palette.h"
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -35,15 +37,28 @@ bool SettingsPage::energyDomainsOn() const
 
 void SettingsPage::energyDomainsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     m_app.state.saveEnergyDomain = !m_app.state.saveEnergyDomain;
     emit changed();
 }
 
+bool SettingsPage::lowLightOn() const
+{
+    return ThemePalette::instance().lowLight();
+}
+
+void SettingsPage::lowLightPressed()
+{
+    if (blocked())
+        return;
+    m_app.setLowLight(!lowLightOn());
+    emit changed();
+}
+
 void SettingsPage::savePressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     AppState &s = m_app.state;
     SettingsStore &store = m_app.settings();
@@ -52,8 +67,7 @@ void SettingsPage::savePressed()
         "Your settings were not saved. They still count until you close the app. "
         "Please make sure your device has some free space, then press Save again.");
 
-    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
-    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
+    storedSetup::writeSettings(store, s.saveEnergyDomain, s.estimatedBaseline);
     try {
         store.flush();
     } catch (const StorageError &) {
@@ -91,7 +105,7 @@ void SettingsPage::savePressed()
 
 void SettingsPage::backupsPressed()
 {
-    if (m_app.popups().isOpen())
+    if (blocked())
         return;
     leaveTo(Operation::Backups);
 }

@@ -15,6 +15,7 @@ class SettingsPage : public ScreenController {
     QML_ELEMENT
     QML_UNCREATABLE("Entered through the app")
     Q_PROPERTY(bool energyDomainsOn READ energyDomainsOn NOTIFY changed)
+    Q_PROPERTY(bool lowLightOn READ lowLightOn NOTIFY changed)
     Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
 
@@ -28,12 +29,15 @@ public:
     std::optional<Destination> ownMenuItem() const override { return Destination::Settings; }
 
     Q_INVOKABLE void energyDomainsPressed();
+    // "Low light": switches the theme at once and keeps the choice, without waiting for "Save".
+    Q_INVOKABLE void lowLightPressed();
     // "Save".
     Q_INVOKABLE void savePressed();
     // "Backups": the backups screen. Changes not saved still count, as when leaving through the menu.
     Q_INVOKABLE void backupsPressed();
 
     bool energyDomainsOn() const;
+    bool lowLightOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }
     QString saveText() const { return m_saveText; }
 

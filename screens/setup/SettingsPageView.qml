@@ -33,6 +33,16 @@ Item {
         onPressed: root.controller.energyDomainsPressed()
     }
 
+    // The page and every screen dark and warm, for evenings and eyes sensitive to light.
+    Symptom_select {
+        objectName: "lowLight"
+        x: energyDomains.x + energyDomains.width + Theme.gap
+        anchors.top: energyDomains.top
+        text: "Low light"
+        state: root.controller.lowLightOn ? "selected" : "deselected"
+        onPressed: root.controller.lowLightPressed()
+    }
+
     SymptomText {
         objectName: "baselineText"
         x: Theme.margin

@@ -6,6 +6,7 @@
 #include "storage/Encodings.h"
 #include "storage/SettingsStore.h"
 #include "storage/SetupRecovery.h"
+#include "storage/StoredSetup.h"
 
 namespace vaylo {
 
@@ -57,12 +58,6 @@ SetupWizard::SetupWizard(VayloDiary &app)
 QUrl SetupWizard::viewUrl() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/setup/SetupWizardView.qml"));
-}
-
-bool SetupWizard::blocked() const
-{
-    // The pop-up's cover takes every press; nothing beneath it acts.
-    return m_app.popups().isOpen();
 }
 
 // --- page 1
@@ -236,14 +231,9 @@ void SetupWizard::storeSetUp()
     s.diaryNumber = *number;
 
     // The settings store first, then the three settings rows.
-    store.setDateTime(QStringLiteral("start_date"), s.todays_date);
-    store.setInt(QStringLiteral("diaryNumber"), s.diaryNumber);
-    store.setInt(QStringLiteral("currentDiaryDuration"), s.currentDiaryDuration);
-    store.setStringList(QStringLiteral("saveSymptoms"), s.saveSymptoms);
-    store.setBool(QStringLiteral("saveEnergyDomain"), s.saveEnergyDomain);
-    store.setInt(QStringLiteral("sleepPerNight"), s.sleepPerNight);
-    store.setInt(QStringLiteral("estimatedBaseline"), s.estimatedBaseline);
-    store.setStringList(QStringLiteral("additionalSymptoms"), s.additionalSymptoms);
+    storedSetup::writeFinished(store, FinishedSetup{s.diaryNumber, s.todays_date, s.currentDiaryDuration, s.saveSymptoms,
+                                                    s.saveEnergyDomain, s.sleepPerNight, s.estimatedBaseline,
+                                                    s.additionalSymptoms});
     try {
         store.flush();
     } catch (const StorageError &) {

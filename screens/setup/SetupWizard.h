@@ -87,7 +87,6 @@ signals:
     void changed();
 
 private:
-    bool blocked() const;
     bool ownFieldCounts(int index) const;
     void showError(const QString &textElement);
     void storeSetUp();

@@ -77,7 +77,7 @@ TEST(ActivityBarChart, RecordedDaysStandInTheirSlotsAndOthersStayEmpty)
         const auto bars = only(surface.commands(), DrawCommand::Op::Rectangle);
         ASSERT_EQ(bars.size(), 6u);
         for (std::size_t b = 0; b < 6; ++b)
-            EXPECT_EQ(bars[b].colour, b % 2 ? kExhaustionColour : kActivityColour);
+            EXPECT_EQ(bars[b].colour, b % 2 ? exhaustionColour() : activityColour());
         EXPECT_EQ(bars[4].rect, c.want[4].activity);
         EXPECT_EQ(bars[5].rect, c.want[4].exhaustion);
     }
@@ -133,8 +133,8 @@ TEST(ActivityLineChart, OnePointPerDayToTheLastDayWithZeroForDaysWithoutRecord)
     struct Line { QColor colour; std::vector<QPointF> points; };
     const std::vector<Line> want = {
         // Uncapped: 13 and 19 points stand 1300 and 1900 up; the empty day 5 rates -1.
-        {kActivityColour, {{0, -1300}, {0, -1300}, {50, -1900}, {100, 0}, {150, 0}, {200, 100}, {250, 0}}},
-        {kExhaustionColour, {{0, -700}, {0, -700}, {50, -300}, {100, 0}, {150, 0}, {200, -1000}, {250, 0}}},
+        {activityColour(), {{0, -1300}, {0, -1300}, {50, -1900}, {100, 0}, {150, 0}, {200, 100}, {250, 0}}},
+        {exhaustionColour(), {{0, -700}, {0, -700}, {50, -300}, {100, 0}, {150, 0}, {200, -1000}, {250, 0}}},
     };
     for (std::size_t l = 0; l < 2; ++l) {
         SCOPED_TRACE(l);

@@ -66,7 +66,7 @@ TEST(ActivityGrid, LinesAreDatedFromTheStartDateOverMonthAndYearEnds)
         for (int line = 0; line < c.labels.size(); ++line) {
             SCOPED_TRACE(c.labels[line].toStdString());
             EXPECT_EQ(texts[std::size_t(line)].text, c.labels[line]);
-            EXPECT_EQ(texts[std::size_t(line)].point, QPointF(-90, 50.0 * line));
+            EXPECT_EQ(texts[std::size_t(line)].point, QPointF(-kGridDateOffset, 50.0 * line));
             EXPECT_EQ(grid.dateLabels[std::size_t(line)].date, c.start.addDays(line));
         }
     }

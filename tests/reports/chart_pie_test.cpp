@@ -52,7 +52,7 @@ TEST(PieChart, TwoSymptomsSplitAtTheWholeDegreeOfTheirMeans)
     // Labels: top-left at 0.8 x radius along the middle angle, in the screen's coordinates.
     const auto labels = only(surface.commands(), DrawCommand::Op::Text);
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].text, "Exhaustion");
+    EXPECT_EQ(labels[0].text, "Exhaustion 33%");   // its name and its share
     EXPECT_TRUE(near(labels[0].point, rim(400, 60)));
     EXPECT_TRUE(near(chart.wedges[0].labelPosition, QPointF(785, 810) + rim(400, 60)));
     EXPECT_TRUE(near(labels[1].point, rim(400, 240)));
@@ -97,7 +97,7 @@ TEST(PieChart, LevelsWithoutHalfHoursDrawNoAreaButKeepTheirLabelWhereTheyWouldSt
     const auto labels = only(surface.commands(), DrawCommand::Op::Text);
     ASSERT_EQ(labels.size(), 5u);
     const std::vector<std::pair<QString, double>> want = {
-        {"Sleep", 60}, {"Rest", 120}, {"Low", 240}, {"Medium", 360}, {"High", 360}};
+        {"Sleep 33%", 60}, {"Rest 0%", 120}, {"Low 67%", 240}, {"Medium 0%", 360}, {"High 0%", 360}};
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(labels[i].text, want[i].first);
         EXPECT_TRUE(near(labels[i].point, rim(400, want[i].second))) << want[i].first.toStdString();

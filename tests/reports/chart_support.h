@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QDebug>
+#include <QFont>
+#include <QFontMetricsF>
 
 #include <cmath>
 #include <initializer_list>
@@ -104,6 +106,45 @@ inline std::vector<DrawCommand> only(const std::vector<DrawCommand> &commands, D
         if (c.op == op)
             out.push_back(c);
     return out;
+}
+
+// Where each text of a drawing stands as it is set: its place, and the width and height its
+// letters take at its size (wrapped within its box when it wraps), in the drawing's units.
+struct SetText {
+    QString text;
+    double size = 0;
+    QRectF box;
+};
+
+inline std::vector<SetText> setTexts(const std::vector<DrawCommand> &commands)
+{
+    std::vector<SetText> out;
+    for (const DrawCommand &c : commands) {
+        if (c.op != DrawCommand::Op::Text)
+            continue;
+        QFont font(c.style.family);
+        font.setPixelSize(int(c.style.size));
+        const QFontMetricsF metrics(font);
+        const QRectF letters = c.style.wordWrap
+            ? metrics.boundingRect(QRectF(QPointF(), QSizeF(c.style.box.width(), 1e6)), Qt::TextWordWrap, c.text)
+            : QRectF(0, 0, metrics.horizontalAdvance(c.text), metrics.height());
+        out.push_back({c.text, c.style.size, QRectF(c.point, letters.size())});
+    }
+    return out;
+}
+
+// Every text at least `smallest` units high and clear of every other text (gtest expectations);
+// how many texts there were.
+inline int expectTextReadable(const std::vector<DrawCommand> &commands, double smallest)
+{
+    const std::vector<SetText> texts = setTexts(commands);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_GE(texts[i].size, smallest) << texts[i].text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                << texts[i].text.toStdString() << " meets " << texts[j].text.toStdString();
+    }
+    return int(texts.size());
 }
 
 inline QPointF rim(double radius, double degrees)

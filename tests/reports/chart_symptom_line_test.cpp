@@ -1,4 +1,5 @@
 #include "screens/reports/charts/SymptomLineChart.h"
+#include "assets/Palette.h"
 #include "tests/reports/chart_support.h"
 
 #include <QFont>
@@ -39,7 +40,22 @@ TEST(SymptomLineChart, OneLinePerSymptomOneStepPerRecordWithZerosForUnsavedScore
                            "Day 4: Exhaustion 0, PENE 0, Joint Pain 0", "Day 9: Exhaustion 2, PENE 4, Joint Pain 6"}));
 }
 
-TEST(SymptomLineChart, LegendWrapsAfterSixEntriesAndSixteenSymptomsShareTheLastColour)
+// The legend's entries as drawn: none meets another, each stays within its row.
+static void expectLegendClear(const SymptomLineChart &chart)
+{
+    const LegendLayout layout;
+    for (std::size_t i = 0; i < chart.legend.size(); ++i) {
+        const LegendEntry &e = chart.legend[i];
+        const QRectF box(e.position, e.size);
+        EXPECT_GE(box.left(), layout.first.x());
+        EXPECT_LE(box.right(), layout.first.x() + layout.rowWidth + 0.01) << e.symptomText.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(box.intersects(QRectF(chart.legend[j].position, chart.legend[j].size)))
+                << e.symptomText.toStdString() << " meets " << chart.legend[j].symptomText.toStdString();
+    }
+}
+
+TEST(SymptomLineChart, LegendFlowsInRowsAndSixteenSymptomsShareTheLastColour)
 {
     QStringList names = {"Exhaustion", "PENE"};
     for (int i = 3; i <= 16; ++i)
@@ -48,15 +64,11 @@ TEST(SymptomLineChart, LegendWrapsAfterSixEntriesAndSixteenSymptomsShareTheLastC
     const SymptomLineChart chart = drawSymptomLineChart(surface, {record(1, emptyDay(), "1,2,3,4,5,6,7,8", {}, 16)}, names);
 
     ASSERT_EQ(chart.legend.size(), 16u);
-    struct Entry { int index; QPointF position; QColor colour; };
+    struct Entry { int index; QColor colour; };
     const std::vector<Entry> table = {
-        {0, {58, 1245}, QColor(0x4E, 0xC7, 0xE5)},
-        {5, {1558, 1245}, QColor(0x53, 0x67, 0x6C)},
-        {6, {58, 1300}, QColor(0x08, 0x04, 0xC3)},
-        {11, {1558, 1300}, QColor(0x67, 0x54, 0x66)},
-        {12, {58, 1355}, QColor(0x89, 0x8D, 0x80)},
-        {14, {658, 1355}, QColor(0x00, 0x99, 0xFF)},
-        {15, {958, 1355}, QColor(0x00, 0x99, 0xFF)},
+        {0, QColor(0x4E, 0xC7, 0xE5)}, {5, QColor(0x53, 0x67, 0x6C)}, {6, QColor(0x08, 0x04, 0xC3)},
+        {11, QColor(0x67, 0x54, 0x66)}, {12, QColor(0x89, 0x8D, 0x80)}, {14, QColor(0x00, 0x99, 0xFF)},
+        {15, QColor(0x00, 0x99, 0xFF)},
     };
     const auto boxes = only(surface.commands(), DrawCommand::Op::Rectangle);
     const auto texts = only(surface.commands(), DrawCommand::Op::Text);
@@ -67,20 +79,22 @@ TEST(SymptomLineChart, LegendWrapsAfterSixEntriesAndSixteenSymptomsShareTheLastC
     for (const Entry &e : table) {
         SCOPED_TRACE(e.index);
         const auto i = std::size_t(e.index);
-        EXPECT_EQ(chart.legend[i].position, e.position);
+        const QPointF position = chart.legend[i].position;
         EXPECT_EQ(chart.legend[i].symptomText, names[e.index]);
         EXPECT_EQ(chart.legend[i].colorBox, e.colour);
         EXPECT_EQ(lines[i].line, e.colour);
         // Drawn relative to the line origin, the box beside its name.
         EXPECT_EQ(boxes[i].colour, e.colour);
-        EXPECT_EQ(boxes[i].rect.left(), e.position.x() - 180);
+        EXPECT_EQ(boxes[i].rect.left(), position.x() - 180);
         EXPECT_EQ(texts[i].text, names[e.index]);
-        EXPECT_EQ(texts[i].point, e.position - QPointF(180, 1200) + QPointF(kLegendTextOffset, 0));
+        EXPECT_EQ(texts[i].point, position - QPointF(180, 1200) + QPointF(kLegendTextOffset, 0));
     }
-    // The row of six stays inside the 2048 units of the screen.
-    EXPECT_LT(legendPosition(5).x() + LegendLayout{}.columnStep, 2048);
+    // The first entry opens the first row below the day numbers; later rows start at the same left edge.
+    EXPECT_EQ(chart.legend[0].position, LegendLayout{}.first);
+    EXPECT_GT(chart.legend[15].position.y(), LegendLayout{}.first.y());
+    expectLegendClear(chart);
+    EXPECT_EQ(legendBottom(names), chart.legend[15].position.y() + LegendLayout{}.rowStep);
 }
-
 TEST(SymptomLineChart, AnArchivedDiaryDrawsItsOwnSymptomsWithoutLegend)
 {
     // A single record: each line is its first point only.
@@ -102,22 +116,32 @@ TEST(SymptomLineChart, AnArchivedDiaryDrawsItsOwnSymptomsWithoutLegend)
     EXPECT_TRUE(symptomLineChartText(none).isEmpty());
 }
 
-TEST(SymptomLineChart, LongNamesAreSetSmallerOrCutButNeverRunIntoTheNextEntry)
+TEST(SymptomLineChart, LongNamesWrapAtTheSmallSizeAndNeverRunIntoTheNextEntry)
 {
-    const QStringList names = {"Exhaustion", "PENE", "Noise Sensitivity",
-                               "A very long symptom name that no legend entry could ever hold"};
+    QStringList names = {"Exhaustion", "PENE", "Noise Sensitivity",
+                         "A very long symptom name that no legend entry could ever hold on one line of the legend, "
+                         "however wide the screen is made"};
+    for (int i = 5; i <= 16; ++i)
+        names << QStringLiteral("Trouble finding words %1").arg(i);
     RecordingSurface surface;
-    drawSymptomLineChart(surface, {record(1, emptyDay(), "1,2,3,4", {}, 4)}, names);
+    const SymptomLineChart chart = drawSymptomLineChart(surface, {record(1, emptyDay(), "1,2,3,4", {}, 16)}, names);
     const auto texts = only(surface.commands(), DrawCommand::Op::Text);
-    ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[0].text, "Exhaustion");
-    EXPECT_EQ(texts[0].style.size, 30);
-    for (const DrawCommand &t : texts) {
+    ASSERT_EQ(texts.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
+        const DrawCommand &t = texts[std::size_t(i)];
+        // Whole, never smaller than the small type size, inside its entry.
+        EXPECT_EQ(t.text, names[i]);
+        EXPECT_GE(t.style.size, kSmallTextSize);
         QFont font(t.style.family);
         font.setPixelSize(int(t.style.size));
-        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(t.text), t.style.box.width()) << t.text.toStdString();
-        EXPECT_GE(t.style.size, 24);
+        const QRectF needs = QFontMetricsF(font).boundingRect(QRectF(QPointF(), QSizeF(t.style.box.width(), 1e6)),
+                                                              Qt::TextWordWrap, t.text);
+        EXPECT_LE(needs.width(), t.style.box.width() + 0.5) << t.text.toStdString();
+        EXPECT_LE(needs.height(), t.style.box.height() + 0.5) << t.text.toStdString();
     }
-    EXPECT_TRUE(texts[3].text.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(names[3].startsWith(texts[3].text.chopped(1)));
+    // The long name takes more than one line, and the entry after it starts a row below it.
+    const LegendEntry &longName = chart.legend[3];
+    EXPECT_GT(longName.size.height(), LegendLayout{}.rowStep);
+    EXPECT_GE(chart.legend[4].position.y(), longName.position.y() + longName.size.height());
+    expectLegendClear(chart);
 }

@@ -3,8 +3,10 @@
 // exports, and the same controller over an archived diary.
 #include "app/HomeScreen.h"
 #include "screens/reports/Export.h"
+#include "assets/Palette.h"
 #include "screens/archive/ArchivedDiary.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/reports/chart_support.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -215,7 +217,7 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
     EXPECT_EQ(g.reportActivities[48 * 2 + 47], Level::Sleep);
     EXPECT_EQ(g.dateLabels[0].text, "5/3");
     EXPECT_EQ(g.dateLabels[2].text, "7/3");
-    EXPECT_EQ(g.dateLabels[1].position, QPointF(-90, 50));
+    EXPECT_EQ(g.dateLabels[1].position, QPointF(-charts::kGridDateOffset, 50));
 
     // The counters in the app state count days 1 and 3; grey cells count nowhere.
     const AppState &s = app->state;
@@ -224,9 +226,9 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
     EXPECT_EQ(s.lowCounter, 30);
     EXPECT_EQ(s.mediumCounter, 0);
     EXPECT_EQ(s.highCounter, 2);
-    ASSERT_EQ(s.reportActivities.size(), 3 * 48);
-    EXPECT_EQ(s.reportActivities[0], "sleep");
-    EXPECT_EQ(s.reportActivities[48], "none");
+    ASSERT_EQ(g.reportActivities.size(), 3u * 48);
+    EXPECT_EQ(g.reportActivities[0], Level::Sleep);
+    EXPECT_EQ(g.reportActivities[48], Level::None);
     EXPECT_EQ(r->gridHeight(), 150);
 
     // Every cell is on the drawing, in its level's colour, 22 units apart, lines 50 apart.
@@ -486,8 +488,14 @@ TEST_F(Reports, DayNumbersUnderAFourWeekChartAreWeekly)
     // Drawn with the bars, as text of the chart's drawing.
     const auto &cmds = r->barDrawing().commands;
     EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(), [](const DrawCommand &c) { return c.op == DrawCommand::Op::Text; }), 5);
+    // Two-figure numbers 50 units apart at the small type size: every second day.
     r->activityLineChartButtonPressed();
-    EXPECT_EQ(r->axisLabels().size(), 28);
+    days.clear();
+    for (const QVariant &v : r->axisLabels())
+        days << v.toMap()["text"].toString();
+    EXPECT_EQ(days.size(), 15);
+    EXPECT_EQ(days.mid(0, 4), (QStringList{"1", "2", "4", "6"}));
+    EXPECT_EQ(days.last(), "28");
 }
 
 TEST_F(Reports, SleepOfTwentyFourHoursRatesZeroAndStaysOnTheSurface)
@@ -535,15 +543,87 @@ TEST_F(Reports, LegendOfSixteenSymptomsStaysInTheReportArea)
     const auto &legend = r->symptomLineChart().legend;
     ASSERT_EQ(legend.size(), 16u);
     EXPECT_EQ(legend[15].colorBox, legend[14].colorBox);
+    // Every entry stays within the report area's width, and the chart's content reaches below the
+    // last row, so that the view scrolls down to a legend taller than the room under the chart.
+    const QRectF area = r->lineArea();
     for (const auto &entry : legend) {
-        // The text's box ends 288 units right of the entry and 55 below it; the closed menu bar
-        // begins 136 units above the screen's bottom.
-        EXPECT_LE(entry.position.x() + 288, ReportsScreen::kReportAreaWidth);
-        EXPECT_LE(ReportsScreen::kLineContainerTop + entry.position.y() + 55, 1536 - 136);
+        EXPECT_LE(entry.position.x() + entry.size.width(), ReportsScreen::kReportAreaWidth);
+        EXPECT_LE(entry.position.y() + entry.size.height(), area.bottom());
     }
 }
 
 // --- the comments
+
+TEST_F(Reports, EveryChartOfALongDiaryWithSixteenSymptomsIsSetReadably)
+{
+    DiarySetup d;
+    d.weeks = 12;
+    d.energyDomains = true;
+    d.symptoms = {"Exhaustion", "Post-exertional malaise after any effort", "Joint Pain"};
+    for (int i = 4; i <= 16; ++i)
+        d.symptoms << QString("Trouble finding words %1").arg(i);
+    seedDiary(d);
+    for (int n = 1; n <= 120; ++n) {
+        QStringList scores;
+        for (int s = 0; s < 16; ++s)
+            scores << QString::number((n + s) % 11);
+        seedDay(1, n, day({{"sleep", 16}, {"rest", 8}, {"low", 12}, {"medium", 8}, {"high", 4}}), scores.join(','),
+                "25,25,25,25");
+    }
+    clock.set(d.start.addDays(119));
+    start();
+    ReportsScreen *r = enterReports();
+    ASSERT_NE(r, nullptr);
+
+    // Each pie label as the view sets it: clear of the others and inside the report area.
+    QFont bold("Quicksand");
+    bold.setPixelSize(kSmallTextSize);
+    bold.setBold(true);
+    const QFontMetricsF labelMetrics(bold);
+    const auto expectPieLabelsClear = [&] {
+        std::vector<QRectF> boxes;
+        for (const QVariant &v : r->pieLabels()) {
+            const QVariantMap m = v.toMap();
+            const QString text = m["text"].toString();
+            const QRectF letters = labelMetrics.boundingRect(QRectF(0, 0, 476, 1e6), Qt::TextWordWrap, text);
+            const QRectF box(m["x"].toDouble(), m["y"].toDouble(), std::min(500.0, letters.width() + 24), letters.height() + 8);
+            EXPECT_TRUE(QRectF(0, 0, ReportsScreen::kReportAreaWidth, kReportAreaBottom).contains(box)) << text.toStdString();
+            for (const QRectF &other : boxes)
+                EXPECT_FALSE(box.intersects(other)) << text.toStdString();
+            boxes.push_back(box);
+        }
+        EXPECT_FALSE(boxes.empty());
+    };
+
+    const struct {
+        const char *report;
+        Drawing (ReportsScreen::*drawing)() const;
+    } reports[] = {
+        {"grid", &ReportsScreen::gridDrawing},
+        {"activityPie", &ReportsScreen::activityPieDrawing},
+        {"symptomPie", &ReportsScreen::pieDrawing},
+        {"energyPie", &ReportsScreen::pieDrawing},
+        {"activityBar", &ReportsScreen::barDrawing},
+        {"activityLine", &ReportsScreen::lineDrawing},
+        {"exhaustionAfterActivity", &ReportsScreen::reportDrawing},
+        {"symptomLine", &ReportsScreen::lineDrawing},   // last: its legend is read below
+    };
+    for (const auto &report : reports) {
+        SCOPED_TRACE(report.report);
+        r->showReport(report.report);
+        ASSERT_EQ(r->currentReport(), report.report);
+        const int texts = charts::test::expectTextReadable(((*r).*report.drawing)().commands, kSmallTextSize);
+        if (QString(report.report).endsWith("Pie"))
+            expectPieLabelsClear();
+        else
+            EXPECT_GT(texts, 0);
+    }
+    // The long name is whole on the legend, its entry inside the chart's scrolling content.
+    const auto &legend = r->symptomLineChart().legend;
+    ASSERT_EQ(legend.size(), 16u);
+    EXPECT_EQ(legend[1].symptomText, d.symptoms[1]);
+    EXPECT_LE(legend[15].position.y() + legend[15].size.height(), r->lineArea().bottom());
+}
 
 TEST_F(Reports, CommentDatesCountFromTheStartDate)
 {

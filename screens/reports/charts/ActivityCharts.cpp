@@ -41,8 +41,8 @@ BarChart drawActivityBarChart(DrawingSurface &surface, const std::vector<DayData
             bars.exhaustion = day->exhaustion;
             bars.activityBar = barRect(bars.rating, geometry.activityLeft + geometry.step * i, geometry.width);
             bars.exhaustionBar = barRect(bars.exhaustion, geometry.exhaustionLeft + geometry.step * i, geometry.width);
-            surface.rectangle(bars.activityBar, kActivityColour);
-            surface.rectangle(bars.exhaustionBar, kExhaustionColour);
+            surface.rectangle(bars.activityBar, activityColour());
+            surface.rectangle(bars.exhaustionBar, exhaustionColour());
         }
         chart.daySlots.push_back(bars);
     }
@@ -81,8 +81,8 @@ ActivityLineChart drawActivityLineChart(DrawingSurface &surface, const std::vect
         activity.push_back(v.rating);
         exhaustion.push_back(v.exhaustion);
     }
-    drawPolyline(surface, activity, kActivityColour);
-    drawPolyline(surface, exhaustion, kExhaustionColour);
+    drawPolyline(surface, activity, activityColour());
+    drawPolyline(surface, exhaustion, exhaustionColour());
     return chart;
 }
 

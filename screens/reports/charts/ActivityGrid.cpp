@@ -1,4 +1,7 @@
 #include "screens/reports/charts/ActivityGrid.h"
+#include "app/DateTexts.h"
+
+#include "assets/Palette.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -52,7 +55,7 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
         }
         const QDate date = startDate.addDays(i);
         grid.dateLabels.push_back({QPointF(-kGridDateOffset, kGridLineStep * i),
-                                   QStringLiteral("%1/%2").arg(date.day()).arg(date.month()), date});
+                                   dates::daySlashMonth(date), date});
     }
     return grid;
 }
@@ -60,9 +63,10 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
 TextStyle gridDateStyle()
 {
     TextStyle s;
-    s.size = 28;
-    s.box = QSizeF(kGridDateOffset - 4, kGridCellSize.height());
+    s.size = kSmallTextSize;
+    s.box = QSizeF(kGridDateOffset - 8, kGridLineStep);
     s.wordWrap = false;
+    s.colour = chartTextColour();
     return s;
 }
 
@@ -73,8 +77,7 @@ QString levelLetter(Level level)
 
 QColor levelLetterColour(Level level)
 {
-    // Light letters on the two dark levels, dark ones on the rest.
-    return level == Level::Sleep || level == Level::High ? QColor(Qt::white) : QColor(0x1f, 0x1f, 0x1f);
+    return chartColours().levelLetter(level);
 }
 
 void drawActivityGrid(DrawingSurface &surface, const ActivityGrid &grid, bool levelLetters)

@@ -45,10 +45,13 @@ struct ActivityGrid {
 };
 
 // Geometry in the grid container (activityGridHolder): cell j of the list is 22 units right of
-// cell j - 1; every 48 cells a new line starts 50 units lower at x = 0.
+// cell j - 1; every 48 cells a new line starts 50 units lower at x = 0. The dates stand in the
+// kGridDateOffset units left of the cells, room for "30/12" at the small type size.
 inline constexpr double kGridCellStep = 22;
 inline constexpr double kGridLineStep = 50;
-inline constexpr double kGridDateOffset = 90;
+inline constexpr double kGridDateOffset = 120;
+// The width of the grid's surface: the dates and 48 cells.
+inline constexpr double kGridWidth = kGridDateOffset + 48 * kGridCellStep;
 inline constexpr QSizeF kGridCellSize{20, 44};
 
 QPointF gridCellPosition(int cellIndex);

@@ -1,5 +1,6 @@
 #include "screens/reports/charts/ChartData.h"
 
+#include "assets/Palette.h"
 #include "storage/Encodings.h"
 
 #include <algorithm>
@@ -38,15 +39,27 @@ const DayData *DayWalk::at(int dayIndex)
 
 QColor levelColour(Level level)
 {
-    switch (level) {
-    case Level::Sleep: return QColor(0x0A, 0x49, 0x7B);
-    case Level::Rest: return QColor(0x4E, 0xC7, 0xE5);
-    case Level::Low: return QColor(0x80, 0xC3, 0x41);
-    case Level::Medium: return QColor(0xF7, 0xCC, 0x15);
-    case Level::High: return QColor(0xCE, 0x45, 0x50);
-    case Level::None: break;
-    }
-    return QColor(0xE5, 0xE5, 0xE5);
+    return chartColours().level(level);
+}
+
+QColor activityColour()
+{
+    return chartColours().low;
+}
+
+QColor exhaustionColour()
+{
+    return chartColours().high;
+}
+
+QColor chartTextColour()
+{
+    return chartColours().text;
+}
+
+QColor chartScaleColour()
+{
+    return chartColours().mutedText;
 }
 
 QColor pieColour(int position)
@@ -58,13 +71,10 @@ QColor pieColour(int position)
 
 QColor symptomColour(int position)
 {
-    static constexpr QRgb colours[] = {
-        0x4EC7E5, 0x80C341, 0xF7CC15, 0xCE4550, 0x0A497B, 0x53676C, 0x0804C3, 0x30FF00,
-        0xFF0000, 0xFF9999, 0xFF9F15, 0x675466, 0x898D80, 0x000000, 0x0099FF, 0x0099FF,
-    };
-    constexpr int count = int(std::size(colours));
+    const auto &colours = chartColours().symptomLines;
+    constexpr int count = int(std::tuple_size_v<std::decay_t<decltype(colours)>>);
     // A diary tracks at most 16 symptoms; any further position keeps the last colour.
-    return QColor::fromRgb(colours[std::clamp(position, 0, count - 1)]);
+    return colours[std::size_t(std::clamp(position, 0, count - 1))];
 }
 
 QString levelLabel(Level level)

@@ -47,9 +47,9 @@ private:
     std::size_t m_next = 0;
 };
 
-// --- colours
+// --- colours, from the theme in force (chartColours())
 
-// The level colours of the grid and the activity pie; "none" is grey.
+// The level colours of the grid and the activity pie; "none" is the theme's grey.
 QColor levelColour(Level level);
 // The pie colour sequence of the symptom and energy pies, by 0-based position, repeating
 // after six: rest, low, medium, high, sleep, none.
@@ -57,8 +57,12 @@ QColor pieColour(int position);
 // Line and legend colour of a symptom by its 0-based position in the symptom list.
 QColor symptomColour(int position);
 
-inline const QColor kActivityColour{0x80, 0xC3, 0x41};
-inline const QColor kExhaustionColour{0xCE, 0x45, 0x50};
+// The activity rating's colour (the "low" level's) and the exhaustion score's (the "high" level's).
+QColor activityColour();
+QColor exhaustionColour();
+// Text a chart draws on the page: its names and dates, and its scale and day numbers.
+QColor chartTextColour();
+QColor chartScaleColour();
 
 // The capitalised name of a level for labels and text alternatives: "Sleep" .. "High", "not set".
 QString levelLabel(Level level);

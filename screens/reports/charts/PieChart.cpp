@@ -1,6 +1,7 @@
 #include "screens/reports/charts/PieChart.h"
 
 #include "analysis/AwakeAverage.h"
+#include "assets/Palette.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,10 +42,16 @@ double angleOf(double cumulative, double total)
 TextStyle pieLabelStyle()
 {
     TextStyle s;
-    s.size = 30;
+    s.size = kSmallTextSize;
     s.box = QSizeF(500, 200);
     s.wordWrap = true;
+    s.colour = chartTextColour();
     return s;
+}
+
+QString wedgeLabel(const PieWedge &wedge)
+{
+    return QStringLiteral("%1 %2%").arg(wedge.item.lab).arg(roundHalfUp(wedge.share * 100));
 }
 
 void drawWedge(DrawingSurface &surface, double radius, double startAngle, double endAngle, const QColor &colour)
@@ -60,7 +67,7 @@ PieChart drawChart(DrawingSurface &surface, QPointF centre, double radius, const
 {
     surface.clear();
     surface.setOrigin(centre);
-    surface.lineStyle(kPieOutlineWidth, Qt::white);
+    surface.lineStyle(kPieOutlineWidth, chartColours().pieOutline);
 
     PieChart chart;
     double total = 0;
@@ -89,7 +96,7 @@ PieChart drawChart(DrawingSurface &surface, QPointF centre, double radius, const
     // Labels after all wedges, so that no wedge covers a label.
     const TextStyle style = pieLabelStyle();
     for (const PieWedge &w : chart.wedges)
-        surface.text(w.labelPosition - centre, w.item.lab, style);
+        surface.text(w.labelPosition - centre, wedgeLabel(w), style);
     return chart;
 }
 

@@ -42,10 +42,13 @@ inline constexpr QPointF kPieCentre{785, 810};
 inline constexpr double kPieRadius = 500;
 inline constexpr double kPieOutlineWidth = 3;
 
-// Label text style: the embedded font, size 30, a 500 x 200 box with word wrap.
+// Label text style: the embedded font at the small type size, a 500 x 200 box with word wrap.
 TextStyle pieLabelStyle();
+// A wedge's label: its name and its share in whole percent, "Low 42%".
+QString wedgeLabel(const PieWedge &wedge);
 
-// Clears the surface, puts its origin at `centre` and draws a wedge per item, then a label per
+// Clears the surface, puts its origin at `centre` and draws a wedge per item, then a label (its
+// wedgeLabel) per
 // item with its top-left corner at 0.8 x radius along the wedge's middle angle. An item of value
 // 0 has no area; its label sits at the angle where it would start.
 PieChart drawChart(DrawingSurface &surface, QPointF centre, double radius, const std::vector<PieItem> &items);

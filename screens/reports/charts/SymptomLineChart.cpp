@@ -3,49 +3,60 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "assets/Palette.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace vaylo::charts {
-
-QPointF legendPosition(int symptomIndex, const LegendLayout &layout)
-{
-    const int perRow = std::max(layout.perRow, 1);
-    return layout.first + QPointF(layout.columnStep * (symptomIndex % perRow), layout.rowStep * (symptomIndex / perRow));
-}
 
 TextStyle legendTextStyle()
 {
     TextStyle s;
-    s.size = 30;
-    s.box = QSizeF(LegendLayout{}.columnStep - kLegendTextOffset - 12, LegendLayout{}.rowStep);
-    s.wordWrap = false;
+    s.size = kSmallTextSize;
+    s.box = QSizeF(LegendLayout{}.rowWidth - kLegendTextOffset, LegendLayout{}.rowStep);
+    s.wordWrap = true;
+    s.colour = chartTextColour();
     return s;
 }
 
-namespace {
-
-// A name wider than its room is set smaller, down to 24 units, and cut short with "…" only
-// beyond that: the name of every line stays readable and never runs into the next entry.
-void drawLegendName(DrawingSurface &surface, QPointF topLeft, const QString &name)
+std::vector<LegendEntry> legendEntries(const QStringList &symptoms, const LegendLayout &layout)
 {
-    TextStyle style = legendTextStyle();
-    const double room = style.box.width();
-    for (double size = style.size; size >= 24; size -= 2) {
-        QFont font(style.family);
-        font.setPixelSize(int(size));
-        if (QFontMetricsF(font).horizontalAdvance(name) <= room) {
-            style.size = size;
-            surface.text(topLeft, name, style);
-            return;
-        }
-    }
-    style.size = 24;
+    const TextStyle style = legendTextStyle();
     QFont font(style.family);
-    font.setPixelSize(24);
-    surface.text(topLeft, QFontMetricsF(font).elidedText(name, Qt::ElideRight, room), style);
+    font.setPixelSize(int(style.size));
+    const QFontMetricsF metrics(font);
+    const double room = layout.rowWidth - kLegendTextOffset;
+
+    std::vector<LegendEntry> entries;
+    double x = 0;
+    double y = 0;
+    double rowHeight = layout.rowStep;
+    for (int s = 0; s < symptoms.size(); ++s) {
+        const QString &name = symptoms[s];
+        const double textWidth = std::min(std::ceil(metrics.horizontalAdvance(name)) + 2, room);
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, name);
+        const int lines = std::max(1, int(std::ceil(wrapped.height() / metrics.lineSpacing() - 0.01)));
+        const QSizeF size(kLegendTextOffset + textWidth, layout.rowStep * lines);
+        if (x > 0 && x + size.width() > layout.rowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = layout.rowStep;
+        }
+        entries.push_back({layout.first + QPointF(x, y), name, symptomColour(s), size});
+        x += size.width() + layout.gap;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    return entries;
 }
 
-} // namespace
+double legendBottom(const QStringList &symptoms, const LegendLayout &layout)
+{
+    double bottom = layout.first.y() + layout.rowStep;
+    for (const LegendEntry &e : legendEntries(symptoms, layout))
+        bottom = std::max(bottom, e.position.y() + e.size.height());
+    return bottom;
+}
 
 SymptomLineChart drawSymptomLineChart(DrawingSurface &surface, const std::vector<DayData> &days,
                                       const QStringList &symptoms, bool withLegend, const LegendLayout &layout)
@@ -67,11 +78,12 @@ SymptomLineChart drawSymptomLineChart(DrawingSurface &surface, const std::vector
     }
 
     if (withLegend) {
-        for (int s = 0; s < symptoms.size(); ++s) {
-            const LegendEntry entry{legendPosition(s, layout), symptoms[s], symptomColour(s)};
+        TextStyle style = legendTextStyle();
+        for (const LegendEntry &entry : legendEntries(symptoms, layout)) {
             const QPointF local = entry.position - kLineOrigin;
-            surface.rectangle(QRectF(local + QPointF(0, 2), kLegendBoxSize), entry.colorBox);
-            drawLegendName(surface, local + QPointF(kLegendTextOffset, 0), entry.symptomText);
+            surface.rectangle(QRectF(local + QPointF(0, 12), kLegendBoxSize), entry.colorBox);
+            style.box = QSizeF(entry.size.width() - kLegendTextOffset, entry.size.height());
+            surface.text(local + QPointF(kLegendTextOffset, 0), entry.symptomText, style);
             chart.legend.push_back(entry);
         }
     }

@@ -18,13 +18,15 @@
 
 namespace vaylo::charts {
 
-// Legend entries (symptom_label) run left to right, 300 units apart, from (58, 1245) of the line
-// container; a new row starts 55 units lower. Six to a row keeps a row inside the screen.
+// Legend entries (symptom_label) run left to right from (58, 1280) of the line container (below the day numbers), each as
+// wide as its name at the small type size, `gap` units apart; an entry that would pass
+// `rowWidth` starts a new row, `rowStep` units lower for each line of the row's tallest name. A
+// name longer than a whole row wraps onto more lines: no name is set smaller or cut short.
 struct LegendLayout {
-    QPointF first{58, 1245};
-    double columnStep = 300;
-    double rowStep = 55;
-    int perRow = 6;
+    QPointF first{58, 1280};
+    double rowWidth = 1460;
+    double rowStep = 60;
+    double gap = 40;
 };
 
 inline constexpr QSizeF kLegendBoxSize{36, 36};
@@ -34,6 +36,7 @@ struct LegendEntry {
     QPointF position;       // in the line container
     QString symptomText;
     QColor colorBox;
+    QSizeF size;            // the box and the name beside it
 };
 
 struct SymptomLine {
@@ -48,7 +51,10 @@ struct SymptomLineChart {
     std::vector<LegendEntry> legend;    // empty when drawn without legend
 };
 
-QPointF legendPosition(int symptomIndex, const LegendLayout &layout = {});
+// Where the entries of `symptoms` stand and how much room each takes.
+std::vector<LegendEntry> legendEntries(const QStringList &symptoms, const LegendLayout &layout = {});
+// The bottom of the legend of `symptoms`, in the line container.
+double legendBottom(const QStringList &symptoms, const LegendLayout &layout = {});
 TextStyle legendTextStyle();
 
 // Clears the surface, puts its origin at kLineOrigin and draws one line per symptom (later lines

@@ -1,5 +1,7 @@
 #include "screens/reports/clinic/ClinicDocument.h"
 
+#include "assets/Palette.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -13,9 +15,10 @@
 
 namespace vaylo {
 
-const QColor ClinicDocument::kText{0x1f, 0x1f, 0x1f};
-const QColor ClinicDocument::kMuted{0x4A, 0x44, 0x3B};
-const QColor ClinicDocument::kRule{0xB0, 0xA8, 0x9C};
+// Paper takes the light theme's colours.
+const QColor ClinicDocument::kText = lightColours().text;
+const QColor ClinicDocument::kMuted = lightColours().mutedText;
+const QColor ClinicDocument::kRule = lightColours().line.darker(115);
 
 namespace {
 

@@ -1,4 +1,7 @@
 #include "screens/reports/clinic/ClinicReport.h"
+#include "app/DateTexts.h"
+
+#include "assets/Palette.h"
 
 #include "app/AppState.h"
 #include "app/Baselines.h"
@@ -27,7 +30,7 @@ constexpr int kBaselineDays = 7;
 
 QString dateInWords(const QDate &date)
 {
-    return date.isValid() ? QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date)).arg(date.year()) : QString();
+    return date.isValid() ? dates::dayMonthYear(date) : QString();
 }
 
 QString percent(int value)
@@ -91,7 +94,7 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
     }
     doc.paragraph(QStringLiteral("%1 of %2 days recorded").arg(recordedDays.size()).arg(days), 12);
     doc.paragraph(QStringLiteral("Report made on %1 at %2.")
-                      .arg(dateInWords(made.date()), made.time().toString(QStringLiteral("HH:mm"))),
+                      .arg(dateInWords(made.date()), dates::clockTime(made.time())),
                   9, ClinicDocument::kMuted);
 
     // The baselines: the user's own estimate when the diary was set up, and the one worked out
@@ -158,6 +161,8 @@ SavedClinicReport saveClinicReport(const ReportSource &source)
 
 bool writeClinicReport(const QString &file, const ReportSource &source, const QDateTime &made, const QLocale &locale)
 {
+    // Paper is light whatever the theme on screen.
+    const PrintedColours printed;
     ClinicDocument doc(clinicPageSize(locale));
     composeClinicReport(doc, source, made);
     return doc.write(file, clinicReportTitle(source.diary.startDate));

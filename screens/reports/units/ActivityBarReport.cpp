@@ -29,11 +29,12 @@ public:
         RecordingSurface surface;
         const charts::BarGeometry &g = source.diary.barGeometry;
         charts::BarChart bars = charts::drawActivityBarChart(surface, days, source.diary.sleepPerNight, g);
-        // Day numbers under the dayCount: every day of a short diary, else the first and every seventh
-        // (the dayCount are too narrow for two-figure numbers side by side).
+        // Day numbers under the days: every day while they fit side by side, else the first and
+        // every seventh.
         const int slotCount = int(bars.daySlots.size());
+        const int stride = dayLabelStride(slotCount, slotCount, g.step);
         for (int i = 0; i < slotCount; ++i) {
-            if (slotCount <= 9 || i == 0 || (i + 1) % 7 == 0)
+            if (dayLabelShown(i, stride))
                 drawDayLabel(surface, shown.axisLabels, (g.activityLeft + g.exhaustionLeft + g.width) / 2 + g.step * i,
                              charts::kBarBaseLine, QString::number(i + 1));
         }
@@ -64,9 +65,9 @@ public:
                                      "bars was not recorded."));
         doc.keepWithNext();
         doc.block(18, [&doc](QPainter &p, const QRectF &r) {
-            const double x = paintKeyEntry(p, doc, r.topLeft(), charts::kActivityColour, {}, {},
+            const double x = paintKeyEntry(p, doc, r.topLeft(), charts::activityColour(), {}, {},
                                            QStringLiteral("Activity (left bar)"));
-            paintKeyEntry(p, doc, QPointF(x, r.top()), charts::kExhaustionColour, {}, {},
+            paintKeyEntry(p, doc, QPointF(x, r.top()), charts::exhaustionColour(), {}, {},
                           QStringLiteral("Exhaustion (right bar)"));
         });
         doc.keepWithNext();

@@ -28,9 +28,9 @@ public:
         charts::ActivityLineChart chart =
             charts::drawActivityLineChart(surface, days, source.diary.lastDay, source.diary.sleepPerNight);
         const int points = int(chart.days.size());
-        const int every = points > 31 ? 7 : 1;
+        const int stride = dayLabelStride(points, points, charts::kLineStep);
         for (int i = 0; i < points; ++i) {
-            if (every == 1 || i == 0 || (i + 1) % every == 0)
+            if (dayLabelShown(i, stride))
                 drawDayLabel(surface, shown.axisLabels, charts::kLineOrigin.x() + charts::kLineStep * i,
                              charts::kLineOrigin.y(), QString::number(i + 1));
         }

@@ -2,6 +2,7 @@
 // its date.
 
 #include "app/AppState.h"
+#include "app/DateTexts.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicDocument.h"
@@ -34,7 +35,7 @@ public:
             // Counted afresh from the start date for every button, across month and year ends.
             const QDate date = source.diary.startDate.addDays(comments[i].dateRecorded - 1);
             const QString text = date.isValid()
-                ? QStringLiteral("%1 %2 %3").arg(dayName(date), monthName(date)).arg(date.day())
+                ? dates::dayNameMonthDay(date)
                 : QStringLiteral("Day %1").arg(comments[i].dateRecorded);
             const QString name = i == 0 ? QStringLiteral("mediumYellowButton")
                                         : QStringLiteral("mediumYellowButton%1").arg(i + 1);

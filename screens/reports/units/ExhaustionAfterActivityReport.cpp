@@ -5,6 +5,7 @@
 
 #include "analysis/AwakeAverage.h"
 #include "analysis/ExhaustionAfterActivity.h"
+#include "assets/Palette.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/clinic/ClinicDocument.h"
 #include "storage/DiaryDatabase.h"
@@ -21,17 +22,19 @@ constexpr double kChoiceHeight = 96;
 constexpr double kChoiceStep = kChoiceWidth + 28;
 constexpr QRectF kArea{40, 420, 1510, 966};
 constexpr double kPlotLeft = 170;
-constexpr double kPlotRight = 1290;
+constexpr double kPlotRight = 1220;   // room on its right for the average's name
 constexpr double kBaseLine = 960;
 constexpr double kUnitsPerPoint = 46;
 constexpr double kWidestSlot = 96;
 
-TextStyle textStyle(double size, QSizeF box, bool wrap = false)
+// Every text of the chart at the small type size, in the theme's text colour.
+TextStyle textStyle(QSizeF box, bool wrap = false)
 {
     TextStyle t;
-    t.size = size;
+    t.size = kSmallTextSize;
     t.box = box;
     t.wordWrap = wrap;
+    t.colour = charts::chartTextColour();
     return t;
 }
 
@@ -79,7 +82,7 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
 {
     const LagFigures &f = figures.lags[std::size_t(lag)];
     const QColor grid = charts::levelColour(Level::None);
-    const QColor ink = TextStyle{}.colour;
+    const QColor ink = charts::chartTextColour();
     const double top = kBaseLine - 10 * kUnitsPerPoint;
     surface.lineStyle(2, grid);
     for (int v = 0; v <= 10; v += 2) {
@@ -87,13 +90,14 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
         surface.moveTo({kPlotLeft, y});
         surface.lineTo({kPlotRight, y});
         if (v % 5 == 0 || v == 0)
-            surface.text({kPlotLeft - 70, y - 20}, QString::number(v), textStyle(32, {60, 40}));
+            surface.text({kPlotLeft - 80, y - 26}, QString::number(v), textStyle({70, 52}));
     }
-    surface.text({kPlotLeft - 130, top - 70}, QStringLiteral("Rating and score, 0 to 10"), textStyle(30, {700, 40}));
+    surface.text({kPlotLeft - 130, top - 76}, QStringLiteral("Rating and score, 0 to 10"), textStyle({800, 52}));
 
     const int n = int(f.pairs.size());
     const double step = n ? std::min(kWidestSlot, (kPlotRight - kPlotLeft) / n) : kWidestSlot;
     const double barWidth = step * 0.36;
+    const int stride = dayLabelStride(n, n ? f.pairs.back().day : 0, step);
     for (int i = 0; i < n; ++i) {
         const DayPair &p = f.pairs[std::size_t(i)];
         const double left = kPlotLeft + step * i + step * 0.12;
@@ -101,9 +105,9 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
             const double h = std::clamp(value, 0, 10) * kUnitsPerPoint;
             surface.rectangle(QRectF(x, kBaseLine - h, barWidth, h), colour);
         };
-        bar(p.rating, left, charts::kActivityColour);
-        bar(p.exhaustion, left + barWidth, charts::kExhaustionColour);
-        if (n <= 16 || i % 2 == 0)
+        bar(p.rating, left, charts::activityColour());
+        bar(p.exhaustion, left + barWidth, charts::exhaustionColour());
+        if (dayLabelShown(i, stride))
             drawDayLabel(surface, labels, left + barWidth, kBaseLine, QString::number(p.day));
     }
     // The average rating: the days whose activity bar rises above it are the most active.
@@ -111,7 +115,7 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
     surface.lineStyle(3, ink);
     surface.moveTo({kPlotLeft, average});
     surface.lineTo({kPlotRight + 10, average});
-    surface.text({kPlotRight + 24, average - 38}, QStringLiteral("your average\nactivity rating"), textStyle(28, {240, 80}));
+    surface.text({kPlotRight + 20, average - 50}, QStringLiteral("your average\nactivity rating"), textStyle({310, 104}));
     surface.lineStyle(0, ink);
 }
 
@@ -148,17 +152,17 @@ public:
         drawPairs(surface, shown.axisLabels, figures, lag);
         // The key, then what the figures say.
         const double keyTop = kBaseLine + 70;
-        surface.rectangle(QRectF(kPlotLeft, keyTop + 6, 30, 30), charts::kActivityColour);
-        surface.text({kPlotLeft + 44, keyTop}, QStringLiteral("Activity of the day"), textStyle(32, {420, 44}));
-        surface.rectangle(QRectF(kPlotLeft + 500, keyTop + 6, 30, 30), charts::kExhaustionColour);
-        surface.text({kPlotLeft + 544, keyTop}, exhaustionWhen(lag), textStyle(32, {600, 44}));
+        surface.rectangle(QRectF(kPlotLeft, keyTop + 6, 30, 30), charts::activityColour());
+        surface.text({kPlotLeft + 44, keyTop}, QStringLiteral("Activity of the day"), textStyle({440, 52}));
+        surface.rectangle(QRectF(kPlotLeft + 500, keyTop + 6, 30, 30), charts::exhaustionColour());
+        surface.text({kPlotLeft + 544, keyTop}, exhaustionWhen(lag), textStyle({700, 52}));
         QString words = lagSentence(figures, lag);
         const QString clearest = clearestRiseSentence(figures);
         if (!clearest.isEmpty())
             words += QLatin1Char(' ') + clearest;
-        surface.text({kPlotLeft - 130, keyTop + 76}, words, textStyle(40, {kArea.right() - kPlotLeft + 80, 160}, true));
+        surface.text({kPlotLeft - 130, keyTop + 76}, words, textStyle({kArea.right() - kPlotLeft + 80, 160}, true));
         surface.text({kPlotLeft - 130, keyTop + 236}, mostActiveDefinition(figures),
-                     textStyle(40, {kArea.right() - kPlotLeft + 80, 110}, true));
+                     textStyle({kArea.right() - kPlotLeft + 80, 110}, true));
         shown.drawing = surface.drawing();
         shown.drawing.origin -= kArea.topLeft();
 

@@ -2,6 +2,7 @@
 // reports are entered; its level counts are what the activity pie shows.
 
 #include "app/AppState.h"
+#include "app/DateTexts.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/ActivityGrid.h"
@@ -21,20 +22,6 @@ const QString kGridExplanation = QStringLiteral(
     "of the activity you have used. Each line represents one full day.  You can send your data and download "
     "your reports from this page.");
 
-// The level names of the grid's cells, shared rather than built 48 times a day.
-const QString &levelText(Level level)
-{
-    static const std::array<QString, 6> names = [] {
-        std::array<QString, 6> n;
-        for (Level l : {Level::None, Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High}) {
-            const std::string_view v = levelName(l);
-            n[std::size_t(l)] = QString::fromLatin1(v.data(), qsizetype(v.size()));
-        }
-        return n;
-    }();
-    return names[std::size_t(level)];
-}
-
 // Lines of the grid on paper: a week to a block, the hours above each.
 constexpr int kLinesPerBlock = 7;
 constexpr double kHourScalePoints = 14;
@@ -50,7 +37,7 @@ charts::ActivityGrid gridPart(const charts::ActivityGrid &grid, int first, int c
         charts::GridDateLabel label = grid.dateLabels[std::size_t(first + i)];
         label.position.setY(charts::kGridLineStep * i);
         if (label.date.isValid())
-            label.text = QStringLiteral("%1 %2").arg(label.date.day()).arg(monthName(label.date).left(3));
+            label.text = dates::dayShortMonth(label.date);
         part.dateLabels.push_back(label);
     }
     return part;
@@ -69,24 +56,20 @@ public:
         const ReportedDiary &diary = source.diary;
         charts::ActivityGrid grid = charts::buildActivityGrid(source.segmentDays(), diary.lastDay, diary.startDate);
 
-        // The counts the activity pie shows, and every cell by its level's name.
+        // The counts the activity pie shows.
         AppState &s = source.app.state;
         s.sleepCounter = grid.counters.sleepCounter;
         s.restCounter = grid.counters.restCounter;
         s.lowCounter = grid.counters.lowCounter;
         s.mediumCounter = grid.counters.mediumCounter;
         s.highCounter = grid.counters.highCounter;
-        s.reportActivities.clear();
-        s.reportActivities.reserve(qsizetype(grid.reportActivities.size()));
-        for (Level l : grid.reportActivities)
-            s.reportActivities << levelText(l);
 
         ShownReport shown;
         shown.surface = QStringLiteral("activityGridHolder");
         RecordingSurface surface;
         charts::drawActivityGrid(surface, grid);
         shown.drawing = surface.drawing();
-        shown.area = QRectF(0, 0, 1146, charts::kGridLineStep * grid.lineCount());
+        shown.area = QRectF(0, 0, charts::kGridWidth, charts::kGridLineStep * grid.lineCount());
         if (diary.badges)
             shown.elements << QStringLiteral("baselineDisplayBg") << QStringLiteral("actualBaseline");
         shown.text = charts::activityGridText(grid);

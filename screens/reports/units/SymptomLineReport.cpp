@@ -13,8 +13,6 @@ namespace vaylo {
 
 namespace {
 
-// Legend entries per row under the symptom lines: five keep a row inside the report area.
-constexpr int kLegendPerRow = 5;
 // Symptom charts on paper: two side by side.
 constexpr int kChartsPerRow = 2;
 constexpr double kChartHeight = 150;   // points, the symptom's name included
@@ -32,21 +30,19 @@ public:
         shown.surface = QStringLiteral("symptomLineGraphHolder");
         shown.elements << QStringLiteral("symptomLineGraphBG");
         RecordingSurface surface;
-        charts::LegendLayout layout;
-        layout.perRow = kLegendPerRow;
         charts::SymptomLineChart chart =
-            charts::drawSymptomLineChart(surface, days, source.diary.symptoms, source.diary.symptomLegend, layout);
+            charts::drawSymptomLineChart(surface, days, source.diary.symptoms, source.diary.symptomLegend);
         // One step per day record, labelled with the record's day.
         const int points = int(chart.recordDays.size());
-        const int every = points > 31 ? 7 : 1;
+        const int stride = dayLabelStride(points, points > 0 ? chart.recordDays.back() : 0, charts::kLineStep);
         for (int i = 0; i < points; ++i) {
-            if (every == 1 || i == 0 || (i + 1) % every == 0)
+            if (dayLabelShown(i, stride))
                 drawDayLabel(surface, shown.axisLabels, charts::kLineOrigin.x() + charts::kLineStep * i,
                              charts::kLineOrigin.y(), QString::number(chart.recordDays[std::size_t(i)]));
         }
         shown.chartWidth =
             std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
-        shown.area = lineChartArea(shown.chartWidth);
+        shown.area = lineChartArea(shown.chartWidth, charts::legendBottom(source.diary.symptoms));
         shown.drawing = surface.drawing();
         shown.drawing.origin -= shown.area.topLeft();
         shown.text = charts::symptomLineChartText(chart);

@@ -1,0 +1,85 @@
+#include "app/DateTexts.h"
+
+#include <array>
+
+namespace vaylo::dates {
+
+namespace {
+
+const std::array<QString, 7> kDays = {
+    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+const std::array<QString, 12> kMonths = {
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
+    QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
+    QStringLiteral("September"), QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+
+} // namespace
+
+const QString &dayName(const QDate &date)
+{
+    // QDate counts Monday as 1, Sunday as 7.
+    return kDays[std::size_t(date.dayOfWeek() % 7)];
+}
+
+const QString &monthName(const QDate &date)
+{
+    return kMonths[std::size_t(date.month() - 1)];
+}
+
+QString dayMonthYear(const QDate &date)
+{
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date)).arg(date.year());
+}
+
+QString dayNameMonthDay(const QDate &date)
+{
+    return QStringLiteral("%1 %2 %3").arg(dayName(date), monthName(date)).arg(date.day());
+}
+
+QString dayNameDayMonthYear(const QDate &date)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(dayName(date)).arg(date.day()).arg(monthName(date)).arg(date.year());
+}
+
+QString dayShortMonth(const QDate &date)
+{
+    return QStringLiteral("%1 %2").arg(date.day()).arg(monthName(date).left(3));
+}
+
+QString daySlashMonth(const QDate &date)
+{
+    return QStringLiteral("%1/%2").arg(date.day()).arg(date.month());
+}
+
+QString daySlashMonthYear(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+QString dayDashMonthYear(const QDate &date)
+{
+    return QStringLiteral("%1-%2-%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+QString clockTime(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+QString timeDayNameDate(const QDateTime &moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    return QStringLiteral("%1:%2 %3 %4")
+        .arg(t.hour())
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(dayName(d), daySlashMonthYear(d));
+}
+
+QString dayMonthYearAtTime(const QDateTime &moment)
+{
+    return QStringLiteral("%1, %2").arg(dayMonthYear(moment.date()), clockTime(moment.time()));
+}
+
+} // namespace vaylo::dates

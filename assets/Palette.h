@@ -1,0 +1,120 @@
+#pragma once
+
+// The colours of every screen, in two themes: "Light" (a warm off-white page) and "Low light"
+// (a dark, warm page for evenings and light-sensitive eyes). The views read them through the
+// Theme singleton (ThemePalette underneath); the charts read chartColours(). A printed document
+// is always light: it paints under a PrintedColours.
+
+#include "analysis/ActivityLevel.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vaylo {
+
+// The theme's small type size, in design units: the least any text of a screen or chart is set in.
+inline constexpr int kSmallTextSize = 40;
+
+struct Colours {
+    bool dark = false;      // a dark page: shapes on it are held to 3:1 too
+    QColor background;      // the page
+    QColor letterbox;       // around the design screen
+    QColor surface;         // boxes and fields on the page
+    QColor text;            // body text
+    QColor mutedText;       // secondary text, chart scales and day numbers
+    QColor line;            // grid lines, borders
+    QColor frame;           // axes, outlines of controls
+    QColor yellow;          // the yellow buttons, with yellowText on them
+    QColor yellowPressed;
+    QColor yellowText;
+    QColor selected;        // a chosen option, with selectedText on it
+    QColor selectedText;
+    QColor deselected;
+    QColor sleep, rest, low, medium, high, notSet;   // the activity levels
+    QColor levelTextOnDark; // a letter on the sleep and high cells
+    QColor levelTextOnLight;// a letter on the other cells
+    QColor menuBar;
+    QColor menuText;
+    QColor menuPressed;
+    QColor cover;           // the page, nearly opaque, over a screen behind a pop-up
+    QColor pieOutline;      // between the wedges of a pie
+    std::array<QColor, 16> symptomLines;   // the line of each symptom, by its position
+
+    QColor level(Level level) const;
+    // The colour a cell's letter is set in on its level's colour.
+    QColor levelLetter(Level level) const;
+    // By name, as Theme.qml reads them ("background", "sleep", ...).
+    QVariantMap byName() const;
+};
+
+const Colours &lightColours();
+const Colours &lowLightColours();
+
+// Text and the background it stands on, with the contrast it needs: the pairs of every screen.
+struct ColourPair {
+    const char *what;
+    QColor foreground;
+    QColor background;
+    double minimum;
+};
+std::vector<ColourPair> textPairs(const Colours &colours);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// Whether the desktop asks for dark colours: the platform's window colour darker than its text.
+bool desktopPrefersDark();
+
+// The theme in force, for QML (as Theme's source) and for C++.
+class ThemePalette : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool lowLight READ lowLight NOTIFY changed)
+    Q_PROPERTY(QVariantMap colours READ colourMap NOTIFY changed)
+    Q_PROPERTY(int smallSize READ smallSize CONSTANT)
+
+public:
+    static ThemePalette &instance();
+    static ThemePalette *create(QQmlEngine *, QJSEngine *);
+
+    bool lowLight() const { return m_lowLight; }
+    void setLowLight(bool on);
+    const Colours &colours() const { return m_lowLight ? lowLightColours() : lightColours(); }
+    QVariantMap colourMap() const { return m_map; }
+    static int smallSize() { return kSmallTextSize; }
+
+signals:
+    void changed();
+
+private:
+    ThemePalette();
+    bool m_lowLight = false;
+    QVariantMap m_map;
+};
+
+// The colours the charts draw with: the theme's, or the light ones while a PrintedColours lives.
+const Colours &chartColours();
+
+class PrintedColours {
+public:
+    PrintedColours();
+    ~PrintedColours();
+    PrintedColours(const PrintedColours &) = delete;
+    PrintedColours &operator=(const PrintedColours &) = delete;
+
+private:
+    const Colours *m_before;
+};
+
+} // namespace vaylo
