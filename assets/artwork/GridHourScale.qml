@@ -1,8 +1,9 @@
 import QtQuick
 import VayloDiary
 
-// The hours above the activity grid's columns: a mark every three hours (six cells of 22 units),
-// named every six hours so that the names stand clear of each other at the small type size.
+// The hours above the activity grid's columns, every three hours (six cells of 22 units): named
+// every six hours so that the names stand clear of each other at the small type size, and marked
+// between the names (a mark under a name would run through its text).
 Item {
     id: root
     property real cellStep: 22
@@ -22,10 +23,10 @@ Item {
         }
     }
     Repeater {
-        model: 9
+        model: 4
         Rectangle {
             required property int index
-            x: index * 6 * root.cellStep - 1
+            x: (2 * index + 1) * 6 * root.cellStep - 1
             y: 34
             width: 2
             height: 10
