@@ -141,13 +141,36 @@ void VayloDiary::reopenDatabase()
     loadDiary();
 }
 
-void VayloDiary::loadDiary()
+void VayloDiary::reloadState()
 {
     // Everything about the diary is read afresh; only the menu's state is the screen's.
     const bool menuOpen = state.menuOpen;
     state = AppState{};
     state.menuOpen = menuOpen;
     state.todays_date = m_services.clock.now();
+    restoreState();
+    try {
+        calculateBaseline();
+    } catch (const StorageError &) {
+        // Without the records the badge simply stays away; the diary itself is untouched.
+    }
+}
+
+void VayloDiary::flushOrPutBack(const std::function<void(SettingsStore &)> &change)
+{
+    SettingsStore &store = *m_settings;
+    const QByteArray before = store.serialized();
+    change(store);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        store.replaceWith(before);   // the file still holds this
+        throw;
+    }
+}
+
+void VayloDiary::loadDiary()
+{
     m_storeNotSaved.clear();
     m_recovery.reset();
 
@@ -183,34 +206,14 @@ void VayloDiary::loadDiary()
             }
         }
     }
-    restoreState();
-    try {
-        calculateBaseline();
-    } catch (const StorageError &) {
-        // Without the records the badge simply stays away; the diary itself is untouched.
-    }
+    reloadState();
 }
 
 void VayloDiary::completeRecovery(const RecoveredSetup &answered)
 {
-    SettingsStore &store = *m_settings;
-    const QByteArray before = store.serialized();
-    recovery::writeInto(store, answered);
-    try {
-        store.flush();
-    } catch (const StorageError &) {
-        store.replaceWith(before);   // the file still holds this
-        throw;
-    }
+    flushOrPutBack([&](SettingsStore &store) { recovery::writeInto(store, answered); });
     m_recovery.reset();
-    const bool menuOpen = state.menuOpen;
-    state = AppState{};
-    state.menuOpen = menuOpen;
-    restoreState();
-    try {
-        calculateBaseline();
-    } catch (const StorageError &) {
-    }
+    reloadState();
 }
 
 void VayloDiary::tellRecovery()
@@ -287,13 +290,9 @@ void VayloDiary::applyTheme()
 void VayloDiary::setLowLight(bool on)
 {
     ThemePalette::instance().setLowLight(on);
-    SettingsStore &store = *m_settings;
-    const QByteArray before = store.serialized();
-    storedSetup::writeLowLight(store, on);
     try {
-        store.flush();
+        flushOrPutBack([on](SettingsStore &store) { storedSetup::writeLowLight(store, on); });
     } catch (const StorageError &) {
-        store.replaceWith(before);   // the file still holds this
         showFailure(QStringLiteral("Your Low light choice was not saved, so it counts only until you close the app. "
                                    "Please make sure your device has some free space, then press Low light again."));
     }

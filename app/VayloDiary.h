@@ -147,6 +147,11 @@ private:
     // Finishes a cut-short restore, brings back a lost set-up, restores the app state and works
     // out the calculated baseline.
     void loadDiary();
+    // The app state afresh from the store (the menu's state kept), with the calculated baseline.
+    void reloadState();
+    // Applies `change` to the store and flushes it; when the flush fails, the store's content goes
+    // back to what its file still holds and the error goes on.
+    void flushOrPutBack(const std::function<void(SettingsStore &)> &change);
     void restoreState();
     // Tells what start-up brought back, once the first screen is shown.
     void tellRecovery();
