@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
-#include "storage/SettingsStore.h"
+#include "bench/BenchStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -41,17 +41,7 @@ inline void seedHistory(const QString &folder, int diaries)
         }
     }
     db.raw().exec("COMMIT");
-    SettingsStore store(paths.settingsFile());
-    store.setDateTime("start_date", QDateTime(start.addDays(-28), QTime(9, 0)));
-    store.setInt("diaryNumber", diaries);
-    store.setInt("currentDiaryDuration", 4);
-    store.setStringList("saveSymptoms", symptoms);
-    store.setBool("saveEnergyDomain", true);
-    store.setInt("sleepPerNight", 8);
-    store.setInt("estimatedBaseline", 40);
-    store.setStringList("additionalSymptoms", {});
-    store.setBool("disclaimerShown", true);
-    store.flush();
+    writeFinishedStore(paths, {diaries, QDateTime(start.addDays(-28), QTime(9, 0)), 4, symptoms, true, 8, 40, {}});
 }
 
 } // namespace vaylo

@@ -11,7 +11,7 @@
 #include "screens/reports/ReportedDiary.h"
 #include "screens/reports/clinic/ClinicReport.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/SettingsStore.h"
+#include "bench/BenchStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,17 +54,7 @@ void seed(const vaylo::Paths &paths)
     for (int s = 1; s < 16; ++s)
         many << QStringLiteral("Symptom %1").arg(s);
     const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"};
-    vaylo::SettingsStore store(paths.settingsFile());
-    store.setDateTime("start_date", kStart);
-    store.setInt("diaryNumber", 2);
-    store.setInt("currentDiaryDuration", 4);
-    store.setStringList("saveSymptoms", symptoms);
-    store.setBool("saveEnergyDomain", true);
-    store.setInt("sleepPerNight", 8);
-    store.setInt("estimatedBaseline", 40);
-    store.setStringList("additionalSymptoms", {});
-    store.setBool("disclaimerShown", true);
-    store.flush();
+    vaylo::writeFinishedStore(paths, {2, kStart, 4, symptoms, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "2/0/2024", many.join(','), "30");
     db.insertDiarySettings(2, "5/2/2024", symptoms.join(','), "40");

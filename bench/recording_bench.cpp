@@ -7,7 +7,7 @@
 #include "app/VayloDiary.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/SettingsStore.h"
+#include "bench/BenchStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -48,16 +48,8 @@ public:
         const QDateTime start(QDate(2025, 3, 1), QTime(8, 0));
         m_clock.set(start.addDays(kToday - 1).addSecs(3600));
         {
-            SettingsStore store(m_paths.settingsFile());
-            store.setInt("diaryNumber", kDiary);
-            store.setDateTime("start_date", start);
-            store.setInt("currentDiaryDuration", kWeeks);
-            store.setStringList("saveSymptoms", {"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"});
-            store.setBool("saveEnergyDomain", true);
-            store.setInt("sleepPerNight", 8);
-            store.setInt("estimatedBaseline", 40);
-            store.setBool("disclaimerShown", true);
-            store.flush();
+            writeFinishedStore(m_paths, {kDiary, start, kWeeks, {"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"},
+                                         true, 8, 40, {}});
         }
         // The rows first: a store that names a diary the database lacks is brought back from it.
         QFile::copy(m_paths.templateDb, m_paths.databaseFile());

@@ -11,7 +11,7 @@
 #include "app/DiaryApplication.h"
 #include "screens/reports/ReportsScreen.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/SettingsStore.h"
+#include "bench/BenchStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,17 +44,7 @@ void seedDiary(const vaylo::Paths &paths)
     QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
     QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"};
-    vaylo::SettingsStore store(paths.settingsFile());
-    store.setDateTime("start_date", kStart);
-    store.setInt("diaryNumber", 1);
-    store.setInt("currentDiaryDuration", 4);
-    store.setStringList("saveSymptoms", symptoms);
-    store.setBool("saveEnergyDomain", true);
-    store.setInt("sleepPerNight", 8);
-    store.setInt("estimatedBaseline", 40);
-    store.setStringList("additionalSymptoms", {});
-    store.setBool("disclaimerShown", true);
-    store.flush();
+    vaylo::writeFinishedStore(paths, {1, kStart, 4, symptoms, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "5/2/2024", symptoms.join(','), "40");
     const char *levels[] = {"rest", "low", "medium", "high", "low", "rest"};

@@ -16,7 +16,6 @@
 #include "screens/reports/Export.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
-#include "storage/SettingsStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

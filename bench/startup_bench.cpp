@@ -10,7 +10,7 @@
 
 #include "app/DiaryApplication.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/SettingsStore.h"
+#include "bench/BenchStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,18 +44,8 @@ void seedLaterStart(const QString &folder)
     paths.storageDir = folder;
     QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
     QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    vaylo::SettingsStore store(paths.settingsFile());
     const QDateTime start = QDateTime::currentDateTime().addDays(-27);
-    store.setDateTime("start_date", start);
-    store.setInt("diaryNumber", 1);
-    store.setInt("currentDiaryDuration", 4);
-    store.setStringList("saveSymptoms", {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"});
-    store.setBool("saveEnergyDomain", true);
-    store.setInt("sleepPerNight", 8);
-    store.setInt("estimatedBaseline", 40);
-    store.setStringList("additionalSymptoms", {});
-    store.setBool("disclaimerShown", true);
-    store.flush();
+    vaylo::writeFinishedStore(paths, {1, start, 4, {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"}, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE,Joint Pain,Sleep Problems", "40");
     QStringList day;
