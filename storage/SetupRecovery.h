@@ -56,7 +56,8 @@ void writeInto(SettingsStore &store, const RecoveredSetup &r);
 // nullopt when none is left (a damaged file holding the largest number).
 std::optional<int> unusedDiaryNumber(DiaryDatabase &db, int wanted);
 
-// The symptom names the set-up wizard lists; any other name of a diary is one of the user's own.
+// The symptom names the set-up wizard lists, in its order (the two fixed ones first); any other
+// name of a diary is one of the user's own.
 const QStringList &listedSymptoms();
 
 } // namespace recovery

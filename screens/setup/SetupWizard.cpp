@@ -17,10 +17,7 @@ const QString kSelected = QStringLiteral("selected");
 const QString kDeselected = QStringLiteral("deselected");
 
 // symptom1 .. symptom8: the two fixed symptoms, then the six optional ones in list order.
-const std::array<QString, 8> kSymptomNames = {
-    QStringLiteral("Exhaustion"),        QStringLiteral("PENE"),          QStringLiteral("Muscle Weakness"),
-    QStringLiteral("Muscle Pain"),       QStringLiteral("Joint Pain"),    QStringLiteral("Sleep Problems"),
-    QStringLiteral("Mobility Problems"), QStringLiteral("Cognitive Problems")};
+const QStringList &kSymptomNames = recovery::listedSymptoms();
 
 } // namespace
 
@@ -285,7 +282,7 @@ void SetupWizard::showError(const QString &textElement)
 
 QStringList SetupWizard::symptomNames() const
 {
-    return QStringList(kSymptomNames.begin(), kSymptomNames.end());
+    return kSymptomNames;
 }
 
 QStringList SetupWizard::symptomStates() const
