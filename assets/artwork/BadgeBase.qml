@@ -9,7 +9,7 @@ Item {
     property alias title: titleText.text
     property alias percent: percentText.text
     property color accent: Theme.low
-    property int filled: 0
+    readonly property int filled: Math.max(0, fills.indexOf(state))
     property bool pressable: false
     signal pressed
 
@@ -76,17 +76,8 @@ Item {
         Accessible.ignored: true
     }
 
-    states: [
-        State { name: "zero"; PropertyChanges { target: root; filled: 0 } },
-        State { name: "ten"; PropertyChanges { target: root; filled: 1 } },
-        State { name: "twenty"; PropertyChanges { target: root; filled: 2 } },
-        State { name: "thirty"; PropertyChanges { target: root; filled: 3 } },
-        State { name: "fourty"; PropertyChanges { target: root; filled: 4 } },
-        State { name: "fifty"; PropertyChanges { target: root; filled: 5 } },
-        State { name: "sixty"; PropertyChanges { target: root; filled: 6 } },
-        State { name: "seventy"; PropertyChanges { target: root; filled: 7 } },
-        State { name: "eighty"; PropertyChanges { target: root; filled: 8 } },
-        State { name: "ninety"; PropertyChanges { target: root; filled: 9 } },
-        State { name: "oneHundred"; PropertyChanges { target: root; filled: 10 } }
-    ]
+    // The named state fills the marks: "zero" none, "ten" one, up to "oneHundred" all ten. It is
+    // a name, not a set of State objects: the marks are the only thing it changes.
+    readonly property var fills: ["zero", "ten", "twenty", "thirty", "fourty", "fifty", "sixty", "seventy",
+                                  "eighty", "ninety", "oneHundred"]
 }
