@@ -10,21 +10,13 @@ Rectangle {
     width: 116
     height: width
     radius: width / 2
+    // The state is the level's name; its colour follows it ("default" and any other: not set).
     state: "default"
-    color: Theme.notSet
+    color: Theme.levelColor(state)
     border.color: Theme.frame
     border.width: 2
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: root.pressed()
-
-    states: [
-        State { name: "default"; PropertyChanges { target: root; color: Theme.notSet } },
-        State { name: "sleep"; PropertyChanges { target: root; color: Theme.sleep } },
-        State { name: "rest"; PropertyChanges { target: root; color: Theme.rest } },
-        State { name: "low"; PropertyChanges { target: root; color: Theme.low } },
-        State { name: "medium"; PropertyChanges { target: root; color: Theme.medium } },
-        State { name: "high"; PropertyChanges { target: root; color: Theme.high } }
-    ]
 }
