@@ -34,10 +34,18 @@ Rectangle {
         color: root.enabled ? Theme.yellowText : Theme.mutedText
         wrapMode: Text.WordWrap
         // A fitted text is the text as it is while it fits at its full size; fitting lays it out
-        // many times, so it is asked for only when the text is wider than the button.
-        fontSizeMode: fullSize.advanceWidth > width ? Text.HorizontalFit : Text.FixedSize
+        // many times, so it is asked for only when the text is wider than the button. A short
+        // Latin text that fits even at the font's widest character is not measured at all.
+        fontSizeMode: (!surelyFits(text, width) && fullSize.advanceWidth > width) ? Text.HorizontalFit : Text.FixedSize
+        function surelyFits(s: string, room: real): bool {
+            return s.length * widest.maximumCharacterWidth <= room && /^[\u0000-\u024f]*$/.test(s)
+        }
         minimumPixelSize: Theme.smallSize
         Accessible.ignored: true
+    }
+    FontMetrics {
+        id: widest
+        font: buttonText.font
     }
     TextMetrics {
         id: fullSize
