@@ -1,20 +1,65 @@
 #include "app/DiaryApplication.h"
 
+#include "app/HomeScreen.h"
+#include "assets/Palette.h"
 #include "platform/AccessibleBoxes.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <future>
+#include <memory>
+#include <utility>
 
 extern void qml_register_types_VayloDiary();
 
 namespace vaylo {
 
 namespace {
+
+// Where start-up spends its time: QT_LOGGING_RULES="vaylo.startup.debug=true" prints each step, in
+// milliseconds since the program was loaded.
+Q_LOGGING_CATEGORY(lcStartup, "vaylo.startup", QtWarningMsg)
+
+const QElapsedTimer &sinceLoaded()
+{
+    static const QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+// Started as the program is loaded, not at the first step.
+[[maybe_unused]] const QElapsedTimer &g_loaded = sinceLoaded();
+
+void step(const char *what)
+{
+    qCDebug(lcStartup, "%7.2f ms  %s", sinceLoaded().nsecsElapsed() / 1e6, what);
+}
+
+// Makes the font engines of the home screen's text. Making one (fontconfig's match, the face read)
+// is a good part of laying out a screen's first text; here it is done while the loader thread
+// still reads the QML, and the view's text finds the engines made.
+void makeHomeScreenFonts()
+{
+    const std::pair<int, QFont::Weight> styles[] = {
+        {kButtonTextSize, QFont::Bold},   {kBodyTextSize, QFont::Normal}, {kBigNumberTextSize, QFont::Bold},
+        {kBadgeTitleTextSize, QFont::Normal}, {kLogoTextSize, QFont::Bold},
+    };
+    for (const auto &[size, weight] : styles) {
+        QFont font(QString::fromLatin1(kFontFamily));
+        font.setPixelSize(size);
+        font.setWeight(weight);
+        QFontMetricsF(font).height();
+    }
+}
 
 // The picture of the screen is the window as shown; it lives and dies with the window.
 class WindowCapture final : public QObject, public ScreenCapture {
@@ -47,6 +92,7 @@ void DiaryApplication::beginPreparingProcess()
         for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf",
                               ":/assets/fonts/Quicksand-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        step("fonts registered (worker thread)");
     }).share();
 }
 
@@ -62,11 +108,13 @@ void DiaryApplication::prepareProcess()
     waitForFonts();
 }
 
-DiaryApplication::DiaryApplication(Options options) : m_preparing((beginPreparingProcess(), true))
+DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin"), beginPreparingProcess(), true))
 {
+    step("QML engine made");
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The window's QML is read on the engine's loader thread while the diary is opened; load()
-    // then takes it from there.
+    // The QML is read on the engine's loader thread while the diary is opened: first the home
+    // screen's view (nearly every start opens on it), then the window's.
+    readAhead(HomeScreen::homeViewUrl());
     readAhead(mainWindowUrl());
     Clock *clock = options.clock;
     if (!clock) {
@@ -85,6 +133,7 @@ DiaryApplication::DiaryApplication(Options options) : m_preparing((beginPreparin
     }
     m_app = std::make_unique<VayloDiary>(VayloDiary::Services{*clock, *launcher, *photos, options.paths});
     registerScreens(*m_app);
+    step("app object made");
 }
 
 DiaryApplication::~DiaryApplication()
@@ -113,25 +162,47 @@ void DiaryApplication::readAhead(const QUrl &url)
 
 bool DiaryApplication::start()
 {
-    // The diary is opened and its first screen entered before the window is there; the screen's
-    // view is read ahead too, and made once the window has loaded.
+    // The diary is opened and its first screen entered before the window is there. The screen's
+    // view is made while the loader thread still reads the window's QML, and placed in the window
+    // once that has loaded.
     m_app->openDiary();
-    if (ScreenController *first = m_app->screen())
+    step("diary opened");
+    ScreenController *first = m_app->screen();
+    const bool home = !first || first->viewUrl() == HomeScreen::homeViewUrl();
+    if (!home)
         readAhead(first->viewUrl());
     waitForFonts();
-    m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
+    step("fonts ready");
+    if (home) {
+        makeHomeScreenFonts();
+        step("home screen's fonts made");
+    }
     installDrawnAccessibleBoxes();
+    m_host = std::make_unique<QmlViewHost>(m_engine, nullptr);
+    m_app->setViewHost(m_host.get());
+    step("first screen's view made");
+    m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
     m_engine.load(mainWindowUrl());
+    step("window made");
     QQuickWindow *w = window();
     if (!w)
         return false;
     auto *area = w->findChild<QQuickItem *>(QStringLiteral("screenArea"));
     if (!area)
         return false;
-    m_host = std::make_unique<QmlViewHost>(m_engine, area);
-    m_app->setViewHost(m_host.get());
+    m_host->setScreenArea(area);
     m_app->setScreenCapture(new WindowCapture(w));
     m_readAhead.clear();
+    if (lcStartup().isDebugEnabled()) {
+        auto shown = std::make_shared<bool>(false);
+        auto at = [shown](const char *what) { return [shown, what] { if (!*shown) step(what); }; };
+        QObject::connect(w, &QQuickWindow::beforeSynchronizing, w, at("first frame: sync"), Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::beforeRendering, w, at("first frame: render"), Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::frameSwapped, w, [shown] {
+            if (!std::exchange(*shown, true))
+                step("first frame swapped");
+        }, Qt::DirectConnection);
+    }
     // The day's backup copies the database on a worker thread: it begins once the first frame is
     // out, so that it never competes with it.
     m_firstFrame = QObject::connect(w, &QQuickWindow::frameSwapped, m_app.get(), [this] {

@@ -38,6 +38,11 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
 
 QUrl HomeScreen::viewUrl() const
 {
+    return homeViewUrl();
+}
+
+QUrl HomeScreen::homeViewUrl()
+{
     return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/app/HomeView.qml"));
 }
 

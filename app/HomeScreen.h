@@ -26,6 +26,7 @@ public:
     explicit HomeScreen(VayloDiary &app);
 
     QUrl viewUrl() const override;
+    static QUrl homeViewUrl();
     std::optional<Destination> ownMenuItem() const override;
 
     // The main button and the new-diary icon.

@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace vaylo {
 
 QmlViewHost::QmlViewHost(QQmlEngine &engine, QQuickItem *screenArea) : m_engine(engine), m_area(screenArea) {}
@@ -34,10 +36,27 @@ QObject *QmlViewHost::createView(ScreenController &controller)
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     if (auto *item = qobject_cast<QQuickItem *>(view)) {
+        if (m_area) {
+            item->setParentItem(m_area);
+            item->setParent(m_area);
+        } else {
+            m_unplaced.append(item);
+        }
+    }
+    return view;
+}
+
+void QmlViewHost::setScreenArea(QQuickItem *screenArea)
+{
+    m_area = screenArea;
+    if (!m_area)
+        return;
+    for (const QPointer<QQuickItem> &item : std::exchange(m_unplaced, {})) {
+        if (!item)
+            continue;
         item->setParentItem(m_area);
         item->setParent(m_area);
     }
-    return view;
 }
 
 void QmlViewHost::removeView(QObject *view)

@@ -12,18 +12,21 @@ class QQuickItem;
 
 namespace vaylo {
 
-// Builds each screen's QML view inside the screen area of the main window.
+// Builds each screen's QML view inside the screen area of the main window. The first view may be
+// made before the window is there (without a screen area): setScreenArea() then places it.
 class QmlViewHost final : public ViewHost {
 public:
     QmlViewHost(QQmlEngine &engine, QQuickItem *screenArea);
     QObject *createView(ScreenController &controller) override;
     void removeView(QObject *view) override;
+    void setScreenArea(QQuickItem *screenArea);
 
 private:
     QQmlComponent *component(const QUrl &url);
 
     QQmlEngine &m_engine;
     QPointer<QQuickItem> m_area;
+    QList<QPointer<QQuickItem>> m_unplaced;      // made while there was no screen area
     QHash<QUrl, QQmlComponent *> m_components;   // compiled once, reused on every entry
 };
 

@@ -22,8 +22,16 @@ class QJSEngine;
 
 namespace vaylo {
 
-// The theme's small type size, in design units: the least any text of a screen or chart is set in.
+// The theme's type, sizes in design units, as Theme.qml hands them to the views.
+inline constexpr char kFontFamily[] = "Quicksand";
+// The small size: the least any text of a screen or chart is set in.
 inline constexpr int kSmallTextSize = 40;
+inline constexpr int kBodyTextSize = 44;
+inline constexpr int kButtonTextSize = 48;
+inline constexpr int kTitleTextSize = 64;
+inline constexpr int kBigNumberTextSize = 88;     // a badge's figure
+inline constexpr int kBadgeTitleTextSize = 36;    // a badge's title, under its figure
+inline constexpr int kLogoTextSize = 80;
 
 struct Colours {
     bool dark = false;      // a dark page: shapes on it are held to 3:1 too
@@ -82,7 +90,14 @@ class ThemePalette : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool lowLight READ lowLight NOTIFY changed)
     Q_PROPERTY(QVariantMap colours READ colourMap NOTIFY changed)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(int smallSize READ smallSize CONSTANT)
+    Q_PROPERTY(int bodySize READ bodySize CONSTANT)
+    Q_PROPERTY(int buttonSize READ buttonSize CONSTANT)
+    Q_PROPERTY(int titleSize READ titleSize CONSTANT)
+    Q_PROPERTY(int bigNumberSize READ bigNumberSize CONSTANT)
+    Q_PROPERTY(int badgeTitleSize READ badgeTitleSize CONSTANT)
+    Q_PROPERTY(int logoSize READ logoSize CONSTANT)
 
 public:
     static ThemePalette &instance();
@@ -92,7 +107,14 @@ public:
     void setLowLight(bool on);
     const Colours &colours() const { return m_lowLight ? lowLightColours() : lightColours(); }
     QVariantMap colourMap() const { return m_map; }
+    static QString fontFamily() { return QString::fromLatin1(kFontFamily); }
     static int smallSize() { return kSmallTextSize; }
+    static int bodySize() { return kBodyTextSize; }
+    static int buttonSize() { return kButtonTextSize; }
+    static int titleSize() { return kTitleTextSize; }
+    static int bigNumberSize() { return kBigNumberTextSize; }
+    static int badgeTitleSize() { return kBadgeTitleTextSize; }
+    static int logoSize() { return kLogoTextSize; }
 
 signals:
     void changed();

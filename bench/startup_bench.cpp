@@ -146,5 +146,14 @@ int main(int argc, char **argv)
     }
     for (int m = 1; m < kModes; ++m)
         std::printf("| ratio, %s | %.2f | %.2f |\n", modes[m], median(ms[m]) / median(ms[0]), median(kib[m]) / median(kib[0]));
+    // The goals: the first frame and the peak memory each at most 1.3 times the bare window's.
+    constexpr double kGoal = 1.3;
+    std::printf("\ngoal: at most %.1fx the bare window, in this run\n", kGoal);
+    for (int m = 1; m < kModes; ++m) {
+        const double time = median(ms[m]) / median(ms[0]);
+        const double memory = median(kib[m]) / median(kib[0]);
+        std::printf("  %s start: first frame %.2fx (%s), peak memory %.2fx (%s)\n", modes[m], time,
+                    time <= kGoal ? "met" : "not met", memory, memory <= kGoal ? "met" : "not met");
+    }
     return 0;
 }

@@ -71,7 +71,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: 36
+        font.pixelSize: Theme.badgeTitleSize
         color: Theme.mutedText
         Accessible.ignored: true
     }

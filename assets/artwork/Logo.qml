@@ -32,7 +32,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: "Vaylo Diary"
         font.family: Theme.fontFamily
-        font.pixelSize: 80
+        font.pixelSize: Theme.logoSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.ignored: true

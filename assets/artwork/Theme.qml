@@ -34,12 +34,15 @@ QtObject {
     readonly property color menuPressed: colours.menuPressed
     readonly property color cover: colours.cover
 
-    readonly property string fontFamily: "Quicksand"
-    readonly property int bodySize: 44
+    // The type, from the palette, where start-up reads it too.
+    readonly property string fontFamily: ThemePalette.fontFamily
+    readonly property int bodySize: ThemePalette.bodySize
     readonly property int smallSize: ThemePalette.smallSize
-    readonly property int buttonSize: 48
-    readonly property int titleSize: 64
-    readonly property int bigNumberSize: 88
+    readonly property int buttonSize: ThemePalette.buttonSize
+    readonly property int titleSize: ThemePalette.titleSize
+    readonly property int bigNumberSize: ThemePalette.bigNumberSize
+    readonly property int badgeTitleSize: ThemePalette.badgeTitleSize
+    readonly property int logoSize: ThemePalette.logoSize
 
     readonly property int touchMin: 88
     readonly property int gap: 32
