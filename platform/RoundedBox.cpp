@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -61,56 +63,141 @@ QImage drawCircle(const CircleLook &look)
     return image;
 }
 
+// The images kept at most: enough for every look of the app at a few window sizes. Past it the
+// cache starts again (textures made from the images keep their own copy).
+constexpr std::size_t kMostImages = 512;
+
 QImage circleImage(const CircleLook &look)
 {
     QMutexLocker lock(&circlesLock);
     auto found = circles.find(look);
     if (found == circles.end()) {
+        if (circles.size() >= kMostImages)
+            circles.clear();
         found = circles.emplace(look, drawCircle(look)).first;
         ++circlesDrawn;
     }
     return found->second;
 }
 
-// The textures of each window, made from the circle images on its render thread. They go when
-// the window's scene graph goes (its nodes go with it) or at the latest with the window.
+// The textures of each window, made from the circle images on its render thread and held by the
+// boxes' nodes that show them: a texture goes when its last node lets it go, all of them when the
+// window's scene graph goes (its nodes go with it), and at the latest with the window. Each set of
+// textures has its own generation, so a node that outlives its set lets go of nothing.
+struct HeldTexture {
+    QSGTexture *texture = nullptr;
+    int holders = 0;
+};
+struct WindowTextures {
+    std::map<CircleLook, HeldTexture> held;
+    quint64 generation = 0;
+};
 QMutex texturesLock;
-QHash<const QQuickWindow *, std::map<CircleLook, QSGTexture *>> textures;
+QHash<const QQuickWindow *, WindowTextures> textures;
+quint64 lastGeneration = 0;
 
-void dropTextures(const QQuickWindow *window)
+void deleteAll(std::map<CircleLook, HeldTexture> &held)
 {
-    std::map<CircleLook, QSGTexture *> gone;
-    {
-        QMutexLocker lock(&texturesLock);
-        gone = textures.take(window);
-    }
-    for (auto &[look, texture] : gone)
-        delete texture;
+    for (auto &[look, texture] : held)
+        delete texture.texture;
+    held.clear();
 }
 
-QSGTexture *circleTexture(QQuickWindow *window, const CircleLook &look)
+void dropTextures(const QQuickWindow *window, bool windowGone)
+{
+    std::map<CircleLook, HeldTexture> gone;
+    {
+        QMutexLocker lock(&texturesLock);
+        const auto found = textures.find(window);
+        if (found == textures.end())
+            return;
+        gone.swap(found->held);
+        if (windowGone)
+            textures.erase(found);
+        else
+            found->generation = ++lastGeneration;
+    }
+    deleteAll(gone);
+}
+
+struct Hold {
+    QSGTexture *texture = nullptr;
+    quint64 generation = 0;
+};
+
+Hold holdTexture(QQuickWindow *window, const CircleLook &look)
 {
     {
         QMutexLocker lock(&texturesLock);
         auto windowTextures = textures.find(window);
-        if (windowTextures != textures.end()) {
-            const auto found = windowTextures->find(look);
-            if (found != windowTextures->end())
-                return found->second;
-        } else {
+        if (windowTextures == textures.end()) {
             // First texture of this window: follow its scene graph and its life.
             QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, window,
-                             [window] { dropTextures(window); }, Qt::DirectConnection);
-            QObject::connect(window, &QObject::destroyed, window, [window] { dropTextures(window); },
+                             [window] { dropTextures(window, false); }, Qt::DirectConnection);
+            QObject::connect(window, &QObject::destroyed, window, [window] { dropTextures(window, true); },
                              Qt::DirectConnection);
-            textures.insert(window, {});
+            windowTextures = textures.insert(window, WindowTextures{{}, ++lastGeneration});
+        }
+        const auto found = windowTextures->held.find(look);
+        if (found != windowTextures->held.end()) {
+            ++found->second.holders;
+            return {found->second.texture, windowTextures->generation};
         }
     }
     QSGTexture *texture = window->createTextureFromImage(circleImage(look), QQuickWindow::TextureHasAlphaChannel);
     QMutexLocker lock(&texturesLock);
-    textures[window][look] = texture;
-    return texture;
+    WindowTextures &windowTextures = textures[window];
+    windowTextures.held[look] = {texture, 1};
+    return {texture, windowTextures.generation};
 }
+
+void releaseTexture(const QQuickWindow *window, const CircleLook &look, quint64 generation)
+{
+    QSGTexture *gone = nullptr;
+    {
+        QMutexLocker lock(&texturesLock);
+        const auto windowTextures = textures.find(window);
+        if (windowTextures == textures.end() || windowTextures->generation != generation)
+            return;
+        const auto found = windowTextures->held.find(look);
+        if (found == windowTextures->held.end() || --found->second.holders > 0)
+            return;
+        gone = found->second.texture;
+        windowTextures->held.erase(found);
+    }
+    delete gone;
+}
+
+// The box's node: the pieces are its children; it holds the texture its corners show.
+class BoxNode : public QSGNode {
+public:
+    ~BoxNode() override { letGo(); }
+
+    void show(QQuickWindow *window, const CircleLook &look)
+    {
+        if (m_window == window && m_holding && !(m_look < look) && !(look < m_look))
+            return;
+        const Hold hold = holdTexture(window, look);
+        letGo();
+        m_window = window;
+        m_look = look;
+        m_hold = hold;
+        m_holding = true;
+    }
+    void letGo()
+    {
+        if (m_holding)
+            releaseTexture(m_window, m_look, m_hold.generation);
+        m_holding = false;
+    }
+    QSGTexture *texture() const { return m_holding ? m_hold.texture : nullptr; }
+
+private:
+    const QQuickWindow *m_window = nullptr;
+    CircleLook m_look;
+    Hold m_hold;
+    bool m_holding = false;
+};
 
 // One piece of the box: a plain rectangle of one colour, or a corner cut out of a circle.
 struct Piece {
@@ -181,7 +268,7 @@ int RoundedBox::texturesOf(const QQuickWindow *window)
 {
     QMutexLocker lock(&texturesLock);
     const auto found = textures.constFind(window);
-    return found == textures.cend() ? 0 : int(found->size());
+    return found == textures.cend() ? 0 : int(found->held.size());
 }
 
 void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
@@ -196,7 +283,8 @@ void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
             m_heightWatch = connect(m_watched, &QWindow::heightChanged, this, &QQuickItem::update);
         }
     }
-    if (change == ItemSceneChange || change == ItemParentHasChanged || change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemSceneChange || change == ItemParentHasChanged || change == ItemDevicePixelRatioHasChanged
+        || change == ItemOpacityHasChanged)
         update();
     QQuickItem::itemChange(change, value);
 }
@@ -260,9 +348,9 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     // the box is shown at: the sides are its middle rows and columns, stretched. Images are laid
     // edge to edge without seams; only the middle is a plain rectangle.
     const qreal corner = std::max(r, b);
-    QSGTexture *circle = nullptr;
+    const qreal pixels = pixelsPerUnit();
+    std::optional<CircleLook> corners;
     if (corner > 0 && (filled || b > 0)) {
-        const qreal pixels = pixelsPerUnit();
         const int side = std::max(1, int(std::ceil(corner * pixels - 1e-3)));
         const qreal perUnit = side / corner;
         CircleLook look;
@@ -271,7 +359,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         look.border16 = qRound(b * perUnit * 16);
         look.fill = filled ? m_color.rgba() : 0;
         look.edge = look.border16 > 0 ? edge.rgba() : 0;
-        circle = circleTexture(window(), look);
+        corners = look;
 
         const qreal p = side;
         const qreal c = corner;
@@ -292,7 +380,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         // antialiased seam opens between them at a fraction of a pixel.
         QRectF middle(corner, corner, w - 2 * corner, h - 2 * corner);
         if (corner > 0 && m_color.alpha() == 255 && shownOpaque(this)) {
-            const qreal pixel = std::min(corner, 1 / pixelsPerUnit());
+            const qreal pixel = std::min(corner, 1 / pixels);
             middle.adjust(-pixel, -pixel, pixel, pixel);
         }
         if (middle.width() > 0 && middle.height() > 0)
@@ -304,35 +392,38 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
     // Reuse the nodes while the box keeps its make-up of pieces (a colour or size change).
-    QSGNode *root = oldNode;
+    auto *root = static_cast<BoxNode *>(oldNode);
     bool reusable = root && root->childCount() == int(pieces.size());
     if (reusable) {
         QSGNode *child = root->firstChild();
         for (const Piece &piece : pieces) {
-            const bool corner = !piece.source.isNull();
-            if (corner != (dynamic_cast<QSGImageNode *>(child) != nullptr)) {
+            const bool cut = !piece.source.isNull();
+            if (cut != (dynamic_cast<QSGImageNode *>(child) != nullptr)) {
                 reusable = false;
                 break;
             }
             child = child->nextSibling();
         }
     }
+    std::unique_ptr<QSGNode> replaced;   // goes once the new node holds its texture
     if (!reusable) {
-        delete oldNode;
-        root = new QSGNode;
+        replaced.reset(oldNode);
+        root = new BoxNode;
         for (const Piece &piece : pieces) {
-            QSGNode *node = nullptr;
             if (piece.source.isNull()) {
-                node = window()->createRectangleNode();
+                root->appendChildNode(window()->createRectangleNode());
             } else {
                 QSGImageNode *image = window()->createImageNode();
                 image->setFiltering(QSGTexture::Linear);
-                node = image;
+                root->appendChildNode(image);
             }
-            node->setFlag(QSGNode::OwnedByParent);
-            root->appendChildNode(node);
         }
     }
+    if (corners)
+        root->show(window(), *corners);
+    else
+        root->letGo();
+    QSGTexture *circle = root->texture();
 
     QSGNode *child = root->firstChild();
     for (const Piece &piece : pieces) {

@@ -6,7 +6,8 @@
 // the resolution the box is shown at and shared by every box of the same look.
 //
 // The circle images live in one cache for the whole process, keyed by their look in pixels; the
-// textures made from them live with their window and go when its scene graph goes.
+// textures made from them live with their window, held by the boxes that show them, and go when
+// the last of those lets go or the window's scene graph goes.
 
 #include <QColor>
 #include <QObject>
@@ -63,7 +64,7 @@ public:
     void setRadius(qreal radius);
     RoundedBoxBorder *border() { return &m_border; }
 
-    // How many circle images the process has drawn, and how many textures a window holds.
+    // How many circle images the process has drawn, and how many textures a window holds now.
     static int circleImagesDrawn();
     static int texturesOf(const QQuickWindow *window);
 

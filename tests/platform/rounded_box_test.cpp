@@ -187,12 +187,19 @@ TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
         grabSettled(*window);
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
         EXPECT_EQ(RoundedBox::texturesOf(window.get()), 2);
+        // Once no box shows the first look, its texture goes; its image stays for the next one.
+        auto *first = window->findChild<RoundedBox *>("first");
+        first->setColor(second->color());
+        grabSettled(*window);
+        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 1);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
 
         // A bigger window scales the boxes up: their corners are drawn again with more pixels.
         window->resize(800, 400);
         ASSERT_TRUE(vaylo::test::processEventsUntil([&] { return second->parentItem()->scale() == 2; }));
         grabSettled(*window);
-        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 4);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
+        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 1);
         gone = window.get();
     }
     EXPECT_EQ(RoundedBox::texturesOf(gone), 0);
@@ -204,7 +211,7 @@ TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
         "; border.color: '#654321'; border.width: 3 } }");
     ASSERT_TRUE(again);
     grabSettled(*again);
-    EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 4);
+    EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
     EXPECT_EQ(RoundedBox::texturesOf(again.get()), 1);
 }
 
