@@ -363,17 +363,33 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
         const qreal p = side;
         const qreal c = corner;
-        add(0, 0, c, c, QRectF(0, 0, p, p));
-        add(w - c, 0, c, c, QRectF(p, 0, p, p));
-        add(0, h - c, c, c, QRectF(0, p, p, p));
-        add(w - c, h - c, c, c, QRectF(p, p, p, p));
         // The middle two rows and columns of the image are the sides' cross-sections.
         const qreal mid = std::max(qreal(0), p - 1);
         const qreal span = std::min(qreal(2), 2 * p);
-        add(c, 0, w - 2 * c, c, QRectF(mid, 0, span, p));
-        add(c, h - c, w - 2 * c, c, QRectF(mid, p, span, p));
-        add(0, c, c, h - 2 * c, QRectF(0, mid, p, span));
-        add(w - c, c, c, h - 2 * c, QRectF(p, mid, p, span));
+        const bool round = qFuzzyCompare(w, 2 * c);
+        const bool tall = qFuzzyCompare(h, 2 * c);
+        // Fewer pieces where the corners meet: a disc is the image itself, a pill its two halves
+        // and the middle stretched between them.
+        if (round && tall) {
+            add(0, 0, w, h, QRectF(0, 0, 2 * p, 2 * p));
+        } else if (tall) {
+            add(0, 0, c, h, QRectF(0, 0, p, 2 * p));
+            add(c, 0, w - 2 * c, h, QRectF(mid, 0, span, 2 * p));
+            add(w - c, 0, c, h, QRectF(p, 0, p, 2 * p));
+        } else if (round) {
+            add(0, 0, w, c, QRectF(0, 0, 2 * p, p));
+            add(0, c, w, h - 2 * c, QRectF(0, mid, 2 * p, span));
+            add(0, h - c, w, c, QRectF(0, p, 2 * p, p));
+        } else {
+            add(0, 0, c, c, QRectF(0, 0, p, p));
+            add(w - c, 0, c, c, QRectF(p, 0, p, p));
+            add(0, h - c, c, c, QRectF(0, p, p, p));
+            add(w - c, h - c, c, c, QRectF(p, p, p, p));
+            add(c, 0, w - 2 * c, c, QRectF(mid, 0, span, p));
+            add(c, h - c, w - 2 * c, c, QRectF(mid, p, span, p));
+            add(0, c, c, h - 2 * c, QRectF(0, mid, p, span));
+            add(w - c, c, c, h - 2 * c, QRectF(p, mid, p, span));
+        }
     }
     if (filled) {
         // The middle reaches up to one pixel under the sides where that cannot show, so that no
@@ -414,7 +430,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
                 root->appendChildNode(window()->createRectangleNode());
             } else {
                 QSGImageNode *image = window()->createImageNode();
-                image->setFiltering(QSGTexture::Linear);
+                image->setFiltering(QSGTexture::Nearest);
                 root->appendChildNode(image);
             }
         }
