@@ -1,13 +1,13 @@
 #pragma once
 
 // A filled rounded rectangle with an optional border, drawn the way a Qt Quick Rectangle with
-// the same color, radius, border.color and border.width looks, but cheap to show: its straight
-// parts are plain rectangle nodes and its four corners are cut from one circle image, drawn at
-// the resolution the box is shown at and shared by every box of the same look.
+// the same color, radius, border.color and border.width looks, but cheap to show: one nine-patch
+// node over a small image of its corners, drawn at the resolution the box is shown at, whose
+// straight sides and middle stretch to the box's size.
 //
-// The circle images live in one cache for the whole process, keyed by their look in pixels; the
-// textures made from them live with their window, held by the boxes that show them, and go when
-// the last of those lets go or the window's scene graph goes.
+// The corner images live in one cache for the whole process, keyed by their look in pixels, so a
+// second box of the same look draws nothing; each box's node owns the texture made from it, which
+// goes with the node (and so with the window's scene graph).
 
 #include <QColor>
 #include <QObject>
@@ -64,9 +64,8 @@ public:
     void setRadius(qreal radius);
     RoundedBoxBorder *border() { return &m_border; }
 
-    // How many circle images the process has drawn, and how many textures a window holds now.
+    // How many corner images the process has drawn.
     static int circleImagesDrawn();
-    static int texturesOf(const QQuickWindow *window);
 
 signals:
     void colorChanged();

@@ -128,18 +128,27 @@ TEST_P(RoundedBoxLooksAsRectangle, PixelForPixel)
     const QImage shown = grabSettled(*window);
     ASSERT_FALSE(shown.isNull());
 
-    const auto *rectangle = window->findChild<QQuickItem *>("Rectangle");
-    ASSERT_TRUE(rectangle);
+    auto *rectangle = window->findChild<QQuickItem *>("Rectangle");
+    auto *box = window->findChild<QQuickItem *>("RoundedBox");
+    ASSERT_TRUE(rectangle && box);
     const QRect area = rectangle->mapRectToScene(rectangle->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
     const int shift = int(std::lround(step * look.scale));
-    const QImage reference = shown.copy(area);
-    const QImage box = shown.copy(area.translated(shift, 0));
+    const auto expectAlike = [&](const QImage &shown, const char *when) {
+        const Comparison result = compare(shown.copy(area), shown.copy(area.translated(shift, 0)));
+        if (result.flatMismatches > 0 || result.edgeMismatches > 8)
+            shown.save(QStringLiteral("rounded_box_%1_%2.png").arg(QString::fromLatin1(look.name), QString::fromLatin1(when)));
+        EXPECT_EQ(result.flatMismatches, 0) << when;
+        EXPECT_LE(result.edgeMismatches, 8) << when;
+    };
+    expectAlike(shown, "first");
 
-    const Comparison result = compare(reference, box);
-    if (result.flatMismatches || result.edgeMismatches)
-        shown.save(QStringLiteral("rounded_box_%1.png").arg(QString::fromLatin1(look.name)));
-    EXPECT_EQ(result.flatMismatches, 0);
-    EXPECT_LE(result.edgeMismatches, 8);
+    // Changed while shown (a pressed button, the theme switched): both shapes change alike.
+    for (QQuickItem *shape : {rectangle, box}) {
+        shape->setProperty("color", QColor(0x0a, 0x49, 0x7b));
+        shape->setProperty("radius", look.radius / 2);
+        shape->setHeight(look.height * 0.75);
+    }
+    expectAlike(grabSettled(*window), "changed");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,14 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"radiusBeyondHalf", 100, 60, 500, "#4ec7e5", "#1f1f1f", 2, 1}),
     [](const ::testing::TestParamInfo<Look> &info) { return std::string(info.param.name); });
 
-// Two boxes of one look make one circle image and one texture; another colour makes another;
-// the textures go with their window.
-TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
+// Two boxes of one look make one corner image; another colour or another scale makes another;
+// a new window shows a look already drawn without drawing it again.
+TEST(RoundedBoxCircles, OneImagePerLook)
 {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     const int before = RoundedBox::circleImagesDrawn();
-    const QQuickWindow *gone = nullptr;
     {
         const auto window = showWindow(engine,
             "Window { id: w; width: 400; height: 200; color: 'white'\n"
@@ -179,19 +187,16 @@ TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
         ASSERT_TRUE(window);
         grabSettled(*window);
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 1);
-        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 1);
 
         auto *second = window->findChild<RoundedBox *>("second");
         ASSERT_TRUE(second);
         second->setColor(QColor(0x12, 0x34, 0x57));
         grabSettled(*window);
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
-        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 2);
-        // Once no box shows the first look, its texture goes; its image stays for the next one.
+        // The same look again draws nothing.
         auto *first = window->findChild<RoundedBox *>("first");
         first->setColor(second->color());
         grabSettled(*window);
-        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 1);
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
 
         // A bigger window scales the boxes up: their corners are drawn again with more pixels.
@@ -199,12 +204,9 @@ TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
         ASSERT_TRUE(vaylo::test::processEventsUntil([&] { return second->parentItem()->scale() == 2; }));
         grabSettled(*window);
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
-        EXPECT_EQ(RoundedBox::texturesOf(window.get()), 1);
-        gone = window.get();
     }
-    EXPECT_EQ(RoundedBox::texturesOf(gone), 0);
 
-    // Another window of a look already drawn makes its own texture from the image in the cache.
+    // Another window of a look already drawn makes its texture from the image in the cache.
     const auto again = showWindow(engine,
         "Window { width: 200; height: 100\n"
         "  RoundedBox { width: 150; height: 80; radius: 21; color: '#123456'"
@@ -212,7 +214,6 @@ TEST(RoundedBoxCircles, OneImagePerLookAndTexturesGoWithTheWindow)
     ASSERT_TRUE(again);
     grabSettled(*again);
     EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
-    EXPECT_EQ(RoundedBox::texturesOf(again.get()), 1);
 }
 
 } // namespace
