@@ -3,7 +3,7 @@ import VayloDiary
 
 // A level button of the activity page: the level's colour and name. The level in use carries a
 // strong frame and says so, so that the user sees what a tap will paint.
-Rectangle {
+RoundedBox {
     id: root
     property string label
     property color levelColor
@@ -24,7 +24,7 @@ Rectangle {
     Accessible.checked: inUse
     Accessible.onPressAction: root.pressed()
 
-    Rectangle {
+    RoundedBox {
         id: swatch
         x: 26
         anchors.verticalCenter: parent.verticalCenter

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // One half-hour of the day, in the colour of its level ("default": not set yet).
-Rectangle {
+RoundedBox {
     id: root
     property string accessibleName
     signal pressed

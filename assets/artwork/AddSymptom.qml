@@ -3,7 +3,7 @@ import VayloDiary
 
 // Swaps the listed symptoms and the user's own; code sets its text. `showingOwn` turns the mark
 // from a plus (go to your own) to a list (go back to the listed ones).
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     property bool showingOwn: false
@@ -27,12 +27,12 @@ Rectangle {
         height: 56
         anchors.verticalCenter: parent.verticalCenter
         // Plus.
-        Rectangle { visible: !root.showingOwn; anchors.centerIn: parent; width: 52; height: 10; radius: 5; color: Theme.text }
-        Rectangle { visible: !root.showingOwn; anchors.centerIn: parent; width: 10; height: 52; radius: 5; color: Theme.text }
+        RoundedBox { visible: !root.showingOwn; anchors.centerIn: parent; width: 52; height: 10; radius: 5; color: Theme.text }
+        RoundedBox { visible: !root.showingOwn; anchors.centerIn: parent; width: 10; height: 52; radius: 5; color: Theme.text }
         // List.
         Repeater {
             model: root.showingOwn ? 3 : 0
-            Rectangle {
+            RoundedBox {
                 required property int index
                 x: 0
                 y: 6 + index * 20

@@ -3,7 +3,7 @@ import VayloDiary
 
 // One backup in the list: when it was made, in large type, and below it what it holds.
 // Code sets both texts; a screen reader says the first and describes the second.
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     property alias holds: holdsText.text

@@ -19,7 +19,7 @@ Item {
     Accessible.name: titleText.text + " " + percentText.text
     Accessible.onPressAction: if (root.pressable) root.pressed()
 
-    Rectangle {
+    RoundedBox {
         id: disc
         anchors.fill: parent
         radius: width / 2
@@ -36,7 +36,7 @@ Item {
 
     Repeater {
         model: 10
-        Rectangle {
+        RoundedBox {
             required property int index
             width: 32
             height: 32

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // Shows a slider's value; code sets the text of its buttonText.
-Rectangle {
+RoundedBox {
     property alias text: buttonText.text
 
     width: 220

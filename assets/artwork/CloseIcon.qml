@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // Closes a pop-up.
-Rectangle {
+RoundedBox {
     id: root
     signal pressed
     width: 120

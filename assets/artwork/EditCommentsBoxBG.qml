@@ -4,7 +4,7 @@ import VayloDiary
 // The comment box: a text input and its own save button. Code fills the input and the button's
 // text ("SAVE" / "SAVED"), and can make the input read-only and turn the button off; the box
 // reports typing, focus and the button.
-Rectangle {
+RoundedBox {
     id: root
     property string text
     property bool placeholderShown: false

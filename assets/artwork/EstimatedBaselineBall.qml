@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // The knob of a snap slider; darker while a finger holds it.
-Rectangle {
+RoundedBox {
     property bool pressed: false
 
     width: 96
@@ -13,7 +13,7 @@ Rectangle {
     border.width: 3
     Accessible.ignored: true
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: parent.width * 0.3
         height: width

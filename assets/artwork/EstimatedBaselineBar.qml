@@ -12,7 +12,7 @@ Item {
     height: 40
     Accessible.ignored: true
 
-    Rectangle {
+    RoundedBox {
         id: track
         width: root.width
         height: 20
@@ -22,7 +22,7 @@ Item {
         border.color: Theme.line
         border.width: 2
 
-        Rectangle {
+        RoundedBox {
             width: Math.max(track.height, Math.min(root.limit, root.width))
             height: parent.height
             radius: parent.radius
@@ -32,7 +32,7 @@ Item {
 
     Repeater {
         model: root.marks
-        Rectangle {
+        RoundedBox {
             required property real modelData
             x: modelData - width / 2
             y: track.y + track.height + 6

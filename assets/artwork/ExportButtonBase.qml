@@ -3,7 +3,7 @@ import VayloDiary
 
 // An export button of the reports: a small drawn glyph beside its caption. The caption is also
 // what a screen reader says.
-Rectangle {
+RoundedBox {
     id: root
     property alias caption: captionText.text
     default property alias glyph: glyphArea.data

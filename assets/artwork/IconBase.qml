@@ -13,7 +13,7 @@ Item {
     height: 140
     Accessible.ignored: true
 
-    Rectangle {
+    RoundedBox {
         id: face
         anchors.fill: parent
         radius: width / 2

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // The frame of a pop-up.
-Rectangle {
+RoundedBox {
     width: 1280
     height: 900
     radius: 32

@@ -4,7 +4,7 @@ import VayloDiary
 // A field for one of the user's own symptoms. Its text field addMoreText shows what code sets
 // (the placeholder or the typed name) and reports edits and focus; states "selected" (a name is
 // entered) and "deselected" (the placeholder shows). A comma is never accepted.
-Rectangle {
+RoundedBox {
     id: root
     property string text
     property string accessibleName
@@ -30,7 +30,7 @@ Rectangle {
         height: 56
         anchors.verticalCenter: parent.verticalCenter
         Rectangle { anchors.centerIn: parent; width: 52; height: 10; radius: 5; rotation: -45; color: root.isSelected ? Theme.selected : Theme.frame }
-        Rectangle { x: 0; y: 50; width: 30; height: 5; radius: 2; color: root.isSelected ? Theme.selected : Theme.frame }
+        RoundedBox { x: 0; y: 50; width: 30; height: 5; radius: 2; color: root.isSelected ? Theme.selected : Theme.frame }
     }
 
     TextInput {

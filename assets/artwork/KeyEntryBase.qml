@@ -12,7 +12,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: keyText.text
 
-    Rectangle {
+    RoundedBox {
         x: root.line ? 0 : 4
         y: root.line ? 16 : 2
         width: root.line ? 44 : 36

@@ -3,7 +3,7 @@ import VayloDiary
 
 // The large main-action button; code sets the text of its buttonText. A button that is not
 // enabled looks greyed out, and neither a tap nor a screen reader presses it.
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     signal pressed

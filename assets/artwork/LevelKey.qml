@@ -15,7 +15,7 @@ Item {
 
     Repeater {
         model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high, Theme.notSet]
-        Rectangle {
+        RoundedBox {
             required property int index
             required property color modelData
             x: 4

@@ -15,7 +15,7 @@ Item {
         height: 96
         Repeater {
             model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high]
-            Rectangle {
+            RoundedBox {
                 required property color modelData
                 required property int index
                 width: 20

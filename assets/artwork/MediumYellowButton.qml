@@ -4,7 +4,7 @@ import VayloDiary
 // A medium button; code sets the text of its buttonText (a day to record, a comment's date).
 // For day labels ("Thursday September 4") the day's name can stand on a line of its own, so that
 // every label breaks the same way.
-Rectangle {
+RoundedBox {
     id: root
     property string text
     property bool dayNameOnItsOwnLine: false

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // Opens and closes the bottom menu; code sets its text, "MENU" or "CLOSE".
-Rectangle {
+RoundedBox {
     id: root
     property alias text: menuButtonText.text
     signal pressed

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // One destination of the open bottom menu: a coloured mark and its label.
-Rectangle {
+RoundedBox {
     id: root
     property string label
     property color mark: Theme.rest
@@ -18,7 +18,7 @@ Rectangle {
     Accessible.name: label
     Accessible.onPressAction: root.pressed()
 
-    Rectangle {
+    RoundedBox {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 14
         width: 56

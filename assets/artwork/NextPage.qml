@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // The go-on arrow.
-Rectangle {
+RoundedBox {
     id: root
     signal pressed
     width: 160
@@ -14,7 +14,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: "Next"
     Accessible.onPressAction: root.pressed()
-    Rectangle { x: 36; y: 55; width: 70; height: 10; radius: 5; color: Theme.yellowText }
+    RoundedBox { x: 36; y: 55; width: 70; height: 10; radius: 5; color: Theme.yellowText }
     Rectangle { x: 80; y: 40; width: 40; height: 10; radius: 5; rotation: 45; color: Theme.yellowText }
     Rectangle { x: 80; y: 70; width: 40; height: 10; radius: 5; rotation: -45; color: Theme.yellowText }
     MouseArea { id: area; anchors.fill: parent; onClicked: root.pressed() }

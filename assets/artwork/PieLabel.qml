@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // The name of a pie wedge, set on a light ground so that it reads on every wedge colour.
-Rectangle {
+RoundedBox {
     id: root
     property alias text: label.text
     width: Math.min(500, label.implicitWidth + 24)

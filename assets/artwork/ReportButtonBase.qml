@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // A report button: names its report; selected while its report is on show.
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     property bool selected: false

@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // Shows, along the right edge of a scrolling area, that there is more and where the view is.
-Rectangle {
+RoundedBox {
     id: root
     required property Flickable flickable
     readonly property bool more: flickable.contentHeight > flickable.height + 1

@@ -3,7 +3,7 @@ import VayloDiary
 
 // A small choice button (a length in weeks, an hour of sleep). Code sets the text of its
 // buttonText and switches its states "selected" and "deselected".
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     readonly property bool isSelected: state === "selected"

@@ -3,7 +3,7 @@ import VayloDiary
 
 // A symptom (or an option) that is chosen or not: a tick box and a name. Code sets the text of
 // its buttonText and switches its states "selected" and "deselected".
-Rectangle {
+RoundedBox {
     id: root
     property alias text: buttonText.text
     readonly property bool isSelected: state === "selected"
@@ -22,7 +22,7 @@ Rectangle {
     Accessible.onPressAction: root.pressed()
     Accessible.onToggleAction: root.pressed()
 
-    Rectangle {
+    RoundedBox {
         id: box
         x: 28
         anchors.verticalCenter: parent.verticalCenter

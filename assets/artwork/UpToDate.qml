@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 // Every day so far has been recorded.
-Rectangle {
+RoundedBox {
     width: 1400
     height: notice.implicitHeight + 120
     radius: Theme.radius

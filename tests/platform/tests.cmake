@@ -1,1 +1,4 @@
 # Tests of platform
+vaylo_add_test(platform_tests
+  platform/rounded_box_test.cpp
+)

@@ -1,0 +1,92 @@
+#pragma once
+
+// A filled rounded rectangle with an optional border, drawn the way a Qt Quick Rectangle with
+// the same color, radius, border.color and border.width looks, but cheap to show: one nine-patch
+// node over a small image of its corners, drawn at the resolution the box is shown at, whose
+// straight sides and middle stretch to the box's size.
+//
+// The corner images live in one cache for the whole process, keyed by their look in pixels, so a
+// second box of the same look draws nothing; each box's node owns the texture made from it, which
+// goes with the node (and so with the window's scene graph).
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickWindow;
+
+namespace vaylo {
+
+// The box's border, set in QML as `border.color` and `border.width`. As with a Rectangle, no
+// border is drawn until one of the two is set; the width is rounded to whole units.
+class RoundedBoxBorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    QML_ANONYMOUS
+
+public:
+    using QObject::QObject;
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+
+    // The width drawn, in item units: 0 while no border shows.
+    qreal drawnWidth() const;
+
+signals:
+    void colorChanged();
+    void widthChanged();
+
+private:
+    QColor m_color{Qt::black};
+    qreal m_width = 1;
+    bool m_set = false;
+};
+
+class RoundedBox : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(vaylo::RoundedBoxBorder *border READ border CONSTANT)
+    QML_ELEMENT
+
+public:
+    explicit RoundedBox(QQuickItem *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    RoundedBoxBorder *border() { return &m_border; }
+
+    // How many corner images the process has drawn.
+    static int circleImagesDrawn();
+
+signals:
+    void colorChanged();
+    void radiusChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    // Pixels per item unit on screen: the scale of the item to its window times the device
+    // pixel ratio.
+    qreal pixelsPerUnit() const;
+
+    QColor m_color{Qt::white};
+    qreal m_radius = 0;
+    RoundedBoxBorder m_border;
+    QPointer<QQuickWindow> m_watched;
+    QMetaObject::Connection m_widthWatch;
+    QMetaObject::Connection m_heightWatch;
+};
+
+} // namespace vaylo

@@ -1,0 +1,219 @@
+// A RoundedBox looks as a Rectangle of the same colour, radius and border, and a second box of one
+// look draws nothing new.
+
+#include "platform/RoundedBox.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+void qml_register_types_VayloDiary();
+
+using vaylo::RoundedBox;
+
+namespace {
+
+struct Look {
+    const char *name;
+    double width;
+    double height;
+    double radius;
+    const char *fill;
+    const char *border;   // empty: no border set
+    int borderWidth;
+    double scale;         // of the parent both shapes sit in
+    double x = 8;         // of both shapes in their parent
+    double y = 8;
+};
+
+std::ostream &operator<<(std::ostream &out, const Look &look) { return out << look.name; }
+
+// The QML text of one shape: a Rectangle or a RoundedBox with the look's properties.
+QByteArray shape(const char *type, const Look &look, double x)
+{
+    QByteArray text = QByteArray(type) + " { objectName: '" + type + "'"
+                    + "; x: " + QByteArray::number(x) + "; y: " + QByteArray::number(look.y)
+                    + "; width: " + QByteArray::number(look.width)
+                    + "; height: " + QByteArray::number(look.height)
+                    + "; radius: " + QByteArray::number(look.radius)
+                    + "; color: '" + look.fill + "'";
+    if (*look.border)
+        text += QByteArray("; border.color: '") + look.border + "'; border.width: "
+              + QByteArray::number(look.borderWidth);
+    return text + " }\n";
+}
+
+std::unique_ptr<QQuickWindow> showWindow(QQmlEngine &engine, const QByteArray &qml)
+{
+    qml_register_types_VayloDiary();
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport VayloDiary\n" + qml, QUrl());
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (window)
+        window->show();
+    return window;
+}
+
+QImage grabSettled(QQuickWindow &window)
+{
+    QImage grabbed;
+    vaylo::test::processEventsUntil([&] {
+        grabbed = window.grabWindow();
+        return !grabbed.isNull();
+    });
+    return grabbed.convertToFormat(QImage::Format_ARGB32);
+}
+
+int difference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Where the reference is flat (the pixel and its eight neighbours one colour) the box must show
+// that colour; along the reference's edges antialiasing may differ, a pixel here and there by
+// much (the reference's corners are drawn at another resolution and scaled), the rest by little.
+struct Comparison {
+    int flatMismatches = 0;
+    int edgeMismatches = 0;
+};
+
+Comparison compare(const QImage &reference, const QImage &box)
+{
+    Comparison result;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb want = reference.pixel(x, y);
+            bool flat = true;
+            for (int dy = -1; dy <= 1 && flat; ++dy)
+                for (int dx = -1; dx <= 1 && flat; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, reference.width() - 1);
+                    const int ny = std::clamp(y + dy, 0, reference.height() - 1);
+                    flat = difference(reference.pixel(nx, ny), want) <= 2;
+                }
+            const int off = difference(box.pixel(x, y), want);
+            if (flat && off > 6)
+                ++result.flatMismatches;
+            if (!flat && off > 110)
+                ++result.edgeMismatches;
+        }
+    }
+    return result;
+}
+
+class RoundedBoxLooksAsRectangle : public ::testing::TestWithParam<Look> {};
+
+TEST_P(RoundedBoxLooksAsRectangle, PixelForPixel)
+{
+    const Look &look = GetParam();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The box sits beside the rectangle, a whole number of pixels further on.
+    const double step = std::ceil((look.width + 40) / 4) * 4;
+    const QByteArray qml = "Window { width: " + QByteArray::number(std::ceil((look.x + 2 * step) * look.scale) + 8)
+                         + "; height: " + QByteArray::number(std::ceil((look.y + look.height) * look.scale) + 16)
+                         + "; color: '#3a5a3a'\n"
+                         + "Item { scale: " + QByteArray::number(look.scale) + "; transformOrigin: Item.TopLeft\n"
+                         + shape("Rectangle", look, look.x) + shape("RoundedBox", look, look.x + step) + "} }";
+    const auto window = showWindow(engine, qml);
+    ASSERT_TRUE(window);
+    const QImage shown = grabSettled(*window);
+    ASSERT_FALSE(shown.isNull());
+
+    auto *rectangle = window->findChild<QQuickItem *>("Rectangle");
+    auto *box = window->findChild<QQuickItem *>("RoundedBox");
+    ASSERT_TRUE(rectangle && box);
+    const QRect area = rectangle->mapRectToScene(rectangle->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const int shift = int(std::lround(step * look.scale));
+    const auto expectAlike = [&](const QImage &shown, const char *when) {
+        const Comparison result = compare(shown.copy(area), shown.copy(area.translated(shift, 0)));
+        if (result.flatMismatches > 0 || result.edgeMismatches > 8)
+            shown.save(QStringLiteral("rounded_box_%1_%2.png").arg(QString::fromLatin1(look.name), QString::fromLatin1(when)));
+        EXPECT_EQ(result.flatMismatches, 0) << when;
+        EXPECT_LE(result.edgeMismatches, 8) << when;
+    };
+    expectAlike(shown, "first");
+
+    // Changed while shown (a pressed button, the theme switched): both shapes change alike.
+    for (QQuickItem *shape : {rectangle, box}) {
+        shape->setProperty("color", QColor(0x0a, 0x49, 0x7b));
+        shape->setProperty("radius", look.radius / 2);
+        shape->setHeight(look.height * 0.75);
+    }
+    expectAlike(grabSettled(*window), "changed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, RoundedBoxLooksAsRectangle,
+    ::testing::Values(
+        Look{"square", 120, 80, 0, "#f7cc15", "", 0, 1},
+        Look{"squareBordered", 120, 80, 0, "#f7cc15", "#1f1f1f", 2, 0.5},
+        Look{"smallRadius", 200, 90, 12, "#f7cc15", "", 0, 0.5},
+        Look{"button", 760, 140, 24, "#f7cc15", "#5c5c5c", 2, 0.5},
+        Look{"buttonThickBorder", 150, 120, 24, "#0a497b", "#1f1f1f", 6, 0.5},
+        Look{"buttonOffPixel", 430, 100, 24, "#f7cc15", "#5c5c5c", 2, 0.5, 37, 23},
+        Look{"disc", 116, 116, 58, "#80c341", "#5c5c5c", 2, 0.5},
+        Look{"discFullSize", 140, 140, 70, "#ce4550", "", 0, 1},
+        Look{"discThickBorder", 96, 96, 48, "#faf7f0", "#1f1f1f", 6, 1},
+        Look{"ring", 120, 120, 60, "transparent", "#0a497b", 6, 1},
+        Look{"outlineThinnerRadius", 56, 40, 4, "transparent", "#0a497b", 6, 1},
+        Look{"outlineButton", 430, 96, 24, "transparent", "#1f1f1f", 2, 0.5},
+        Look{"radiusBeyondHalf", 100, 60, 500, "#4ec7e5", "#1f1f1f", 2, 1}),
+    [](const ::testing::TestParamInfo<Look> &info) { return std::string(info.param.name); });
+
+// Two boxes of one look make one corner image; another colour or another scale makes another;
+// a new window shows a look already drawn without drawing it again.
+TEST(RoundedBoxCircles, OneImagePerLook)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const int before = RoundedBox::circleImagesDrawn();
+    {
+        const auto window = showWindow(engine,
+            "Window { id: w; width: 400; height: 200; color: 'white'\n"
+            "  Item { scale: w.width / 400; transformOrigin: Item.TopLeft\n"
+            "  RoundedBox { objectName: 'first'; width: 150; height: 80; radius: 21; color: '#123456'"
+            "; border.color: '#654321'; border.width: 3 }\n"
+            "  RoundedBox { objectName: 'second'; x: 200; width: 180; height: 60; radius: 21; color: '#123456'"
+            "; border.color: '#654321'; border.width: 3 } } }");
+        ASSERT_TRUE(window);
+        grabSettled(*window);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 1);
+
+        auto *second = window->findChild<RoundedBox *>("second");
+        ASSERT_TRUE(second);
+        second->setColor(QColor(0x12, 0x34, 0x57));
+        grabSettled(*window);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
+        // The same look again draws nothing.
+        auto *first = window->findChild<RoundedBox *>("first");
+        first->setColor(second->color());
+        grabSettled(*window);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 2);
+
+        // A bigger window scales the boxes up: their corners are drawn again with more pixels.
+        window->resize(800, 400);
+        ASSERT_TRUE(vaylo::test::processEventsUntil([&] { return second->parentItem()->scale() == 2; }));
+        grabSettled(*window);
+        EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
+    }
+
+    // Another window of a look already drawn makes its texture from the image in the cache.
+    const auto again = showWindow(engine,
+        "Window { width: 200; height: 100\n"
+        "  RoundedBox { width: 150; height: 80; radius: 21; color: '#123456'"
+        "; border.color: '#654321'; border.width: 3 } }");
+    ASSERT_TRUE(again);
+    grabSettled(*again);
+    EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
+}
+
+} // namespace
