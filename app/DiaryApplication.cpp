@@ -18,6 +18,9 @@
 #include <utility>
 
 extern void qml_register_types_VayloDiary();
+// QtQml imports the worker-script types: linked with the program, they are registered at once and
+// the import loads no plugin library for them.
+extern void qml_register_types_QtQml_WorkerScript();
 
 namespace vaylo {
 
@@ -88,6 +91,7 @@ void DiaryApplication::beginPreparingProcess()
         return;
     done = true;
     qml_register_types_VayloDiary();
+    [[maybe_unused]] volatile auto workerScriptTypes = &qml_register_types_QtQml_WorkerScript;
     fontRegistration() = std::async(std::launch::async, [] {
         for (const char *f : {":/assets/fonts/Quicksand-Regular.ttf",
                               ":/assets/fonts/Quicksand-Bold.ttf"})
