@@ -38,14 +38,10 @@ RoundedBox {
         // Latin text that fits even at the font's widest character is not measured at all.
         fontSizeMode: (!surelyFits(text, width) && fullSize.advanceWidth > width) ? Text.HorizontalFit : Text.FixedSize
         function surelyFits(s: string, room: real): bool {
-            return s.length * widest.maximumCharacterWidth <= room && /^[\u0000-\u024f]*$/.test(s)
+            return s.length * Theme.buttonWidestCharacter <= room && /^[\u0000-\u024f]*$/.test(s)
         }
         minimumPixelSize: Theme.smallSize
         Accessible.ignored: true
-    }
-    FontMetrics {
-        id: widest
-        font: buttonText.font
     }
     TextMetrics {
         id: fullSize
