@@ -4,6 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QSGTransformNode>
+
+#include <mutex>
 
 #include <cmath>
 
@@ -309,8 +315,108 @@ void PainterSurface::flush()
 
 // --- PaintedSurface
 
-PaintedSurface::PaintedSurface(QQuickItem *parent) : QQuickPaintedItem(parent)
+namespace {
+
+// Images of surfaces that are gone, by size, for the next surfaces to paint into: entering a
+// screen again then touches memory that is already there instead of new memory the system must
+// hand over page by page. A few at most, the latest (a screen shows one or two surfaces at a
+// time); the scene graph's thread may return them, hence the lock.
+class SpareImages {
+public:
+    static SpareImages &instance()
+    {
+        static SpareImages spares;
+        return spares;
+    }
+
+    QImage take(const QSize &size)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto it = m_images.begin(); it != m_images.end(); ++it) {
+                if (it->size() == size) {
+                    QImage image = std::move(*it);
+                    m_images.erase(it);
+                    return image;
+                }
+            }
+        }
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
+
+    void giveBack(QImage &&image)
+    {
+        if (image.isNull())
+            return;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_images.push_back(std::move(image));
+        qsizetype bytes = 0;
+        for (const QImage &i : m_images)
+            bytes += i.sizeInBytes();
+        while (m_images.size() > kKept || bytes > kKeptBytes) {
+            bytes -= m_images.front().sizeInBytes();
+            m_images.erase(m_images.begin());
+        }
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    static constexpr qsizetype kKeptBytes = 16 * 1024 * 1024;
+    std::mutex m_mutex;
+    std::vector<QImage> m_images;
+};
+
+// The surface's node: the image node that shows the painted image, and the texture and image
+// it owns (the image node is told not to own the texture, so that its life is clear here).
+class SurfaceNode final : public QSGTransformNode {
+public:
+    explicit SurfaceNode(QSGImageNode *image) : m_imageNode(image)
+    {
+        m_imageNode->setOwnsTexture(false);
+        appendChildNode(m_imageNode);
+    }
+    ~SurfaceNode() override
+    {
+        removeChildNode(m_imageNode);
+        delete m_imageNode;
+        delete m_texture;
+        SpareImages::instance().giveBack(std::move(m_image));
+    }
+
+    QSGImageNode *imageNode() const { return m_imageNode; }
+
+    // A transparent image of `size` to paint into, reusing this node's own when it has one of
+    // that size and nothing else holds it any more.
+    QImage &freshImage(const QSize &size)
+    {
+        setTexture(nullptr);
+        if (m_image.size() != size) {
+            SpareImages::instance().giveBack(std::move(m_image));
+            m_image = SpareImages::instance().take(size);
+        }
+        if (!m_image.isNull())
+            m_image.fill(Qt::transparent);
+        return m_image;
+    }
+    void setTexture(QSGTexture *texture)
+    {
+        if (texture)
+            m_imageNode->setTexture(texture);
+        delete m_texture;
+        m_texture = texture;
+    }
+
+private:
+    QSGImageNode *m_imageNode;
+    QSGTexture *m_texture = nullptr;
+    QImage m_image;
+};
+
+} // namespace
+
+PaintedSurface::PaintedSurface(QQuickItem *parent) : QQuickItem(parent)
 {
+    setFlag(ItemHasContents, true);
     setAntialiasing(true);
     setClip(true);
 }
@@ -324,10 +430,62 @@ void PaintedSurface::setDrawing(const Drawing &drawing)
     update();
 }
 
+void PaintedSurface::setTextureSize(const QSize &size)
+{
+    if (size == m_textureSize)
+        return;
+    m_textureSize = size;
+    emit textureSizeChanged();
+    update();
+}
+
+void PaintedSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
 void PaintedSurface::paint(QPainter *painter)
 {
     painter->setClipRect(QRectF(0, 0, width(), height()));
     paintDrawing(*painter, m_drawing);
+}
+
+QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<SurfaceNode *>(oldNode);
+    if (!window()) {
+        delete node;
+        return nullptr;
+    }
+    const QSize itemSize(qRound(width()), qRound(height()));
+    const QSize pixels =
+        m_textureSize.isEmpty() ? (QSizeF(itemSize) * window()->effectiveDevicePixelRatio()).toSize() : m_textureSize;
+    if (itemSize.isEmpty() || pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node)
+        node = new SurfaceNode(window()->createImageNode());
+
+    QImage &image = node->freshImage(pixels);
+    if (image.isNull()) {   // no memory for a surface this large: it stays empty
+        delete node;
+        return nullptr;
+    }
+    {
+        QPainter painter(&image);
+        if (antialiasing())
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(double(pixels.width()) / itemSize.width(), double(pixels.height()) / itemSize.height());
+        paint(&painter);
+    }
+    node->setTexture(window()->createTextureFromImage(image));
+    QSGImageNode *shown = node->imageNode();
+    shown->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    shown->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 } // namespace vaylo

@@ -7,7 +7,8 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -144,24 +145,39 @@ private:
 Drawing placedDrawing(const Drawing &drawing, const QTransform &place, double sizeScale);
 
 // A drawing surface that QML places: it paints the Drawing it is given, clipped to its own
-// bounds. The charts draw into a RecordingSurface; its drawing() is set here.
-class PaintedSurface : public QQuickPaintedItem {
+// bounds, into an image of textureSize pixels (the item's own size when none is set) that the
+// scene shows stretched over the item. The charts draw into a RecordingSurface; its drawing() is
+// set here.
+// The image is painted straight into the texture the scene shows, once per change, and its
+// memory is kept for the next surface of the same size (the next time the screen is entered),
+// rather than allocated, cleared and copied again for each.
+class PaintedSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vaylo::Drawing drawing READ drawing WRITE setDrawing NOTIFY drawingChanged)
+    Q_PROPERTY(QSize textureSize READ textureSize WRITE setTextureSize NOTIFY textureSizeChanged)
 
 public:
     explicit PaintedSurface(QQuickItem *parent = nullptr);
 
     const Drawing &drawing() const { return m_drawing; }
     void setDrawing(const Drawing &drawing);
-    void paint(QPainter *painter) override;
+    QSize textureSize() const { return m_textureSize; }
+    void setTextureSize(const QSize &size);
+    // Paints in item units onto a transparent image.
+    virtual void paint(QPainter *painter);
 
 signals:
     void drawingChanged();
+    void textureSizeChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     Drawing m_drawing;
+    QSize m_textureSize;
 };
 
 } // namespace vaylo

@@ -24,8 +24,8 @@ ArchiveScreen::ArchiveScreen(VayloDiary &app) : ScreenController(app)
         b.label = startDateLabel(row.optionValue);
         b.row = k / kColumns;
         b.column = k % kColumns;
-        b.x = b.column * (kButtonWidth + kColumnGap);
-        b.y = b.row * (kButtonHeight + kRowGap);
+        b.x = b.column * columnStep();
+        b.y = b.row * rowStep();
         m_buttons.push_back(std::move(b));
     }
     showClosedMenu();
@@ -44,20 +44,12 @@ QVariantList ArchiveScreen::diariesModel() const
     return list;
 }
 
-int ArchiveScreen::rowCount() const
+QStringList ArchiveScreen::labels() const
 {
-    return m_buttons.empty() ? 0 : m_buttons.back().row + 1;
-}
-
-QVariantList ArchiveScreen::row(int r) const
-{
-    QVariantList list;
-    if (r < 0)
-        return list;
-    for (std::size_t k = std::size_t(r) * kColumns; k < m_buttons.size() && m_buttons[k].row == r; ++k) {
-        const ArchiveButton &b = m_buttons[k];
-        list.append(QVariantMap{{QStringLiteral("label"), b.label}, {QStringLiteral("x"), b.x}, {QStringLiteral("k"), int(k)}});
-    }
+    QStringList list;
+    list.reserve(qsizetype(m_buttons.size()));
+    for (const ArchiveButton &b : m_buttons)
+        list << b.label;
     return list;
 }
 

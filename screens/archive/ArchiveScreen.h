@@ -3,6 +3,7 @@
 #include "app/ScreenController.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <vector>
@@ -29,7 +30,11 @@ class ArchiveScreen : public ScreenController {
     Q_PROPERTY(bool noArchive READ noArchive CONSTANT)
     Q_PROPERTY(QVariantList diaries READ diariesModel CONSTANT)
     Q_PROPERTY(double listHeight READ listHeight CONSTANT)
-    Q_PROPERTY(int rowCount READ rowCount CONSTANT)
+    Q_PROPERTY(int columns READ columns CONSTANT)
+    Q_PROPERTY(double columnStep READ columnStep CONSTANT)
+    Q_PROPERTY(double rowStep READ rowStep CONSTANT)
+    // The buttons' labels in their order: the view's model, one button each.
+    Q_PROPERTY(QStringList labels READ labels CONSTANT)
     Q_PROPERTY(double buttonWidth READ buttonWidth CONSTANT)
     Q_PROPERTY(double buttonHeight READ buttonHeight CONSTANT)
     Q_PROPERTY(double rowGap READ rowGap CONSTANT)
@@ -53,10 +58,13 @@ public:
     bool noArchive() const { return m_buttons.empty(); }
     const std::vector<ArchiveButton> &buttons() const { return m_buttons; }
     QVariantList diariesModel() const;
-    // The rows of buttons, and the buttons of row r (label, x within the row, index k): the view
-    // builds only the rows it shows.
-    int rowCount() const;
-    Q_INVOKABLE QVariantList row(int r) const;
+    QStringList labels() const;
+    // The buttons stand in rows of `columns` (the last row may hold fewer); the view builds only
+    // the rows it shows.
+    static int columns() { return kColumns; }
+    // From one column's left edge to the next one's, and from one row's top edge to the next one's.
+    static double columnStep() { return kButtonWidth + kColumnGap; }
+    static double rowStep() { return kButtonHeight + kRowGap; }
     // The height of all rows together: the list scrolls when it is taller than its area.
     double listHeight() const;
     double buttonWidth() const { return kButtonWidth; }

@@ -23,11 +23,16 @@ Item {
         width: 1200
     }
 
-    // A row of buttons per delegate: only the rows in view are built, with two rows either side
-    // of it (clipped, as the list is), so a scroll starts with the next rows ready.
-    ListView {
-        id: list
-        objectName: "archiveList"
+    // The buttons in rows of the controller's columns, one delegate per archived diary: only the
+    // rows in view are built, and the two rows below them (clipped, as the area is), so that a
+    // scroll starts with the next rows ready and a screen reader reaches them. (The grid builds a
+    // button a little before its top edge comes within the margin: a margin of one button's
+    // height below the grid, itself a gap taller than its area, builds those two rows.)
+    // Each of the grid's cells ends with the gap below its row, and the area that shows the grid
+    // ends at the last row's lower edge: the grid reaches one gap further down than its area, so
+    // that it scrolls exactly as far as the rows reach.
+    Item {
+        id: listArea
         visible: !root.controller.noArchive
         x: Theme.margin
         y: 420
@@ -35,43 +40,41 @@ Item {
         // Down to just above the closed menu bar.
         height: Theme.designHeight - y - 180
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentHeight > height
-        spacing: root.controller.rowGap
-        displayMarginBeginning: 2 * (root.controller.buttonHeight + root.controller.rowGap)
-        displayMarginEnd: displayMarginBeginning
-        cacheBuffer: 0
-        model: root.controller.rowCount
 
-        delegate: Item {
-            id: row
-            required property int index
-            width: list.width
-            height: root.controller.buttonHeight
+        GridView {
+            id: list
+            objectName: "archiveList"
+            width: root.controller.columns * cellWidth
+            height: listArea.height + root.controller.rowGap
+            cellWidth: root.controller.columnStep
+            cellHeight: root.controller.rowStep
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: root.controller.listHeight > listArea.height
+            displayMarginBeginning: 2 * cellHeight
+            displayMarginEnd: root.controller.buttonHeight
+            cacheBuffer: 0
+            model: root.controller.labels
 
-            Repeater {
-                model: root.controller.row(row.index)
-                LargeYellowButton {
-                    required property var modelData
-                    objectName: "archiveButton" + modelData.k
-                    x: modelData.x
-                    width: root.controller.buttonWidth
-                    height: root.controller.buttonHeight
-                    text: modelData.label
-                    onPressed: root.controller.archiveButtonPressed(modelData.k)
-                }
+            delegate: LargeYellowButton {
+                required property int index
+                required property string modelData
+                objectName: "archiveButton" + index
+                width: root.controller.buttonWidth
+                height: root.controller.buttonHeight
+                text: modelData
+                onPressed: root.controller.archiveButtonPressed(index)
             }
         }
     }
 
-    // Shows where the list stands when it scrolls.
+    // Shows where the list stands when it scrolls: the part of all rows in view.
     Rectangle {
         objectName: "archiveScrollBar"
         visible: list.interactive
-        x: list.x + list.width + 24
-        y: list.y + list.visibleArea.yPosition * list.height
+        x: listArea.x + listArea.width + 24
+        y: listArea.y + list.contentY / root.controller.listHeight * listArea.height
         width: 16
-        height: list.visibleArea.heightRatio * list.height
+        height: listArea.height / root.controller.listHeight * listArea.height
         radius: 8
         color: Theme.frame
         Accessible.ignored: true

@@ -3,11 +3,13 @@
 #include "app/DiaryApplication.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
+#include "screens/reports/ReportsScreen.h"
 #include "screens/setup/SetupWizard.h"
 #include "tests/archive/ArchiveFixture.h"
 #include "tests/support/UiDriver.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -124,6 +126,84 @@ TEST_F(ArchiveUi, ManyArchivedDiariesScrollAndEveryOneIsReachable)
     EXPECT_LE(bottomOf(last), list->height() + 0.5);
     EXPECT_GE(last->mapToItem(list, QPointF(0, 0)).y(), 0);
     shot("archive-scrolled");
+}
+
+// Every archived diary has its button, whatever the number of diaries: in its row and column,
+// labelled by its start date for the eye and for a screen reader, and a press of it (a tap, or a
+// screen reader's press) opens that diary's reports. Rows below the list's area come into it
+// when the list is scrolled to its end, where the last row stands just above the menu bar.
+TEST_F(ArchiveUi, EveryButtonInItsPlaceNamedAndPressedWhateverTheNumberOfDiaries)
+{
+    const struct {
+        int archived;
+        bool scrolls;
+    } cases[] = {{1, false}, {4, false}, {16, true}};
+    // The list's area, from below the title down to the closed menu bar.
+    constexpr double kListArea = 1536 - 420 - 180;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.archived) + " archived diaries");
+        TearDown();
+        QDir(paths.storageDir).removeRecursively();
+        QDir().mkpath(paths.storageDir);
+        seedDiaries(c.archived + 1, c.archived + 1, 0);
+        launchWindow();
+        goTo("menu_archive");
+        auto *archive = dynamic_cast<ArchiveScreen *>(diary->app().screen());
+        ASSERT_NE(archive, nullptr);
+        ASSERT_EQ(archive->buttons().size(), std::size_t(c.archived));
+        QQuickItem *list = ui->find("archiveList");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->property("interactive").toBool(), c.scrolls);
+        EXPECT_EQ(ui->isShown("archiveScrollBar"), c.scrolls);
+        EXPECT_FALSE(ui->isShown(QStringLiteral("archiveButton%1").arg(c.archived)));
+        if (c.scrolls) {
+            // A finger drags the list up as far as it goes.
+            const QPointF from = ui->centreOf(list);
+            for (int i = 0; i < 3; ++i) {
+                ui->drag(from, from - QPointF(0, 200));
+                processEventsUntil([&] { return !list->property("moving").toBool(); });
+            }
+        }
+        expectEveryButtonNamed(diary->window()->contentItem());
+
+        for (int k = c.archived - 1; k >= 0; k -= std::max(1, c.archived / 4)) {
+            SCOPED_TRACE(k);
+            const ArchiveButton &b = archive->buttons()[std::size_t(k)];
+            QQuickItem *button = ui->find(QStringLiteral("archiveButton%1").arg(k));
+            if (!button) {
+                // Above the rows kept built: scrolled out of reach in this case only.
+                EXPECT_TRUE(c.scrolls);
+                EXPECT_LT(b.row, archive->buttons().back().row - 4);
+                continue;
+            }
+            EXPECT_EQ(ui->textOf(QStringLiteral("archiveButton%1").arg(k)), b.label);
+            EXPECT_EQ(accessibleName(button), b.label);
+            const QPointF inList = button->mapToItem(list, QPointF(0, 0)) + QPointF(0, list->property("contentY").toDouble());
+            EXPECT_EQ(inList, QPointF(b.x, b.y));
+        }
+        // The last button is in view at the end of the list and opens the newest archived diary.
+        QQuickItem *last = ui->find(QStringLiteral("archiveButton%1").arg(c.archived - 1));
+        ASSERT_NE(last, nullptr);
+        const double bottom = last->mapToItem(list, QPointF(0, last->height())).y();
+        if (c.scrolls)
+            EXPECT_NEAR(bottom, kListArea, 0.5);
+        else
+            EXPECT_LE(bottom, kListArea);
+        QAccessibleInterface *a = accessible(last);
+        ASSERT_NE(a, nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ui->settle();
+        auto *reports = dynamic_cast<ReportsScreen *>(diary->app().screen());
+        ASSERT_NE(reports, nullptr);
+        EXPECT_EQ(reports->diary().diaryNumber, c.archived);
+
+        // A tap on the first one opens the oldest.
+        goTo("menu_archive");
+        ASSERT_TRUE(ui->tap("archiveButton0"));
+        reports = dynamic_cast<ReportsScreen *>(diary->app().screen());
+        ASSERT_NE(reports, nullptr);
+        EXPECT_EQ(reports->diary().diaryNumber, 1);
+    }
 }
 
 TEST_F(ArchiveUi, NoArchivedDiaryYet)

@@ -226,4 +226,70 @@ TEST(PaintedSurface, QmlPlacesItAndItPaintsTheDrawingBoundToIt)
     EXPECT_EQ(grabbed.pixelColor(50, 20), QColor(Qt::blue));
 }
 
+// What a surface shows follows its drawing, whatever it showed before: a drawing changed on the
+// same surface, and a new surface of the same size (painted into the memory the last one left)
+// show only their own drawing, at the texture size asked for (half the item's here: the charts
+// are painted at the resolution they are shown at).
+TEST(PaintedSurface, EachPaintShowsItsOwnDrawingOnly)
+{
+    qml_register_types_VayloDiary();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    DrawingSource source;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), &source);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport VayloDiary\n"
+                      "PaintedSurface { width: 200; height: 200; textureSize: Qt.size(100, 100);"
+                      " drawing: source.drawing }",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.setColor(kBackground);
+    window.show();
+
+    const auto square = [](QRectF r, QColor c) {
+        RecordingSurface s;
+        s.clear();
+        s.rectangle(r, c);
+        return s.drawing();
+    };
+    const Drawing left = square(QRectF(0, 0, 100, 200), Qt::red);
+    const Drawing right = square(QRectF(100, 0, 100, 200), Qt::blue);
+    const struct Step {
+        const char *what;
+        Drawing drawing;
+        bool newSurface;
+        QColor atLeft, atRight;
+    } steps[] = {
+        {"first drawing", left, true, Qt::red, kBackground},
+        {"drawing changed", right, false, kBackground, Qt::blue},
+        {"new surface, same size", left, true, Qt::red, kBackground},
+        {"emptied", Drawing{}, false, kBackground, kBackground},
+    };
+    std::unique_ptr<QObject> surface;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.newSurface) {
+            surface.reset();
+            vaylo::test::processEventsUntil([&] { return !window.grabWindow().isNull(); });
+            surface.reset(component.create());
+            ASSERT_TRUE(surface);
+            qobject_cast<QQuickItem *>(surface.get())->setParentItem(window.contentItem());
+        }
+        source.set(step.drawing);
+        QImage grabbed;
+        const bool shown = vaylo::test::processEventsUntil([&] {
+            grabbed = window.grabWindow();
+            return !grabbed.isNull() && grabbed.pixelColor(50, 100) == step.atLeft &&
+                   grabbed.pixelColor(150, 100) == step.atRight;
+        });
+        EXPECT_TRUE(shown) << grabbed.pixelColor(50, 100).name().toStdString() << " "
+                           << grabbed.pixelColor(150, 100).name().toStdString();
+        // Half the pixels, stretched over the item: the edge between the halves is still there.
+        EXPECT_EQ(grabbed.pixelColor(10, 10), step.atLeft);
+        EXPECT_EQ(grabbed.pixelColor(190, 190), step.atRight);
+    }
+}
+
 #include "chart_surface_test.moc"
