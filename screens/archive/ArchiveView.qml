@@ -68,7 +68,7 @@ Item {
     }
 
     // Shows where the list stands when it scrolls: the part of all rows in view.
-    Rectangle {
+    RoundedBox {
         objectName: "archiveScrollBar"
         visible: list.interactive
         x: listArea.x + listArea.width + 24
