@@ -180,6 +180,7 @@ int main(int argc, char **argv)
     std::printf("bare Qt Quick window: first frame %.1f ms, peak %.1f MiB\n", bareMs, barePeak / 1024);
     std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
+    double archiveOne = 0, archiveMost = 0, reportsMost = 0;
     for (int n : {1, 10, 130}) {
         QTemporaryDir dir;
         seedHistory(dir.path(), n + 1);
@@ -200,6 +201,19 @@ int main(int argc, char **argv)
         }
         std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", n, median(s), median(s) / bareMs, median(a),
                     median(r), median(e), median(peak) / 1024);
+        if (n == 1)
+            archiveOne = median(a);
+        archiveMost = median(a);
+        reportsMost = std::max(reportsMost, median(r));
     }
+    // The goals: the archive of 130 diaries within 1.5 times the archive of one and within 8 ms,
+    // and an archived diary's reports within 8 ms, however long the history.
+    constexpr double kBudgetMs = 8, kGrowth = 1.5;
+    const double growth = archiveOne > 0 ? archiveMost / archiveOne : 0;
+    std::printf("\ngoal: archive screen of 130 diaries %.2f ms, %.2fx the one of 1 (at most %.1fx: %s; within %.0f ms: %s)\n",
+                archiveMost, growth, kGrowth, growth <= kGrowth ? "met" : "not met", kBudgetMs,
+                archiveMost <= kBudgetMs ? "met" : "not met");
+    std::printf("goal: archived reports at most %.2f ms (within %.0f ms: %s)\n", reportsMost, kBudgetMs,
+                reportsMost <= kBudgetMs ? "met" : "not met");
     return 0;
 }
