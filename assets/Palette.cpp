@@ -1,5 +1,7 @@
 #include "assets/Palette.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlEngine>
@@ -199,6 +201,14 @@ bool desktopPrefersDark()
 }
 
 ThemePalette::ThemePalette() : m_map(lightColours().byName()) {}
+
+qreal ThemePalette::buttonWidestCharacter()
+{
+    QFont font(QString::fromLatin1(kFontFamily));
+    font.setPixelSize(kButtonTextSize);
+    font.setWeight(QFont::Bold);
+    return QFontMetricsF(font).maxWidth();
+}
 
 ThemePalette &ThemePalette::instance()
 {

@@ -98,6 +98,7 @@ class ThemePalette : public QObject {
     Q_PROPERTY(int bigNumberSize READ bigNumberSize CONSTANT)
     Q_PROPERTY(int badgeTitleSize READ badgeTitleSize CONSTANT)
     Q_PROPERTY(int logoSize READ logoSize CONSTANT)
+    Q_PROPERTY(qreal buttonWidestCharacter READ buttonWidestCharacter CONSTANT)
 
 public:
     static ThemePalette &instance();
@@ -115,6 +116,9 @@ public:
     static int bigNumberSize() { return kBigNumberTextSize; }
     static int badgeTitleSize() { return kBadgeTitleTextSize; }
     static int logoSize() { return kLogoTextSize; }
+    // The advance of the widest character of the buttons' type (bold, at the button size): a text
+    // no longer than the room over this many characters surely fits.
+    static qreal buttonWidestCharacter();
 
 signals:
     void changed();
