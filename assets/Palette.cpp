@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QQmlEngine>
 
@@ -202,12 +203,24 @@ bool desktopPrefersDark()
 
 ThemePalette::ThemePalette() : m_map(lightColours().byName()) {}
 
-qreal ThemePalette::buttonWidestCharacter()
+bool ThemePalette::fitsButton(const QString &text, double room)
 {
     QFont font(QString::fromLatin1(kFontFamily));
     font.setPixelSize(kButtonTextSize);
     font.setWeight(QFont::Bold);
-    return QFontMetricsF(font).maxWidth();
+    const QFontMetricsF metrics(font);
+    const bool latin = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x024f; });
+    if (latin && text.size() * metrics.maxWidth() <= room)
+        return true;
+    // Every label of a screen is measured again each time the screen is entered: once is enough.
+    static QHash<QString, double> widths;
+    auto found = widths.constFind(text);
+    if (found == widths.cend()) {
+        if (widths.size() >= 512)
+            widths.clear();
+        found = widths.insert(text, metrics.horizontalAdvance(text));
+    }
+    return *found <= room;
 }
 
 ThemePalette &ThemePalette::instance()

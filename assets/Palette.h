@@ -98,7 +98,6 @@ class ThemePalette : public QObject {
     Q_PROPERTY(int bigNumberSize READ bigNumberSize CONSTANT)
     Q_PROPERTY(int badgeTitleSize READ badgeTitleSize CONSTANT)
     Q_PROPERTY(int logoSize READ logoSize CONSTANT)
-    Q_PROPERTY(qreal buttonWidestCharacter READ buttonWidestCharacter CONSTANT)
 
 public:
     static ThemePalette &instance();
@@ -116,9 +115,10 @@ public:
     static int bigNumberSize() { return kBigNumberTextSize; }
     static int badgeTitleSize() { return kBadgeTitleTextSize; }
     static int logoSize() { return kLogoTextSize; }
-    // The advance of the widest character of the buttons' type (bold, at the button size): a text
-    // no longer than the room over this many characters surely fits.
-    static qreal buttonWidestCharacter();
+    // Whether a text set in the large buttons' type (bold, at the button size) fits on one line in
+    // `room` design units. A short Latin text that fits even at the type's widest character is not
+    // measured; a measured text is remembered.
+    Q_INVOKABLE static bool fitsButton(const QString &text, double room);
 
 signals:
     void changed();

@@ -34,19 +34,10 @@ RoundedBox {
         color: root.enabled ? Theme.yellowText : Theme.mutedText
         wrapMode: Text.WordWrap
         // A fitted text is the text as it is while it fits at its full size; fitting lays it out
-        // many times, so it is asked for only when the text is wider than the button. A short
-        // Latin text that fits even at the font's widest character is not measured at all.
-        fontSizeMode: (!surelyFits(text, width) && fullSize.advanceWidth > width) ? Text.HorizontalFit : Text.FixedSize
-        function surelyFits(s: string, room: real): bool {
-            return s.length * Theme.buttonWidestCharacter <= room && /^[\u0000-\u024f]*$/.test(s)
-        }
+        // many times, so it is asked for only when the text is wider than the button.
+        fontSizeMode: ThemePalette.fitsButton(text, width) ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: Theme.smallSize
         Accessible.ignored: true
-    }
-    TextMetrics {
-        id: fullSize
-        font: buttonText.font
-        text: buttonText.text
     }
 
     MouseArea {

@@ -43,9 +43,6 @@ QtObject {
     readonly property int bigNumberSize: ThemePalette.bigNumberSize
     readonly property int badgeTitleSize: ThemePalette.badgeTitleSize
     readonly property int logoSize: ThemePalette.logoSize
-    // The widest character of the buttons' type: a text no longer than the room over this many
-    // characters surely fits.
-    readonly property real buttonWidestCharacter: ThemePalette.buttonWidestCharacter
 
     readonly property int touchMin: 88
     readonly property int gap: 32
