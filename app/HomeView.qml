@@ -15,12 +15,14 @@ Item {
 
     // Left: what the screen says to the user, and the baselines. The controller's state is fixed
     // for the view's life, so only the parts it shows are built.
+    // The first start's text is read only when it is shown: later starts do not wait for it.
     Loader {
         active: root.controller.firstRun
         x: Theme.margin
         y: 300
         width: 900
-        sourceComponent: FirstRunIntroText { objectName: "introText" }
+        source: Theme.artworkUrl("firstRunIntroText")
+        onLoaded: item.objectName = "introText"
     }
     Loader {
         active: !root.controller.firstRun
@@ -106,20 +108,7 @@ Item {
         Loader {
             active: root.controller.offerRestore
             visible: active
-            sourceComponent: Row {
-                spacing: 40
-                RestoreBackupIcon {
-                    objectName: "restoreBackup"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onPressed: root.controller.restoreBackupPressed()
-                }
-                LargeYellowButton {
-                    objectName: "yellowButton4"
-                    width: 700
-                    text: "RESTORE BACKUP"
-                    onPressed: root.controller.restoreBackupPressed()
-                }
-            }
+            Component.onCompleted: if (active) setSource("HomeRestoreRow.qml", {controller: root.controller})
         }
     }
 }

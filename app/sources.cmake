@@ -20,6 +20,7 @@ list(APPEND VAYLO_QML_FILES
   app/BottomMenuView.qml
   app/PopupView.qml
   app/HomeView.qml
+  app/HomeRestoreRow.qml
   app/StartupProblemView.qml
   app/SnapSliderControl.qml
 )
