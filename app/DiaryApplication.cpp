@@ -56,12 +56,8 @@ void makeHomeScreenFonts()
         {kButtonTextSize, QFont::Bold},   {kBodyTextSize, QFont::Normal}, {kBigNumberTextSize, QFont::Bold},
         {kBadgeTitleTextSize, QFont::Normal}, {kLogoTextSize, QFont::Bold},
     };
-    for (const auto &[size, weight] : styles) {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPixelSize(size);
-        font.setWeight(weight);
-        QFontMetricsF(font).height();
-    }
+    for (const auto &[size, weight] : styles)
+        QFontMetricsF(themeFont(size, weight)).height();
 }
 
 // The picture of the screen is the window as shown; it lives and dies with the window.

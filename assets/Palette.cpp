@@ -203,12 +203,17 @@ bool desktopPrefersDark()
 
 ThemePalette::ThemePalette() : m_map(lightColours().byName()) {}
 
-bool ThemePalette::fitsButton(const QString &text, double room)
+QFont themeFont(int size, int weight)
 {
     QFont font(QString::fromLatin1(kFontFamily));
-    font.setPixelSize(kButtonTextSize);
-    font.setWeight(QFont::Bold);
-    const QFontMetricsF metrics(font);
+    font.setPixelSize(size);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+bool ThemePalette::fitsButton(const QString &text, double room)
+{
+    const QFontMetricsF metrics(themeFont(kButtonTextSize, QFont::Bold));
     const bool latin = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x024f; });
     if (latin && text.size() * metrics.maxWidth() <= room)
         return true;

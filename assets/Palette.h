@@ -8,6 +8,7 @@
 #include "analysis/ActivityLevel.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -32,6 +33,9 @@ inline constexpr int kTitleTextSize = 64;
 inline constexpr int kBigNumberTextSize = 88;     // a badge's figure
 inline constexpr int kBadgeTitleTextSize = 36;    // a badge's title, under its figure
 inline constexpr int kLogoTextSize = 80;
+
+// The theme's type at a size (design units) and weight, as the views set it.
+QFont themeFont(int size, int weight);
 
 struct Colours {
     bool dark = false;      // a dark page: shapes on it are held to 3:1 too
