@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGNinePatchNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
@@ -24,12 +25,13 @@ namespace {
 // is a whole rounded square, two corners and two pixels of straight side wide.
 struct CircleLook {
     int side = 0;
+    int height = 0;   // a whole box: its size in pixels, side wide and height high; else 0
     int radius16 = 0;
     int border16 = 0;
     QRgb fill = 0;
     QRgb edge = 0;
 
-    auto tie() const { return std::tie(side, radius16, border16, fill, edge); }
+    auto tie() const { return std::tie(side, height, radius16, border16, fill, edge); }
     friend bool operator<(const CircleLook &a, const CircleLook &b) { return a.tie() < b.tie(); }
 };
 
@@ -40,9 +42,12 @@ int circlesDrawn = 0;
 
 QImage drawCircle(const CircleLook &look)
 {
-    // Two corners and, between them, two pixels of straight side to stretch.
-    const int side = 2 * look.side + 2;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    // Two corners and, between them, two pixels of straight side to stretch; or the whole box.
+    const int width = look.height > 0 ? look.side : 2 * look.side + 2;
+    const int height = look.height > 0 ? look.height : width;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -51,40 +56,49 @@ QImage drawCircle(const CircleLook &look)
     const qreal border = look.border16 / 16.0;
     if (border > 0) {
         painter.setBrush(QColor::fromRgba(look.edge));
-        painter.drawRoundedRect(QRectF(0, 0, side, side), radius, radius);
+        painter.drawRoundedRect(QRectF(0, 0, width, height), radius, radius);
     }
     // The fill replaces the border's colour inside it, so a clear fill leaves a ring.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setBrush(QColor::fromRgba(look.fill));
     const qreal inner = std::max(qreal(0), radius - border);
-    painter.drawRoundedRect(QRectF(border, border, side - 2 * border, side - 2 * border), inner, inner);
+    painter.drawRoundedRect(QRectF(border, border, width - 2 * border, height - 2 * border), inner, inner);
     return image;
 }
 
 // The images kept at most: enough for every look of the app at a few window sizes. Past it the
 // cache starts again (textures made from the images keep their own copy).
+// Images of whole boxes are larger, and a window's new size makes new ones: fewer are kept.
 constexpr std::size_t kMostImages = 512;
+constexpr std::size_t kMostWholeImages = 16;
+std::map<CircleLook, QImage> wholeBoxes;
 
 QImage circleImage(const CircleLook &look)
 {
     QMutexLocker lock(&circlesLock);
-    auto found = circles.find(look);
-    if (found == circles.end()) {
-        if (circles.size() >= kMostImages)
-            circles.clear();
-        found = circles.emplace(look, drawCircle(look)).first;
+    const bool whole = look.height > 0;
+    std::map<CircleLook, QImage> &images = whole ? wholeBoxes : circles;
+    auto found = images.find(look);
+    if (found == images.end()) {
+        if (images.size() >= (whole ? kMostWholeImages : kMostImages))
+            images.clear();
+        found = images.emplace(look, drawCircle(look)).first;
         ++circlesDrawn;
     }
     return found->second;
 }
 
+// A whole box is drawn as one image up to this many pixels; a larger one as a nine-patch.
+constexpr qint64 kMostWholePixels = 512 * 256;
+
 // The box's node: it scales its child from the pixels of the corner image to item units. The
-// child is one nine-patch of the image (corners as drawn, sides and middle stretched) or, for a
-// box without corners, a plain rectangle.
+// child is one nine-patch of the image (corners as drawn, sides and middle stretched), an image
+// of the whole box or, for a box without corners, a plain rectangle.
 class BoxNode : public QSGTransformNode {
 public:
-    bool showsCorners() const { return m_corners; }
-    void setCorners(bool corners) { m_corners = corners; }
+    enum class Kind { Plain, Corners, Whole };
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind) { m_kind = kind; }
     // Whether the nine-patch shows this look already; remembers it.
     bool shows(const CircleLook &look)
     {
@@ -95,7 +109,7 @@ public:
     }
 
 private:
-    bool m_corners = false;
+    Kind m_kind = Kind::Plain;
     bool m_hasLook = false;
     CircleLook m_look;
 };
@@ -141,6 +155,15 @@ void RoundedBox::setColor(const QColor &color)
     m_color = color;
     update();
     emit colorChanged();
+}
+
+void RoundedBox::setWholeImage(bool whole)
+{
+    if (whole == m_wholeImage)
+        return;
+    m_wholeImage = whole;
+    update();
+    emit wholeImageChanged();
 }
 
 void RoundedBox::setRadius(qreal radius)
@@ -210,27 +233,65 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
 
+    // A whole box is drawn at the pixels it covers, so that it is shown pixel for pixel.
+    const qreal pixels = pixelsPerUnit();
+    const int wholeWidth = std::max(1, qRound(w * pixels));
+    const int wholeHeight = std::max(1, qRound(h * pixels));
+    const bool whole = corners && m_wholeImage && qint64(wholeWidth) * wholeHeight <= kMostWholePixels;
+    const BoxNode::Kind kind = whole ? BoxNode::Kind::Whole : corners ? BoxNode::Kind::Corners : BoxNode::Kind::Plain;
+
     auto *root = static_cast<BoxNode *>(oldNode);
-    if (!root || root->showsCorners() != corners) {
+    if (!root || root->kind() != kind) {
         delete oldNode;
         root = new BoxNode;
-        root->setCorners(corners);
-        if (corners)
+        root->setKind(kind);
+        if (kind == BoxNode::Kind::Whole) {
+            QSGImageNode *image = window()->createImageNode();
+            image->setOwnsTexture(true);
+            // Shown at its own pixels: smooth filtering there costs no more than a copy.
+            image->setFiltering(QSGTexture::Linear);
+            root->appendChildNode(image);
+        } else if (kind == BoxNode::Kind::Corners) {
             root->appendChildNode(window()->createNinePatchNode());
-        else
+        } else {
             root->appendChildNode(window()->createRectangleNode());
+        }
     }
 
-    if (!corners) {
+    if (kind == BoxNode::Kind::Plain) {
         auto *rect = static_cast<QSGRectangleNode *>(root->firstChild());
         rect->setRect(QRectF(0, 0, w, h));
         rect->setColor(m_color);
         return root;
     }
 
+    if (kind == BoxNode::Kind::Whole) {
+        CircleLook look;
+        look.side = wholeWidth;
+        look.height = wholeHeight;
+        look.radius16 = qRound(r * pixels * 16);
+        look.border16 = qRound(b * pixels * 16);
+        look.fill = filled ? m_color.rgba() : 0;
+        look.edge = look.border16 > 0 ? m_border.color().rgba() : 0;
+        // Its pixels stand on the window's: the image starts at the whole pixel nearest the box's
+        // corner, so that it is shown sharp rather than blurred between two pixels.
+        QMatrix4x4 toUnits;
+        const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
+        toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixels),
+                          float((std::round(corner.y()) - corner.y()) / pixels));
+        toUnits.scale(1 / pixels, 1 / pixels);
+        if (root->matrix() != toUnits)
+            root->setMatrix(toUnits);
+        auto *image = static_cast<QSGImageNode *>(root->firstChild());
+        if (!root->shows(look))
+            image->setTexture(window()->createTextureFromImage(circleImage(look), QQuickWindow::TextureHasAlphaChannel));
+        image->setRect(QRectF(0, 0, wholeWidth, wholeHeight));
+        return root;
+    }
+
     // The corner image is drawn at the pixels the box is shown at; the node lays it out in those
     // pixels and scales them to item units.
-    const int side = std::max(1, int(std::ceil(corner * pixelsPerUnit() - 1e-3)));
+    const int side = std::max(1, int(std::ceil(corner * pixels - 1e-3)));
     const qreal perUnit = side / corner;
     CircleLook look;
     look.side = side;

@@ -53,6 +53,13 @@ class RoundedBox : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(vaylo::RoundedBoxBorder *border READ border CONSTANT)
+    // Drawn as one image of the whole box, shared by every box of the same look and size, rather
+    // than as a nine-patch of its corners. For many boxes alike: the software renderer stretches
+    // a nine-patch's sides and middle pixel by pixel, but shows an image at its own pixels as fast
+    // as it copies it. A box too large for an image of its own is drawn as a nine-patch still.
+    // The image is placed on whole pixels when the box is drawn: a box that moves on screen
+    // without a change of its own (scrolled with its parent) needs an update() to stay sharp.
+    Q_PROPERTY(bool wholeImage READ wholeImage WRITE setWholeImage NOTIFY wholeImageChanged)
     QML_ELEMENT
 
 public:
@@ -63,6 +70,8 @@ public:
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
     RoundedBoxBorder *border() { return &m_border; }
+    bool wholeImage() const { return m_wholeImage; }
+    void setWholeImage(bool whole);
 
     // How many corner images the process has drawn.
     static int circleImagesDrawn();
@@ -70,19 +79,22 @@ public:
 signals:
     void colorChanged();
     void radiusChanged();
+    void wholeImageChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
-private:
     // Pixels per item unit on screen: the scale of the item to its window times the device
     // pixel ratio.
     qreal pixelsPerUnit() const;
 
+private:
+
     QColor m_color{Qt::white};
     qreal m_radius = 0;
+    bool m_wholeImage = false;
     RoundedBoxBorder m_border;
     QPointer<QQuickWindow> m_watched;
     QMetaObject::Connection m_widthWatch;

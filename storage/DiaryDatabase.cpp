@@ -19,7 +19,11 @@ std::string utf8(const QString &s)
 
 QString text(const SQLite::Column &c)
 {
-    return QString::fromStdString(c.getString());
+    // Straight from SQLite's own buffer, without a std::string between. The text first, then its
+    // length in bytes, as SQLite asks.
+    const char *utf8 = c.getText();
+    const int bytes = c.getBytes();
+    return QString::fromUtf8(utf8, bytes);
 }
 
 std::optional<QString> nullableText(const SQLite::Column &c)

@@ -21,13 +21,13 @@ ArchiveScreen::ArchiveScreen(VayloDiary &app) : ScreenController(app)
         const int k = int(m_buttons.size());
         b.diaryNumber = row.diaryNumber;
         b.startDate = row.optionValue;
-        b.label = startDateLabel(row.optionValue);
         b.row = k / kColumns;
         b.column = k % kColumns;
         b.x = b.column * columnStep();
         b.y = b.row * rowStep();
         m_buttons.push_back(std::move(b));
     }
+    m_labelled.assign(m_buttons.size(), false);
     showClosedMenu();
 }
 
@@ -36,10 +36,29 @@ QUrl ArchiveScreen::viewUrl() const
     return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/screens/archive/ArchiveView.qml"));
 }
 
+QString ArchiveScreen::label(int k) const
+{
+    if (k < 0 || k >= count())
+        return {};
+    ArchiveButton &b = m_buttons[std::size_t(k)];
+    if (!m_labelled[std::size_t(k)]) {
+        b.label = startDateLabel(b.startDate);
+        m_labelled[std::size_t(k)] = true;
+    }
+    return b.label;
+}
+
+const std::vector<ArchiveButton> &ArchiveScreen::buttons() const
+{
+    for (int k = 0; k < count(); ++k)
+        label(k);
+    return m_buttons;
+}
+
 QVariantList ArchiveScreen::diariesModel() const
 {
     QVariantList list;
-    for (const ArchiveButton &b : m_buttons)
+    for (const ArchiveButton &b : buttons())
         list.append(QVariantMap{{QStringLiteral("label"), b.label}, {QStringLiteral("x"), b.x}, {QStringLiteral("y"), b.y}});
     return list;
 }
@@ -48,7 +67,7 @@ QStringList ArchiveScreen::labels() const
 {
     QStringList list;
     list.reserve(qsizetype(m_buttons.size()));
-    for (const ArchiveButton &b : m_buttons)
+    for (const ArchiveButton &b : buttons())
         list << b.label;
     return list;
 }

@@ -14,7 +14,7 @@ namespace vaylo {
 struct ArchiveButton {
     int diaryNumber = 0;   // d
     QString startDate;     // e, the stored "startDate" text
-    QString label;         // "5 March 2024"
+    QString label;         // "5 March 2024" (made when first asked for: see ArchiveScreen::label)
     int row = 0;           // k div 3
     int column = 0;        // k mod 3
     double x = 0;          // place within the list, design units
@@ -38,6 +38,7 @@ class ArchiveScreen : public ScreenController {
     Q_PROPERTY(double buttonWidth READ buttonWidth CONSTANT)
     Q_PROPERTY(double buttonHeight READ buttonHeight CONSTANT)
     Q_PROPERTY(double rowGap READ rowGap CONSTANT)
+    Q_PROPERTY(int count READ count CONSTANT)
 
 public:
     // The list's geometry, design units.
@@ -56,7 +57,12 @@ public:
     Q_INVOKABLE void archiveButtonPressed(int k);
 
     bool noArchive() const { return m_buttons.empty(); }
-    const std::vector<ArchiveButton> &buttons() const { return m_buttons; }
+    int count() const { return int(m_buttons.size()); }
+    // Every button, labels made.
+    const std::vector<ArchiveButton> &buttons() const;
+    // The k-th button's label: made the first time it is asked for, as only the buttons shown
+    // need theirs.
+    QString label(int k) const;
     QVariantList diariesModel() const;
     QStringList labels() const;
     // The buttons stand in rows of `columns` (the last row may hold fewer); the view builds only
@@ -72,7 +78,8 @@ public:
     double rowGap() const { return kRowGap; }
 
 private:
-    std::vector<ArchiveButton> m_buttons;
+    mutable std::vector<ArchiveButton> m_buttons;
+    mutable std::vector<bool> m_labelled;
 };
 
 } // namespace vaylo

@@ -8,10 +8,13 @@
 #include "tests/archive/ArchiveFixture.h"
 #include "tests/support/UiDriver.h"
 
+#include "assets/Palette.h"
+
 #include <QAccessible>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -204,6 +207,58 @@ TEST_F(ArchiveUi, EveryButtonInItsPlaceNamedAndPressedWhateverTheNumberOfDiaries
         ASSERT_NE(reports, nullptr);
         EXPECT_EQ(reports->diary().diaryNumber, 1);
     }
+}
+
+// What the buttons show stays in their places through a press, a drag of the list and a press let
+// go outside: each button's box where the button is, in its pressed colour only while held.
+TEST_F(ArchiveUi, ButtonsAreDrawnInTheirPlacesThroughPressesAndScrolls)
+{
+    seedDiaries(20, 20, 0);
+    launchWindow();
+    goTo("menu_archive");
+    QQuickWindow *window = diary->window();
+    const Colours &colours = ThemePalette::instance().colours();
+    // The colour drawn just inside a button's left edge, half way down: its box, not its label.
+    const auto boxColour = [&](const QImage &shown, QQuickItem *button) {
+        const QPointF at = button->mapToScene(QPointF(24, button->height() / 2)) * window->effectiveDevicePixelRatio();
+        return QColor(shown.pixel(at.toPoint())).rgb();
+    };
+    const auto expectEveryBoxInPlace = [&](const char *when, QQuickItem *held) {
+        SCOPED_TRACE(when);
+        const QImage shown = ui->grab();
+        QQuickItem *list = ui->find("archiveList");
+        const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        int seen = 0;
+        for (int k = 0; k < 19; ++k) {
+            QQuickItem *button = ui->find(QStringLiteral("archiveButton%1").arg(k));
+            if (!button || !area.contains(button->mapToScene(QPointF(24, button->height() / 2))))
+                continue;
+            ++seen;
+            EXPECT_EQ(boxColour(shown, button), (button == held ? colours.yellowPressed : colours.yellow).rgb()) << k;
+        }
+        EXPECT_GE(seen, 12);
+        // Nothing of a button above the list: the title's corner shows the page.
+        EXPECT_EQ(QColor(shown.pixel(4, 4)).rgb(), colours.background.rgb());
+    };
+    expectEveryBoxInPlace("first shown", nullptr);
+
+    QQuickItem *held = ui->find("archiveButton4");
+    ASSERT_NE(held, nullptr);
+    const QPoint at = ui->centreOf(held).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    expectEveryBoxInPlace("held", held);
+    // Let go outside the button: nothing opens, and it looks as before.
+    QTest::mouseMove(window, at + QPoint(0, 200));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, 200));
+    EXPECT_NE(dynamic_cast<ArchiveScreen *>(diary->app().screen()), nullptr);
+    expectEveryBoxInPlace("let go", nullptr);
+
+    // A finger drags the list up: the rows move, the boxes with them.
+    QQuickItem *list = ui->find("archiveList");
+    ui->drag(ui->centreOf(list), ui->centreOf(list) - QPointF(0, 120));
+    processEventsUntil([&] { return !list->property("moving").toBool(); });
+    ASSERT_GT(list->property("contentY").toDouble(), 0);
+    expectEveryBoxInPlace("scrolled", nullptr);
 }
 
 TEST_F(ArchiveUi, NoArchivedDiaryYet)

@@ -332,7 +332,7 @@ TEST_F(Journey, AWholeDiaryAndTheNextOne)
     // The archive lists the first diary by its start date; its reports carry its own baselines.
     throughMenu("menu_archive");
     ASSERT_TRUE(ui->isShown("archiveButton0"));
-    EXPECT_EQ(ui->textOf("buttonText"), "3 March 2025");
+    EXPECT_EQ(ui->textOf("archiveButton0"), "3 March 2025");
     look("12-archive");
     tap("archiveButton0");
     ASSERT_TRUE(ui->isShown("activityGridHolder"));

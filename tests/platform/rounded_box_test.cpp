@@ -32,6 +32,7 @@ struct Look {
     double scale;         // of the parent both shapes sit in
     double x = 8;         // of both shapes in their parent
     double y = 8;
+    bool whole = false;   // the box drawn as one image of itself
 };
 
 std::ostream &operator<<(std::ostream &out, const Look &look) { return out << look.name; }
@@ -48,6 +49,8 @@ QByteArray shape(const char *type, const Look &look, double x)
     if (*look.border)
         text += QByteArray("; border.color: '") + look.border + "'; border.width: "
               + QByteArray::number(look.borderWidth);
+    if (look.whole && QByteArray(type) == "RoundedBox")
+        text += "; wholeImage: true";
     return text + " }\n";
 }
 
@@ -86,7 +89,9 @@ struct Comparison {
     int edgeMismatches = 0;
 };
 
-Comparison compare(const QImage &reference, const QImage &box)
+// A box drawn as a whole image stands on whole pixels, up to half a pixel from where the
+// reference lies: it may match its reference a pixel away (`slack`).
+Comparison compare(const QImage &reference, const QImage &box, bool slack)
 {
     Comparison result;
     for (int y = 0; y < reference.height(); ++y) {
@@ -99,7 +104,13 @@ Comparison compare(const QImage &reference, const QImage &box)
                     const int ny = std::clamp(y + dy, 0, reference.height() - 1);
                     flat = difference(reference.pixel(nx, ny), want) <= 2;
                 }
-            const int off = difference(box.pixel(x, y), want);
+            int off = difference(box.pixel(x, y), want);
+            for (int dy = -1; slack && dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, box.width() - 1);
+                    const int ny = std::clamp(y + dy, 0, box.height() - 1);
+                    off = std::min(off, difference(box.pixel(nx, ny), want));
+                }
             if (flat && off > 6)
                 ++result.flatMismatches;
             if (!flat && off > 110)
@@ -134,7 +145,7 @@ TEST_P(RoundedBoxLooksAsRectangle, PixelForPixel)
     const QRect area = rectangle->mapRectToScene(rectangle->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
     const int shift = int(std::lround(step * look.scale));
     const auto expectAlike = [&](const QImage &shown, const char *when) {
-        const Comparison result = compare(shown.copy(area), shown.copy(area.translated(shift, 0)));
+        const Comparison result = compare(shown.copy(area), shown.copy(area.translated(shift, 0)), look.whole);
         if (result.flatMismatches > 0 || result.edgeMismatches > 8)
             shown.save(QStringLiteral("rounded_box_%1_%2.png").arg(QString::fromLatin1(look.name), QString::fromLatin1(when)));
         EXPECT_EQ(result.flatMismatches, 0) << when;
@@ -166,7 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"ring", 120, 120, 60, "transparent", "#0a497b", 6, 1},
         Look{"outlineThinnerRadius", 56, 40, 4, "transparent", "#0a497b", 6, 1},
         Look{"outlineButton", 430, 96, 24, "transparent", "#1f1f1f", 2, 0.5},
-        Look{"radiusBeyondHalf", 100, 60, 500, "#4ec7e5", "#1f1f1f", 2, 1}),
+        Look{"radiusBeyondHalf", 100, 60, 500, "#4ec7e5", "#1f1f1f", 2, 1},
+        Look{"wholeButton", 560, 140, 24, "#f7cc15", "#5c5c5c", 2, 0.5, 8, 8, true},
+        Look{"wholeOffPixel", 430, 100, 24, "#f7cc15", "#5c5c5c", 2, 0.53, 37, 23, true},
+        Look{"wholeRing", 120, 120, 60, "transparent", "#0a497b", 6, 1, 8, 8, true},
+        // Too large for an image of its own: drawn as a nine-patch still.
+        Look{"wholeTooLarge", 1400, 700, 24, "#f7cc15", "#5c5c5c", 2, 1, 8, 8, true}),
     [](const ::testing::TestParamInfo<Look> &info) { return std::string(info.param.name); });
 
 // Two boxes of one look make one corner image; another colour or another scale makes another;
