@@ -100,6 +100,9 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind) { m_kind = kind; }
     // Whether the nine-patch shows this look already; remembers it.
+    // The whole box's image shown now (its cache key).
+    qint64 imageKey = 0;
+
     bool shows(const CircleLook &look)
     {
         const bool same = m_hasLook && !(m_look < look) && !(look < m_look);
@@ -155,6 +158,40 @@ void RoundedBox::setColor(const QColor &color)
     m_color = color;
     update();
     emit colorChanged();
+}
+
+QSize RoundedBox::wholeBoxPixels(qreal pixels) const
+{
+    return QSize(std::max(1, qRound(width() * pixels)), std::max(1, qRound(height() * pixels)));
+}
+
+QImage RoundedBox::wholeBoxImage(qreal pixels, QSize size) const
+{
+    const qreal half = std::min(width(), height()) / 2;
+    const qreal r = std::clamp(m_radius, qreal(0), half);
+    const qreal b = std::min(m_border.drawnWidth(), half);
+    CircleLook look;
+    look.side = size.width();
+    look.height = size.height();
+    look.radius16 = qRound(r * pixels * 16);
+    look.border16 = qRound(b * pixels * 16);
+    look.fill = m_color.alpha() > 0 ? m_color.rgba() : 0;
+    look.edge = look.border16 > 0 ? m_border.color().rgba() : 0;
+    return circleImage(look);
+}
+
+QMatrix4x4 RoundedBox::onWholePixels(qreal pixels) const
+{
+    // The image starts at the whole pixel nearest the box's corner, so that it is shown sharp
+    // rather than blurred between two pixels.
+    QMatrix4x4 toUnits;
+    if (!window())
+        return toUnits;
+    const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
+    toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixels),
+                      float((std::round(corner.y()) - corner.y()) / pixels));
+    toUnits.scale(1 / pixels, 1 / pixels);
+    return toUnits;
 }
 
 void RoundedBox::setWholeImage(bool whole)
@@ -266,25 +303,15 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     if (kind == BoxNode::Kind::Whole) {
-        CircleLook look;
-        look.side = wholeWidth;
-        look.height = wholeHeight;
-        look.radius16 = qRound(r * pixels * 16);
-        look.border16 = qRound(b * pixels * 16);
-        look.fill = filled ? m_color.rgba() : 0;
-        look.edge = look.border16 > 0 ? m_border.color().rgba() : 0;
-        // Its pixels stand on the window's: the image starts at the whole pixel nearest the box's
-        // corner, so that it is shown sharp rather than blurred between two pixels.
-        QMatrix4x4 toUnits;
-        const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
-        toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixels),
-                          float((std::round(corner.y()) - corner.y()) / pixels));
-        toUnits.scale(1 / pixels, 1 / pixels);
+        const QMatrix4x4 toUnits = onWholePixels(pixels);
         if (root->matrix() != toUnits)
             root->setMatrix(toUnits);
         auto *image = static_cast<QSGImageNode *>(root->firstChild());
-        if (!root->shows(look))
-            image->setTexture(window()->createTextureFromImage(circleImage(look), QQuickWindow::TextureHasAlphaChannel));
+        const QImage drawn = wholeBoxImage(pixels, QSize(wholeWidth, wholeHeight));
+        if (root->imageKey != drawn.cacheKey()) {
+            root->imageKey = drawn.cacheKey();
+            image->setTexture(window()->createTextureFromImage(drawn, QQuickWindow::TextureHasAlphaChannel));
+        }
         image->setRect(QRectF(0, 0, wholeWidth, wholeHeight));
         return root;
     }

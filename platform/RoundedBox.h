@@ -10,6 +10,8 @@
 // goes with the node (and so with the window's scene graph).
 
 #include <QColor>
+#include <QImage>
+#include <QMatrix4x4>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -89,6 +91,14 @@ protected:
     // Pixels per item unit on screen: the scale of the item to its window times the device
     // pixel ratio.
     qreal pixelsPerUnit() const;
+    // The size in pixels of the box as a whole image, at `pixels` per unit.
+    QSize wholeBoxPixels(qreal pixels) const;
+    // The box as it looks now, as one image of `size` pixels drawn at `pixels` per unit: the image
+    // the cache shares with every box of this look and size.
+    QImage wholeBoxImage(qreal pixels, QSize size) const;
+    // What shows an image of the box's pixels (from its top-left corner) on the window's whole
+    // pixels, in item units.
+    QMatrix4x4 onWholePixels(qreal pixels) const;
 
 private:
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QSGTexture>
 #include <QTextLayout>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -22,11 +23,11 @@ namespace vaylo {
 
 namespace {
 
-// A button's nodes: its box, and its label over it.
-class ButtonNode final : public QSGNode {
+// A button's node: its image, placed on the window's whole pixels.
+class ButtonNode final : public QSGTransformNode {
 public:
-    QSGNode *box = nullptr;
-    QSGImageNode *label = nullptr;
+    QSGImageNode *image = nullptr;
+    qint64 imageKey = 0;
 };
 
 // As a Text that shrinks to fit its width: the largest size, from the button size down to the
@@ -47,32 +48,39 @@ QFont fittedFont(const QString &text, double room)
     return themeFont(kSmallTextSize, QFont::Bold);
 }
 
-// The labels drawn lately, by their text and look: the archive shows the same labels each time it
-// is entered, so a label is drawn once. Images are shared, not copied, with the nodes that show
-// them; the cache holds at most a few screens' worth.
-struct LabelKey {
+// The buttons drawn lately, by their label and look: the archive shows the same buttons each
+// time it is entered, so each is drawn once. Images are shared, not copied, with the nodes that
+// show them; the cache holds a few screens' worth, less at a large window's pixels.
+struct ButtonKey {
     QString text;
-    QSizeF size;
+    QSize pixels;
     qreal pixelsPerUnit;
-    QRgb colour;
-    friend bool operator==(const LabelKey &a, const LabelKey &b)
-    {
-        return std::tie(a.text, a.pixelsPerUnit, a.colour) == std::tie(b.text, b.pixelsPerUnit, b.colour) &&
-               a.size == b.size;
-    }
+    QRgb fill;
+    QRgb edge;
+    QRgb textColour;
+    qreal radius;
+
+    auto tie() const { return std::tie(text, pixelsPerUnit, fill, edge, textColour, radius); }
+    friend bool operator==(const ButtonKey &a, const ButtonKey &b) { return a.tie() == b.tie() && a.pixels == b.pixels; }
 };
 
-size_t qHash(const LabelKey &k, size_t seed = 0)
+size_t qHash(const ButtonKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.pixelsPerUnit, k.colour);
+    return qHashMulti(seed, k.text, k.pixels.width(), k.pixels.height(), k.pixelsPerUnit, k.fill, k.edge,
+                      k.textColour, k.radius);
 }
 
-constexpr int kLabelsKept = 96;
+constexpr qsizetype kMostButtonBytes = 4 * 1024 * 1024;
 
-QHash<LabelKey, ArchiveGridButton::Label> &drawnLabels()
+struct DrawnButtons {
+    QHash<ButtonKey, QImage> images;
+    qsizetype bytes = 0;
+};
+
+DrawnButtons &drawnButtons()
 {
-    static QHash<LabelKey, ArchiveGridButton::Label> labels;
-    return labels;
+    static DrawnButtons drawn;
+    return drawn;
 }
 
 } // namespace
@@ -84,7 +92,6 @@ ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString
 {
     setObjectName(QStringLiteral("archiveButton%1").arg(index));
     setAcceptedMouseButtons(Qt::LeftButton);
-    setWholeImage(true);
     auto *accessible =
         qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
     if (accessible) {
@@ -92,36 +99,75 @@ ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString
         accessible->setName(text);
         connect(accessible, &QQuickAccessibleAttached::pressAction, this, &ArchiveGridButton::press);
     }
+    // A new look is drawn before the next frame.
+    connect(this, &RoundedBox::colorChanged, this, &QQuickItem::polish);
+    connect(this, &RoundedBox::radiusChanged, this, &QQuickItem::polish);
+    connect(border(), &RoundedBoxBorder::colorChanged, this, &QQuickItem::polish);
+    connect(border(), &RoundedBoxBorder::widthChanged, this, &QQuickItem::polish);
 }
 
 void ArchiveGridButton::updatePolish()
 {
-    // The label is drawn here, before the frame, rather than by the scene graph's thread.
-    const qreal scale = pixelsPerUnit();
-    const QColor colour = m_grid.textColor();
-    if (scale == m_labelScale && colour == m_labelColour && size() == m_labelSize)
+    // The button is drawn here, before the frame, rather than by the scene graph's thread.
+    if (!window() || width() <= 0 || height() <= 0)
         return;
-    m_labelScale = scale;
-    m_labelColour = colour;
-    m_labelSize = size();
-    auto &drawn = drawnLabels();
-    const LabelKey key{m_text, size(), scale, colour.rgba()};
-    auto found = drawn.constFind(key);
-    if (found == drawn.cend()) {
-        if (drawn.size() >= kLabelsKept)
-            drawn.clear();
-        found = drawn.insert(key, drawLabel(scale));
+    const qreal pixels = pixelsPerUnit();
+    const ButtonKey key{m_text, wholeBoxPixels(pixels), pixels, color().rgba(), border()->color().rgba(),
+                        m_grid.textColor().rgba(), radius()};
+    DrawnButtons &drawn = drawnButtons();
+    auto found = drawn.images.constFind(key);
+    if (found == drawn.images.cend()) {
+        const QImage image = draw(pixels, key.pixels);
+        if (drawn.bytes + image.sizeInBytes() > kMostButtonBytes) {
+            drawn.images.clear();
+            drawn.bytes = 0;
+        }
+        drawn.bytes += image.sizeInBytes();
+        found = drawn.images.insert(key, image);
     }
-    m_label = *found;
-    m_labelChanged = true;
+    if (found->cacheKey() == m_image.cacheKey() && pixels == m_imagePixels)
+        return;
+    m_image = *found;
+    m_imagePixels = pixels;
     update();
+}
+
+QImage ArchiveGridButton::draw(qreal pixelsPerUnit, QSize pixels) const
+{
+    QImage image = wholeBoxImage(pixelsPerUnit, pixels).copy();
+    if (image.isNull())
+        return image;
+    const QRectF room(ArchiveGrid::kLabelMargin, ArchiveGrid::kLabelMargin, width() - 2 * ArchiveGrid::kLabelMargin,
+                      height() - 2 * ArchiveGrid::kLabelMargin);
+    if (m_text.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return image;
+
+    QTextLayout layout(m_text, fittedFont(m_text, room.width()));
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    // Centred in the room both ways, as the large button's text.
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.setPen(m_grid.textColor());
+    layout.draw(&painter, QPointF(room.left(), room.top() + (room.height() - y) / 2));
+    return image;
 }
 
 void ArchiveGridButton::itemChange(ItemChange change, const ItemChangeData &value)
 {
     RoundedBox::itemChange(change, value);
     if (change == ItemSceneChange) {
-        // The window's size sets the scale of the design, and with it the label's pixels.
+        // The window's size sets the scale of the design, and with it the button's pixels.
         disconnect(m_windowWidth);
         disconnect(m_windowHeight);
         if (value.window) {
@@ -187,88 +233,29 @@ void ArchiveGridButton::mouseUngrabEvent()
     setDown(false);
 }
 
-ArchiveGridButton::Label ArchiveGridButton::drawLabel(qreal pixelsPerUnit) const
-{
-    Label out;
-    const QRectF room(ArchiveGrid::kLabelMargin, ArchiveGrid::kLabelMargin, width() - 2 * ArchiveGrid::kLabelMargin,
-                      height() - 2 * ArchiveGrid::kLabelMargin);
-    if (m_text.isEmpty() || room.width() <= 0 || room.height() <= 0 || pixelsPerUnit <= 0)
-        return out;
-
-    QTextLayout layout(m_text, fittedFont(m_text, room.width()));
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    double y = 0;
-    QRectF inked;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        inked = inked.united(line.naturalTextRect());
-    }
-    layout.endLayout();
-    // Centred in the room both ways, as the large button's text.
-    const QPointF origin(room.left(), room.top() + (room.height() - y) / 2);
-    inked.translate(origin);
-    if (inked.isEmpty())
-        return out;
-
-    // The label's pixels, a pixel more all round for the edges' antialiasing.
-    const QRect pixels = QRectF(inked.topLeft() * pixelsPerUnit, inked.size() * pixelsPerUnit)
-                             .toAlignedRect()
-                             .adjusted(-1, -1, 1, 1);
-    out.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.image.isNull())
-        return out;
-    out.image.fill(Qt::transparent);
-    QPainter painter(&out.image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.translate(-pixels.topLeft());
-    painter.scale(pixelsPerUnit, pixelsPerUnit);
-    painter.setPen(m_grid.textColor());
-    layout.draw(&painter, origin);
-    painter.end();
-    out.place = QRectF(QPointF(pixels.topLeft()) / pixelsPerUnit, QSizeF(pixels.size()) / pixelsPerUnit);
-    return out;
-}
-
-QSGNode *ArchiveGridButton::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+QSGNode *ArchiveGridButton::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<ButtonNode *>(oldNode);
-    if (!window() || !m_drawn) {
+    if (!window() || !m_drawn || m_image.isNull() || m_imagePixels <= 0) {
         delete node;
         return nullptr;
     }
-    if (!node)
+    if (!node) {
         node = new ButtonNode;
-
-    // The box, as a rounded box draws it. It may replace its node (the old one leaves its parent
-    // as it goes); one that stays stays in place, for the renderer keeps what it knows of it.
-    QSGNode *box = RoundedBox::updatePaintNode(node->box, data);
-    if (box != node->box) {
-        node->box = box;
-        if (box)
-            node->prependChildNode(box);
+        node->image = window()->createImageNode();
+        node->image->setOwnsTexture(true);
+        // Shown at its own pixels: smooth filtering there costs no more than a copy.
+        node->image->setFiltering(QSGTexture::Linear);
+        node->appendChildNode(node->image);
     }
-
-    if (m_labelChanged || !node->label) {
-        m_labelChanged = false;
-        if (m_label.image.isNull()) {
-            delete node->label;
-            node->label = nullptr;
-        } else {
-            if (!node->label) {
-                node->label = window()->createImageNode();
-                node->label->setOwnsTexture(true);
-                node->label->setFiltering(QSGTexture::Linear);
-                node->appendChildNode(node->label);
-            }
-            node->label->setTexture(window()->createTextureFromImage(m_label.image, QQuickWindow::TextureHasAlphaChannel));
-            node->label->setRect(m_label.place);
-        }
+    // Placed again each time: a scroll moves the button on screen.
+    const QMatrix4x4 toUnits = onWholePixels(m_imagePixels);
+    if (node->matrix() != toUnits)
+        node->setMatrix(toUnits);
+    if (node->imageKey != m_image.cacheKey()) {
+        node->imageKey = m_image.cacheKey();
+        node->image->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasAlphaChannel));
+        node->image->setRect(QRectF(QPointF(0, 0), m_image.size()));
     }
     return node;
 }

@@ -39,14 +39,6 @@ public:
     bool isDrawn() const { return m_drawn; }
     void setDrawn(bool drawn);
 
-    // The label as it is drawn, premultiplied, at `pixelsPerUnit`, and where it stands on the
-    // button in item units. Empty for an empty label.
-    struct Label {
-        QImage image;
-        QRectF place;
-    };
-    Label drawLabel(qreal pixelsPerUnit) const;
-
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void updatePolish() override;
@@ -60,18 +52,17 @@ protected:
 private:
     void setDown(bool down);
     void press();
+    // The button's box with its label, `pixels` in size at `pixelsPerUnit`.
+    QImage draw(qreal pixelsPerUnit, QSize pixels) const;
 
     ArchiveGrid &m_grid;
     int m_index;
     QString m_text;
     bool m_down = false;
     bool m_drawn = true;
-    // The label as last drawn, and its look then, to draw it again only when that changes.
-    Label m_label;
-    bool m_labelChanged = false;
-    qreal m_labelScale = 0;
-    QColor m_labelColour;
-    QSizeF m_labelSize;
+    // The button as drawn for its look now (shared with the cache), at m_imagePixels per unit.
+    QImage m_image;
+    qreal m_imagePixels = 0;
     QMetaObject::Connection m_windowWidth;
     QMetaObject::Connection m_windowHeight;
 };
