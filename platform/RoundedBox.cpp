@@ -160,38 +160,48 @@ void RoundedBox::setColor(const QColor &color)
     emit colorChanged();
 }
 
-QSize RoundedBox::wholeBoxPixels(qreal pixels) const
+QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
+                     const QColor &edge)
 {
-    return QSize(std::max(1, qRound(width() * pixels)), std::max(1, qRound(height() * pixels)));
-}
-
-QImage RoundedBox::wholeBoxImage(qreal pixels, QSize size) const
-{
-    const qreal half = std::min(width(), height()) / 2;
-    const qreal r = std::clamp(m_radius, qreal(0), half);
-    const qreal b = std::min(m_border.drawnWidth(), half);
     CircleLook look;
-    look.side = size.width();
-    look.height = size.height();
-    look.radius16 = qRound(r * pixels * 16);
-    look.border16 = qRound(b * pixels * 16);
-    look.fill = m_color.alpha() > 0 ? m_color.rgba() : 0;
-    look.edge = look.border16 > 0 ? m_border.color().rgba() : 0;
+    look.side = pixels.width();
+    look.height = pixels.height();
+    look.radius16 = qRound(radius * pixelsPerUnit * 16);
+    look.border16 = qRound(borderWidth * pixelsPerUnit * 16);
+    look.fill = fill.alpha() > 0 ? fill.rgba() : 0;
+    look.edge = look.border16 > 0 ? edge.rgba() : 0;
     return circleImage(look);
 }
 
-QMatrix4x4 RoundedBox::onWholePixels(qreal pixels) const
+QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit)
 {
-    // The image starts at the whole pixel nearest the box's corner, so that it is shown sharp
+    return QSize(std::max(1, qRound(item.width() * pixelsPerUnit)), std::max(1, qRound(item.height() * pixelsPerUnit)));
+}
+
+QMatrix4x4 onWholePixels(const QQuickItem &item, qreal pixelsPerUnit)
+{
+    // The image starts at the whole pixel nearest the item's corner, so that it is shown sharp
     // rather than blurred between two pixels.
     QMatrix4x4 toUnits;
-    if (!window())
+    if (!item.window())
         return toUnits;
-    const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
-    toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixels),
-                      float((std::round(corner.y()) - corner.y()) / pixels));
-    toUnits.scale(1 / pixels, 1 / pixels);
+    const QPointF corner = item.mapToScene(QPointF(0, 0)) * item.window()->effectiveDevicePixelRatio();
+    toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixelsPerUnit),
+                      float((std::round(corner.y()) - corner.y()) / pixelsPerUnit));
+    toUnits.scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
     return toUnits;
+}
+
+qreal pixelsPerUnitOf(const QQuickItem &item)
+{
+    QQuickWindow *shownIn = item.window();
+    if (!shownIn)
+        return 1;
+    const QPointF origin = item.mapToScene(QPointF(0, 0));
+    const QPointF across = item.mapToScene(QPointF(1, 0)) - origin;
+    const QPointF down = item.mapToScene(QPointF(0, 1)) - origin;
+    const qreal scale = std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
+    return scale * shownIn->effectiveDevicePixelRatio();
 }
 
 void RoundedBox::setWholeImage(bool whole)
@@ -242,18 +252,6 @@ void RoundedBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
 
-qreal RoundedBox::pixelsPerUnit() const
-{
-    QQuickWindow *shownIn = window();
-    if (!shownIn)
-        return 1;
-    const QPointF origin = mapToScene(QPointF(0, 0));
-    const QPointF across = mapToScene(QPointF(1, 0)) - origin;
-    const QPointF down = mapToScene(QPointF(0, 1)) - origin;
-    const qreal scale = std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
-    return scale * shownIn->effectiveDevicePixelRatio();
-}
-
 QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     const qreal w = width();
@@ -271,7 +269,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     // A whole box is drawn at the pixels it covers, so that it is shown pixel for pixel.
-    const qreal pixels = pixelsPerUnit();
+    const qreal pixels = pixelsPerUnitOf(*this);
     const int wholeWidth = std::max(1, qRound(w * pixels));
     const int wholeHeight = std::max(1, qRound(h * pixels));
     const bool whole = corners && m_wholeImage && qint64(wholeWidth) * wholeHeight <= kMostWholePixels;
@@ -303,11 +301,11 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     if (kind == BoxNode::Kind::Whole) {
-        const QMatrix4x4 toUnits = onWholePixels(pixels);
+        const QMatrix4x4 toUnits = onWholePixels(*this, pixels);
         if (root->matrix() != toUnits)
             root->setMatrix(toUnits);
         auto *image = static_cast<QSGImageNode *>(root->firstChild());
-        const QImage drawn = wholeBoxImage(pixels, QSize(wholeWidth, wholeHeight));
+        const QImage drawn = wholeBoxImage(QSize(wholeWidth, wholeHeight), pixels, r, b, m_color, m_border.color());
         if (root->imageKey != drawn.cacheKey()) {
             root->imageKey = drawn.cacheKey();
             image->setTexture(window()->createTextureFromImage(drawn, QQuickWindow::TextureHasAlphaChannel));

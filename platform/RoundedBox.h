@@ -88,18 +88,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
-    // Pixels per item unit on screen: the scale of the item to its window times the device
-    // pixel ratio.
-    qreal pixelsPerUnit() const;
-    // The size in pixels of the box as a whole image, at `pixels` per unit.
-    QSize wholeBoxPixels(qreal pixels) const;
-    // The box as it looks now, as one image of `size` pixels drawn at `pixels` per unit: the image
-    // the cache shares with every box of this look and size.
-    QImage wholeBoxImage(qreal pixels, QSize size) const;
-    // What shows an image of the box's pixels (from its top-left corner) on the window's whole
-    // pixels, in item units.
-    QMatrix4x4 onWholePixels(qreal pixels) const;
-
 private:
 
     QColor m_color{Qt::white};
@@ -110,5 +98,21 @@ private:
     QMetaObject::Connection m_widthWatch;
     QMetaObject::Connection m_heightWatch;
 };
+
+// Pixels per unit of an item on screen: the scale of the item to its window times the device pixel
+// ratio.
+qreal pixelsPerUnitOf(const QQuickItem &item);
+
+// The size in pixels of an item as a whole image, at `pixelsPerUnit`.
+QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit);
+
+// A rounded box as one image of `pixels`, drawn at `pixelsPerUnit` (radius and border in units, as
+// a box clamps them): the image the cache shares with every box of this look and size.
+QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
+                     const QColor &edge);
+
+// What shows an image of an item's pixels (from its top-left corner) on the window's whole
+// pixels, in item units.
+QMatrix4x4 onWholePixels(const QQuickItem &item, qreal pixelsPerUnit);
 
 } // namespace vaylo

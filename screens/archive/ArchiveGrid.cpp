@@ -88,8 +88,9 @@ DrawnButtons &drawnButtons()
 // --- ArchiveGridButton
 
 ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString &text)
-    : RoundedBox(&grid), m_grid(grid), m_index(index), m_text(text)
+    : QQuickItem(&grid), m_grid(grid), m_index(index), m_text(text)
 {
+    setFlag(ItemHasContents);
     setObjectName(QStringLiteral("archiveButton%1").arg(index));
     setAcceptedMouseButtons(Qt::LeftButton);
     auto *accessible =
@@ -99,11 +100,8 @@ ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString
         accessible->setName(text);
         connect(accessible, &QQuickAccessibleAttached::pressAction, this, &ArchiveGridButton::press);
     }
-    // A new look is drawn before the next frame.
-    connect(this, &RoundedBox::colorChanged, this, &QQuickItem::polish);
-    connect(this, &RoundedBox::radiusChanged, this, &QQuickItem::polish);
-    connect(border(), &RoundedBoxBorder::colorChanged, this, &QQuickItem::polish);
-    connect(border(), &RoundedBoxBorder::widthChanged, this, &QQuickItem::polish);
+    // Drawn before the first frame that shows it.
+    polish();
 }
 
 void ArchiveGridButton::updatePolish()
@@ -111,9 +109,9 @@ void ArchiveGridButton::updatePolish()
     // The button is drawn here, before the frame, rather than by the scene graph's thread.
     if (!window() || width() <= 0 || height() <= 0)
         return;
-    const qreal pixels = pixelsPerUnit();
-    const ButtonKey key{m_text, wholeBoxPixels(pixels), pixels, color().rgba(), border()->color().rgba(),
-                        m_grid.textColor().rgba(), radius()};
+    const qreal pixels = pixelsPerUnitOf(*this);
+    const ButtonKey key{m_text, wholeBoxPixels(*this, pixels), pixels, m_grid.buttonColour(m_down).rgba(),
+                        m_grid.borderColor().rgba(), m_grid.textColor().rgba(), m_grid.radius()};
     DrawnButtons &drawn = drawnButtons();
     auto found = drawn.images.constFind(key);
     if (found == drawn.images.cend()) {
@@ -134,7 +132,12 @@ void ArchiveGridButton::updatePolish()
 
 QImage ArchiveGridButton::draw(qreal pixelsPerUnit, QSize pixels) const
 {
-    QImage image = wholeBoxImage(pixelsPerUnit, pixels).copy();
+    // As a Rectangle: the radius at most half the shorter side, the border at most half of it too.
+    const qreal half = std::min(width(), height()) / 2;
+    QImage image = wholeBoxImage(pixels, pixelsPerUnit, std::clamp(m_grid.radius(), qreal(0), half),
+                                 std::min(ArchiveGrid::kBorderWidth, half), m_grid.buttonColour(m_down),
+                                 m_grid.borderColor())
+                       .copy();
     if (image.isNull())
         return image;
     const QRectF room(ArchiveGrid::kLabelMargin, ArchiveGrid::kLabelMargin, width() - 2 * ArchiveGrid::kLabelMargin,
@@ -165,24 +168,14 @@ QImage ArchiveGridButton::draw(qreal pixelsPerUnit, QSize pixels) const
 
 void ArchiveGridButton::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    RoundedBox::itemChange(change, value);
-    if (change == ItemSceneChange) {
-        // The window's size sets the scale of the design, and with it the button's pixels.
-        disconnect(m_windowWidth);
-        disconnect(m_windowHeight);
-        if (value.window) {
-            m_windowWidth = connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish);
-            m_windowHeight = connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish);
-            polish();
-        }
-    }
-    if (change == ItemDevicePixelRatioHasChanged)
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
         polish();
 }
 
 void ArchiveGridButton::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    RoundedBox::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         polish();
 }
@@ -200,7 +193,7 @@ void ArchiveGridButton::setDown(bool down)
     if (down == m_down)
         return;
     m_down = down;
-    setColor(m_grid.buttonColour(down));
+    polish();
 }
 
 void ArchiveGridButton::press()
@@ -249,7 +242,7 @@ QSGNode *ArchiveGridButton::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         node->appendChildNode(node->image);
     }
     // Placed again each time: a scroll moves the button on screen.
-    const QMatrix4x4 toUnits = onWholePixels(m_imagePixels);
+    const QMatrix4x4 toUnits = onWholePixels(*this, m_imagePixels);
     if (node->matrix() != toUnits)
         node->setMatrix(toUnits);
     if (node->imageKey != m_image.cacheKey()) {
@@ -304,27 +297,27 @@ void ArchiveGrid::setViewHeight(double height)
 void ArchiveGrid::setColor(const QColor &colour)
 {
     VAYLO_SET(m_color, colour, lookChanged)
-    restyle();
+    redrawButtons();
 }
 void ArchiveGrid::setPressedColor(const QColor &colour)
 {
     VAYLO_SET(m_pressedColor, colour, lookChanged)
-    restyle();
+    redrawButtons();
 }
 void ArchiveGrid::setBorderColor(const QColor &colour)
 {
     VAYLO_SET(m_borderColor, colour, lookChanged)
-    restyle();
+    redrawButtons();
 }
 void ArchiveGrid::setTextColor(const QColor &colour)
 {
     VAYLO_SET(m_textColor, colour, lookChanged)
-    restyle();
+    redrawButtons();
 }
 void ArchiveGrid::setRadius(double radius)
 {
     VAYLO_SET(m_radius, radius, lookChanged)
-    restyle();
+    redrawButtons();
 }
 
 #undef VAYLO_SET
@@ -335,13 +328,23 @@ void ArchiveGrid::relayout()
         polish();
 }
 
-void ArchiveGrid::restyle()
+void ArchiveGrid::redrawButtons()
 {
-    for (auto &[index, button] : m_built) {
-        button->setColor(buttonColour(button->isDown()));
-        button->setRadius(m_radius);
-        button->border()->setColor(m_borderColor);
+    for (auto &[index, button] : m_built)
         button->polish();
+}
+
+void ArchiveGrid::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        // The window's size sets the scale of the design, and with it the buttons' pixels.
+        disconnect(m_windowWidth);
+        disconnect(m_windowHeight);
+        if (value.window) {
+            m_windowWidth = connect(value.window, &QWindow::widthChanged, this, &ArchiveGrid::redrawButtons);
+            m_windowHeight = connect(value.window, &QWindow::heightChanged, this, &ArchiveGrid::redrawButtons);
+        }
     }
 }
 
@@ -390,10 +393,6 @@ void ArchiveGrid::updatePolish()
         if (m_built.count(k))
             continue;
         auto *button = new ArchiveGridButton(*this, k, m_screen->label(k));
-        button->setColor(m_color);
-        button->setRadius(m_radius);
-        button->border()->setColor(m_borderColor);
-        button->border()->setWidth(kBorderWidth);
         button->setPosition(QPointF((k % columns) * ArchiveScreen::columnStep(), (k / columns) * rowStep));
         button->setSize(QSizeF(ArchiveScreen::kButtonWidth, ArchiveScreen::kButtonHeight));
         // A screen reader goes through the buttons in their order.

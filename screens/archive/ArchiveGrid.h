@@ -4,7 +4,8 @@
 // short one. Only the rows in view are built, with two rows above and two below them, so that a
 // scroll starts with the next rows ready and a screen reader reaches them. Each button is an item
 // of its own (named "archiveButton" and its index, a Button with its label as name for a screen
-// reader), drawn as a rounded box with its label: the look of the large yellow button.
+// reader), drawn as one image of a rounded box with its label: the look of the large yellow
+// button. The images are shared by every button of the same label and look.
 
 #include "platform/RoundedBox.h"
 #include "screens/archive/ArchiveScreen.h"
@@ -24,7 +25,7 @@ namespace vaylo {
 class ArchiveGrid;
 
 // One button of the grid. A tap (press and release on it) or a screen reader's press presses it.
-class ArchiveGridButton final : public RoundedBox {
+class ArchiveGridButton final : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ text CONSTANT)
     QML_ANONYMOUS
@@ -63,8 +64,6 @@ private:
     // The button as drawn for its look now (shared with the cache), at m_imagePixels per unit.
     QImage m_image;
     qreal m_imagePixels = 0;
-    QMetaObject::Connection m_windowWidth;
-    QMetaObject::Connection m_windowHeight;
 };
 
 // The grid of an archive screen's buttons, laid out as the screen says.
@@ -103,8 +102,12 @@ public:
 
     QColor buttonColour(bool down) const { return down ? m_pressedColor : m_color; }
     QColor textColor() const { return m_textColor; }
+    QColor borderColor() const { return m_borderColor; }
+    double radius() const { return m_radius; }
     bool isCut() const { return m_cut; }
 
+    // Every button draws itself again, for a new look or a new scale.
+    void redrawButtons();
     // The buttons built now, by index.
     const std::map<int, ArchiveGridButton *> &builtButtons() const { return m_built; }
 
@@ -119,10 +122,10 @@ signals:
 protected:
     void componentComplete() override;
     void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void relayout();
-    void restyle();
     void dropAll();
 
     QPointer<ArchiveScreen> m_screen;
@@ -136,6 +139,8 @@ private:
     std::map<int, ArchiveGridButton *> m_built;
     bool m_rebuildAll = false;
     bool m_cut = false;
+    QMetaObject::Connection m_windowWidth;
+    QMetaObject::Connection m_windowHeight;
 };
 
 } // namespace vaylo
