@@ -4,6 +4,9 @@
 
 namespace vaylo::dates {
 
+// The texts are put together piece by piece: QString::arg looks for its markers once per argument,
+// and a long history formats many dates.
+
 namespace {
 
 const std::array<QString, 7> kDays = {
@@ -29,37 +32,38 @@ const QString &monthName(const QDate &date)
 
 QString dayMonthYear(const QDate &date)
 {
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date)).arg(date.year());
+    return QString::number(date.day()) + u' ' + monthName(date) + u' ' + QString::number(date.year());
 }
 
 QString dayNameMonthDay(const QDate &date)
 {
-    return QStringLiteral("%1 %2 %3").arg(dayName(date), monthName(date)).arg(date.day());
+    return dayName(date) + u' ' + monthName(date) + u' ' + QString::number(date.day());
 }
 
 QString dayNameDayMonthYear(const QDate &date)
 {
-    return QStringLiteral("%1 %2 %3 %4").arg(dayName(date)).arg(date.day()).arg(monthName(date)).arg(date.year());
+    return dayName(date) + u' ' + QString::number(date.day()) + u' ' + monthName(date) + u' ' +
+           QString::number(date.year());
 }
 
 QString dayShortMonth(const QDate &date)
 {
-    return QStringLiteral("%1 %2").arg(date.day()).arg(monthName(date).left(3));
+    return QString::number(date.day()) + u' ' + monthName(date).left(3);
 }
 
 QString daySlashMonth(const QDate &date)
 {
-    return QStringLiteral("%1/%2").arg(date.day()).arg(date.month());
+    return QString::number(date.day()) + u'/' + QString::number(date.month());
 }
 
 QString daySlashMonthYear(const QDate &date)
 {
-    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
+    return QString::number(date.day()) + u'/' + QString::number(date.month()) + u'/' + QString::number(date.year());
 }
 
 QString dayDashMonthYear(const QDate &date)
 {
-    return QStringLiteral("%1-%2-%3").arg(date.day()).arg(date.month()).arg(date.year());
+    return QString::number(date.day()) + u'-' + QString::number(date.month()) + u'-' + QString::number(date.year());
 }
 
 QString clockTime(const QTime &time)

@@ -124,10 +124,14 @@ QString formatStartDate(const QDate &date)
 
 std::optional<QDate> parseStartDate(const QString &text)
 {
-    const auto parts = QStringView(text).split(u'/');
-    if (parts.size() != 3)
+    // Three fields between two slashes, found without making a list of them.
+    const QStringView all(text);
+    const qsizetype first = all.indexOf(u'/');
+    const qsizetype second = first < 0 ? -1 : all.indexOf(u'/', first + 1);
+    if (second < 0 || all.indexOf(u'/', second + 1) >= 0)
         return std::nullopt;
-    const auto d = toInt(parts[0]), m = toInt(parts[1]), y = toInt(parts[2]);
+    const auto d = toInt(all.first(first)), m = toInt(all.sliced(first + 1, second - first - 1)),
+               y = toInt(all.sliced(second + 1));
     if (!d || !m || !y || *m < 0 || *m > 11)
         return std::nullopt;
     const QDate date(*y, *m + 1, *d);

@@ -52,6 +52,8 @@ TEST(Encodings, EnergySplitAndStartDate)
     EXPECT_EQ(formatStartDate(QDate(2024, 3, 5)), "5/2/2024");
     EXPECT_EQ(formatStartDate(QDate(2025, 12, 31)), "31/11/2025");
     EXPECT_EQ(parseStartDate("31/11/2025"), QDate(2025, 12, 31));
-    for (const char *bad : {"", "5/2", "x/2/2024", "31/1/2024", "5/12/2024"})
+    EXPECT_EQ(parseStartDate(" 5 / 2 / 2024 "), QDate(2024, 3, 5));
+    for (const char *bad : {"", "5/2", "x/2/2024", "31/1/2024", "5/12/2024", "5/2/2024/", "5/2/2024/7", "/2/2024",
+                            "5//2024", "//"})
         EXPECT_FALSE(parseStartDate(bad).has_value()) << bad;
 }
