@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -43,26 +44,44 @@ int circlesDrawn = 0;
 QImage drawCircle(const CircleLook &look)
 {
     // Two corners and, between them, two pixels of straight side to stretch; or the whole box.
-    const int width = look.height > 0 ? look.side : 2 * look.side + 2;
-    const int height = look.height > 0 ? look.height : width;
+    const bool whole = look.height > 0;
+    const int width = whole ? look.side : 2 * look.side + 2;
+    const int height = whole ? look.height : width;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const qreal radius = look.radius16 / 16.0;
-    const qreal border = look.border16 / 16.0;
-    if (border > 0) {
-        painter.setBrush(QColor::fromRgba(look.edge));
-        painter.drawRoundedRect(QRectF(0, 0, width, height), radius, radius);
+    // The corners alone are symmetric both ways: one quarter is drawn and mirrored into the
+    // others, a quarter of the work for a large circle.
+    const int drawnWidth = whole ? width : width / 2;
+    const int drawnHeight = whole ? height : height / 2;
+    {
+        QPainter painter(&image);
+        painter.setClipRect(0, 0, drawnWidth, drawnHeight);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(0, 0, drawnWidth, drawnHeight, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const qreal radius = look.radius16 / 16.0;
+        const qreal border = look.border16 / 16.0;
+        if (border > 0) {
+            painter.setBrush(QColor::fromRgba(look.edge));
+            painter.drawRoundedRect(QRectF(0, 0, width, height), radius, radius);
+        }
+        // The fill replaces the border's colour inside it, so a clear fill leaves a ring.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setBrush(QColor::fromRgba(look.fill));
+        const qreal inner = std::max(qreal(0), radius - border);
+        painter.drawRoundedRect(QRectF(border, border, width - 2 * border, height - 2 * border), inner, inner);
     }
-    // The fill replaces the border's colour inside it, so a clear fill leaves a ring.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setBrush(QColor::fromRgba(look.fill));
-    const qreal inner = std::max(qreal(0), radius - border);
-    painter.drawRoundedRect(QRectF(border, border, width - 2 * border, height - 2 * border), inner, inner);
+    if (!whole) {
+        for (int y = 0; y < drawnHeight; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < drawnWidth; ++x)
+                row[width - 1 - x] = row[x];
+            std::memcpy(image.scanLine(height - 1 - y), row, std::size_t(width) * sizeof(QRgb));
+        }
+    }
     return image;
 }
 
