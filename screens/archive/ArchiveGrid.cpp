@@ -91,10 +91,12 @@ ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString
     : QQuickItem(&grid), m_grid(grid), m_index(index), m_text(text)
 {
     setFlag(ItemHasContents);
-    setObjectName(QStringLiteral("archiveButton%1").arg(index));
+    setObjectName(QStringLiteral("archiveButton") + QString::number(index));
     setAcceptedMouseButtons(Qt::LeftButton);
-    auto *accessible =
-        qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
+    // The attached Accessible, as QML's "Accessible." makes it; its maker is looked up once.
+    static const QQmlAttachedPropertiesFunc makeAccessible =
+        qmlAttachedPropertiesFunction(nullptr, &QQuickAccessibleAttached::staticMetaObject);
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject(this, makeAccessible, true));
     if (accessible) {
         accessible->setRole(QAccessible::Button);
         accessible->setName(text);
