@@ -70,6 +70,14 @@ private:
     QQuickWindow *m_window;
 };
 
+// The QML file of an artwork element, as Theme.artworkUrl names it: "introDisclaimer" is
+// assets/artwork/IntroDisclaimer.qml.
+QUrl artworkUrl(const QString &element)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VayloDiary/assets/artwork/") + element.left(1).toUpper() + element.mid(1) +
+                QStringLiteral(".qml"));
+}
+
 // The fonts are read and registered beside the main thread's own start (the QML engine and the
 // app object), and waited for before the window's QML lays out any text.
 std::shared_future<void> &fontRegistration()
@@ -171,6 +179,13 @@ bool DiaryApplication::start()
     const bool home = !first || first->viewUrl() == HomeScreen::homeViewUrl();
     if (!home)
         readAhead(first->viewUrl());
+    // A pop-up open from the start (the first start's disclaimer) shows its title and text on the
+    // first frame: they are read ahead too, rather than on the main thread when the window loads.
+    if (m_app->popups().isOpen()) {
+        for (const QString &element : {m_app->popups().titleElement(), m_app->popups().textElement()})
+            if (!element.isEmpty())
+                readAhead(artworkUrl(element));
+    }
     waitForFonts();
     step("fonts ready");
     if (home) {
