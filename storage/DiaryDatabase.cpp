@@ -190,10 +190,18 @@ std::vector<SettingRow> DiaryDatabase::startDateRows()
 {
     return guarded("read start dates", [&] {
         SQLite::Statement q(*m_db, statements::startDateRows);
+        // One row per diary, however long the history: the columns are found once, and every
+        // row's name (always this one) shares one string.
+        const int diaryColumn = q.getColumnIndex("diaryNumber");
+        const int nameColumn = q.getColumnIndex("option_name");
+        const int valueColumn = q.getColumnIndex("option_value");
+        const QString startDate = QStringLiteral("startDate");
         std::vector<SettingRow> out;
-        while (q.executeStep())
-            out.push_back({q.getColumn("diaryNumber").getInt(), text(q.getColumn("option_name")),
-                           text(q.getColumn("option_value"))});
+        while (q.executeStep()) {
+            const SQLite::Column name = q.getColumn(nameColumn);
+            out.push_back({q.getColumn(diaryColumn).getInt(),
+                           name.getString() == "startDate" ? startDate : text(name), text(q.getColumn(valueColumn))});
+        }
         return out;
     });
 }
