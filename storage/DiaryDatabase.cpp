@@ -189,6 +189,13 @@ void DiaryDatabase::updateSetting(int diary, const QString &name, const QString 
 std::vector<SettingRow> DiaryDatabase::startDateRows()
 {
     return guarded("read start dates", [&] {
+        const long long changes = m_db->getTotalChanges();
+        const long long dataVersion = m_db->execAndGet("PRAGMA data_version").getInt64();
+        const long long schemaVersion = m_db->execAndGet("PRAGMA schema_version").getInt64();
+        if (m_startDates.read && m_startDates.changes == changes && m_startDates.dataVersion == dataVersion &&
+            m_startDates.schemaVersion == schemaVersion)
+            return m_startDates.rows;
+        m_startDates.read = false;
         SQLite::Statement q(*m_db, statements::startDateRows);
         // One row per diary, however long the history: the columns are found once, and every
         // row's name (always this one) shares one string.
@@ -202,6 +209,7 @@ std::vector<SettingRow> DiaryDatabase::startDateRows()
             out.push_back({q.getColumn(diaryColumn).getInt(),
                            name.getString() == "startDate" ? startDate : text(name), text(q.getColumn(valueColumn))});
         }
+        m_startDates = {true, changes, dataVersion, schemaVersion, out};
         return out;
     });
 }

@@ -124,6 +124,16 @@ public:
 
 private:
     std::unique_ptr<SQLite::Database> m_db;
+    // The start dates as last read, and the database as it stood then: the rows this connection
+    // had changed, its schema, and SQLite's count of what other connections committed. The
+    // archive reads them each time it is entered; they are read again once any of those moved.
+    struct StartDates {
+        bool read = false;
+        long long changes = 0;
+        long long dataVersion = 0;
+        long long schemaVersion = 0;
+        std::vector<SettingRow> rows;
+    } m_startDates;
 };
 
 } // namespace vaylo

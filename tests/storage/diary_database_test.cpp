@@ -312,6 +312,37 @@ TEST_F(DiaryDatabaseTest, SettingsRowsOfADiary)
     EXPECT_EQ(fresh.estimatedBaselineSetting(2), std::nullopt);
 }
 
+// The start dates are read again whenever anything may have changed them since the last read:
+// a write of this connection, a commit of another one (another part of the app, a restore), a
+// change of the tables.
+TEST_F(DiaryDatabaseTest, StartDatesReadAgainAfterEveryChange)
+{
+    const auto values = [](const std::vector<SettingRow> &rows) {
+        QStringList out;
+        for (const SettingRow &r : rows)
+            out << QString::number(r.diaryNumber) + ":" + r.optionValue;
+        return out;
+    };
+    db->insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE", "60");
+    EXPECT_EQ(values(db->startDateRows()), QStringList{"1:5/2/2024"});
+    EXPECT_EQ(values(db->startDateRows()), QStringList{"1:5/2/2024"});
+
+    db->updateSetting(1, "startDate", "6/2/2024");
+    EXPECT_EQ(values(db->startDateRows()), QStringList{"1:6/2/2024"});
+
+    DiaryDatabase other = reopened();
+    other.insertDiarySettings(2, "1/3/2024", "Exhaustion,PENE", "50");
+    EXPECT_EQ(values(db->startDateRows()), (QStringList{"1:6/2/2024", "2:1/3/2024"}));
+
+    other.deleteDiary(1);
+    EXPECT_EQ(values(db->startDateRows()), QStringList{"2:1/3/2024"});
+
+    db->raw().exec("ALTER TABLE vaylo_settings RENAME TO gone");
+    EXPECT_THROW(db->startDateRows(), StorageError);
+    db->raw().exec("ALTER TABLE gone RENAME TO vaylo_settings");
+    EXPECT_EQ(values(db->startDateRows()), QStringList{"2:1/3/2024"});
+}
+
 TEST_F(DiaryDatabaseTest, SymptomNamesAndBaselineTakeTheLastRow)
 {
     db->insertSetting(1, "savedSymptoms", "Exhaustion,PENE,Old");
