@@ -39,6 +39,8 @@ public:
     // A button built beside the view, for a scroll and a screen reader, draws nothing.
     bool isDrawn() const { return m_drawn; }
     void setDrawn(bool drawn);
+    // The size of the image the button shows: its own size in the window's pixels once drawn.
+    QSize drawnPixels() const { return m_image.size(); }
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;

@@ -1,6 +1,7 @@
 // The new-diary page and the archive through the real window: what the user sees and taps.
 
 #include "app/DiaryApplication.h"
+#include "screens/archive/ArchiveGrid.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
 #include "screens/reports/ReportsScreen.h"
@@ -218,9 +219,9 @@ TEST_F(ArchiveUi, ButtonsAreDrawnInTheirPlacesThroughPressesAndScrolls)
     goTo("menu_archive");
     QQuickWindow *window = diary->window();
     const Colours &colours = ThemePalette::instance().colours();
-    // The colour drawn just inside a button's left edge, half way down: its box, not its label.
-    const auto boxColour = [&](const QImage &shown, QQuickItem *button) {
-        const QPointF at = button->mapToScene(QPointF(24, button->height() / 2)) * window->effectiveDevicePixelRatio();
+    // The colour drawn half way down a button, `x` units from its left edge.
+    const auto colourAt = [&](const QImage &shown, QQuickItem *button, double x) {
+        const QPointF at = button->mapToScene(QPointF(x, button->height() / 2)) * window->effectiveDevicePixelRatio();
         return QColor(shown.pixel(at.toPoint())).rgb();
     };
     const auto expectEveryBoxInPlace = [&](const char *when, QQuickItem *held) {
@@ -234,7 +235,11 @@ TEST_F(ArchiveUi, ButtonsAreDrawnInTheirPlacesThroughPressesAndScrolls)
             if (!button || !area.contains(button->mapToScene(QPointF(24, button->height() / 2))))
                 continue;
             ++seen;
-            EXPECT_EQ(boxColour(shown, button), (button == held ? colours.yellowPressed : colours.yellow).rgb()) << k;
+            // Its box just inside both edges, not its label; the page just outside.
+            const QRgb box = (button == held ? colours.yellowPressed : colours.yellow).rgb();
+            EXPECT_EQ(colourAt(shown, button, 24), box) << k;
+            EXPECT_EQ(colourAt(shown, button, button->width() - 24), box) << k;
+            EXPECT_EQ(colourAt(shown, button, button->width() + 16), colours.background.rgb()) << k;
         }
         EXPECT_GE(seen, 12);
         // Nothing of a button above the list: the title's corner shows the page.
@@ -259,6 +264,22 @@ TEST_F(ArchiveUi, ButtonsAreDrawnInTheirPlacesThroughPressesAndScrolls)
     processEventsUntil([&] { return !list->property("moving").toBool(); });
     ASSERT_GT(list->property("contentY").toDouble(), 0);
     expectEveryBoxInPlace("scrolled", nullptr);
+
+    // A larger window: every button drawn again, at the window's new pixels.
+    const auto drawnAtWindowPixels = [&] {
+        for (int k = 0; k < 19; ++k) {
+            auto *button = qobject_cast<ArchiveGridButton *>(ui->find(QStringLiteral("archiveButton%1").arg(k)));
+            if (button && button->drawnPixels() != wholeBoxPixels(*button, pixelsPerUnitOf(*button)))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(drawnAtWindowPixels());
+    window->resize(1440, 1080);
+    processEventsUntil([&] { return window->width() == 1440; });
+    ui->grab();
+    EXPECT_TRUE(drawnAtWindowPixels());
+    expectEveryBoxInPlace("resized", nullptr);
 }
 
 TEST_F(ArchiveUi, NoArchivedDiaryYet)
