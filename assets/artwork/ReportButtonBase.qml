@@ -14,6 +14,8 @@ RoundedBox {
     color: selected ? Theme.selected : area.pressed ? Theme.yellowPressed : Theme.yellow
     border.color: selected ? Theme.text : Theme.frame
     border.width: selected ? 6 : 2
+    // Nine alike on the reports screen: drawn once, as one image each look.
+    wholeImage: true
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
