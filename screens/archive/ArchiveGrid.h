@@ -110,8 +110,6 @@ public:
 
     // Every button draws itself again, for a new look or a new scale.
     void redrawButtons();
-    // The buttons built now, by index.
-    const std::map<int, ArchiveGridButton *> &builtButtons() const { return m_built; }
 
 signals:
     void screenChanged();

@@ -63,15 +63,6 @@ QVariantList ArchiveScreen::diariesModel() const
     return list;
 }
 
-QStringList ArchiveScreen::labels() const
-{
-    QStringList list;
-    list.reserve(qsizetype(m_buttons.size()));
-    for (const ArchiveButton &b : buttons())
-        list << b.label;
-    return list;
-}
-
 double ArchiveScreen::listHeight() const
 {
     if (m_buttons.empty())

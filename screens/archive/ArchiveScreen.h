@@ -3,7 +3,6 @@
 #include "app/ScreenController.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 #include <vector>
@@ -32,13 +31,6 @@ class ArchiveScreen : public ScreenController {
     Q_PROPERTY(double listHeight READ listHeight CONSTANT)
     Q_PROPERTY(int columns READ columns CONSTANT)
     Q_PROPERTY(double columnStep READ columnStep CONSTANT)
-    Q_PROPERTY(double rowStep READ rowStep CONSTANT)
-    // The buttons' labels in their order: the view's model, one button each.
-    Q_PROPERTY(QStringList labels READ labels CONSTANT)
-    Q_PROPERTY(double buttonWidth READ buttonWidth CONSTANT)
-    Q_PROPERTY(double buttonHeight READ buttonHeight CONSTANT)
-    Q_PROPERTY(double rowGap READ rowGap CONSTANT)
-    Q_PROPERTY(int count READ count CONSTANT)
 
 public:
     // The list's geometry, design units.
@@ -64,7 +56,6 @@ public:
     // need theirs.
     QString label(int k) const;
     QVariantList diariesModel() const;
-    QStringList labels() const;
     // The buttons stand in rows of `columns` (the last row may hold fewer); the view builds only
     // the rows it shows.
     static int columns() { return kColumns; }
@@ -73,9 +64,6 @@ public:
     static double rowStep() { return kButtonHeight + kRowGap; }
     // The height of all rows together: the list scrolls when it is taller than its area.
     double listHeight() const;
-    double buttonWidth() const { return kButtonWidth; }
-    double buttonHeight() const { return kButtonHeight; }
-    double rowGap() const { return kRowGap; }
 
 private:
     mutable std::vector<ArchiveButton> m_buttons;
