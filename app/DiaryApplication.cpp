@@ -47,17 +47,24 @@ void step(const char *what)
     qCDebug(lcStartup, "%7.2f ms  %s", sinceLoaded().nsecsElapsed() / 1e6, what);
 }
 
-// Makes the font engines of the home screen's text. Making one (fontconfig's match, the face read)
+// Makes the font engines of the first frame's text. Making one (fontconfig's match, the face read)
 // is a good part of laying out a screen's first text; here it is done while the loader thread
-// still reads the QML, and the view's text finds the engines made.
-void makeHomeScreenFonts()
+// still reads the QML, and the view's text finds the engines made. A Text lays itself out once in
+// the application's font before its own is set, so that one is made too.
+void makeFirstFrameFonts(bool home, bool popup)
 {
-    const std::pair<int, QFont::Weight> styles[] = {
-        {kButtonTextSize, QFont::Bold},   {kBodyTextSize, QFont::Normal}, {kBigNumberTextSize, QFont::Bold},
-        {kBadgeTitleTextSize, QFont::Normal}, {kLogoTextSize, QFont::Bold},
-    };
-    for (const auto &[size, weight] : styles)
-        QFontMetricsF(themeFont(size, weight)).height();
+    QFontMetricsF(QGuiApplication::font()).height();
+    if (home) {
+        const std::pair<int, QFont::Weight> styles[] = {
+            {kButtonTextSize, QFont::Bold},       {kBodyTextSize, QFont::Normal}, {kBigNumberTextSize, QFont::Bold},
+            {kBadgeTitleTextSize, QFont::Normal}, {kLogoTextSize, QFont::Bold},
+        };
+        for (const auto &[size, weight] : styles)
+            QFontMetricsF(themeFont(size, weight)).height();
+    }
+    // A pop-up's title; its text is in the body's font.
+    if (popup)
+        QFontMetricsF(themeFont(kTitleTextSize, QFont::Bold)).height();
 }
 
 // The picture of the screen is the window as shown; it lives and dies with the window.
@@ -188,10 +195,8 @@ bool DiaryApplication::start()
     }
     waitForFonts();
     step("fonts ready");
-    if (home) {
-        makeHomeScreenFonts();
-        step("home screen's fonts made");
-    }
+    makeFirstFrameFonts(home, m_app->popups().isOpen());
+    step("first frame's fonts made");
     installDrawnAccessibleBoxes();
     m_host = std::make_unique<QmlViewHost>(m_engine, nullptr);
     m_app->setViewHost(m_host.get());
