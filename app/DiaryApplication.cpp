@@ -13,6 +13,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <future>
 #include <memory>
 #include <utility>
@@ -101,6 +105,12 @@ void DiaryApplication::beginPreparingProcess()
     if (done)
         return;
     done = true;
+#if defined(__GLIBC__)
+    // Start-up allocates some tens of megabytes in small pieces. By default the heap grows 128 KiB
+    // at a time, each a system call and page-table work on the way to the first frame; asked for
+    // in larger steps, it makes a few. Pages never touched cost no memory.
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     qml_register_types_VayloDiary();
     [[maybe_unused]] volatile auto workerScriptTypes = &qml_register_types_QtQml_WorkerScript;
     fontRegistration() = std::async(std::launch::async, [] {
