@@ -3,6 +3,7 @@
 #include "app/HomeScreen.h"
 #include "assets/Palette.h"
 #include "platform/AccessibleBoxes.h"
+#include "platform/RoundedBox.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -12,11 +13,13 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <utility>
@@ -80,6 +83,14 @@ public:
 private:
     QQuickWindow *m_window;
 };
+
+// The window opens at 1024 x 768 (Main.qml) and the design of 2048 x 1536 units scales to fit it.
+qreal firstWindowPixelsPerUnit()
+{
+    constexpr qreal kWindowWidth = 1024, kWindowHeight = 768, kDesignWidth = 2048, kDesignHeight = 1536;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return std::min(kWindowWidth / kDesignWidth, kWindowHeight / kDesignHeight) * (screen ? screen->devicePixelRatio() : 1);
+}
 
 // The QML file of an artwork element, as Theme.artworkUrl names it: "introDisclaimer" is
 // assets/artwork/IntroDisclaimer.qml.
@@ -209,6 +220,7 @@ bool DiaryApplication::start()
     step("first frame's fonts made");
     installDrawnAccessibleBoxes();
     m_host = std::make_unique<QmlViewHost>(m_engine, nullptr);
+    m_host->setExpectedPixelsPerUnit(firstWindowPixelsPerUnit());
     m_app->setViewHost(m_host.get());
     step("first screen's view made");
     m_engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_app.get())}});
@@ -217,6 +229,8 @@ bool DiaryApplication::start()
     QQuickWindow *w = window();
     if (!w)
         return false;
+    // The window's own boxes (the menu's, a pop-up's) are drawn beside the first frame's start.
+    RoundedBox::drawImagesAhead(0);
     auto *area = w->findChild<QQuickItem *>(QStringLiteral("screenArea"));
     if (!area)
         return false;

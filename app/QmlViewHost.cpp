@@ -1,5 +1,7 @@
 #include "app/QmlViewHost.h"
 
+#include "platform/RoundedBox.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,6 +37,7 @@ QObject *QmlViewHost::createView(ScreenController &controller)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    RoundedBox::drawImagesAhead(m_area && m_area->window() ? pixelsPerUnitOf(*m_area) : m_expectedPixels);
     if (auto *item = qobject_cast<QQuickItem *>(view)) {
         if (m_area) {
             item->setParentItem(m_area);

@@ -20,6 +20,9 @@ public:
     QObject *createView(ScreenController &controller) override;
     void removeView(QObject *view) override;
     void setScreenArea(QQuickItem *screenArea);
+    // The pixels per unit the screen area will have in its window, for a view made before the
+    // area is there: its boxes' images are drawn ahead at that scale.
+    void setExpectedPixelsPerUnit(qreal pixels) { m_expectedPixels = pixels; }
 
 private:
     QQmlComponent *component(const QUrl &url);
@@ -28,6 +31,7 @@ private:
     QPointer<QQuickItem> m_area;
     QList<QPointer<QQuickItem>> m_unplaced;      // made while there was no screen area
     QHash<QUrl, QQmlComponent *> m_components;   // compiled once, reused on every entry
+    qreal m_expectedPixels = 0;
 };
 
 } // namespace vaylo

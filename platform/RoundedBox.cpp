@@ -1,5 +1,6 @@
 #include "RoundedBox.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMatrix4x4>
 #include <QMutex>
@@ -10,12 +11,17 @@
 #include <QSGNinePatchNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vaylo {
 
@@ -40,6 +46,7 @@ struct CircleLook {
 QMutex circlesLock;
 std::map<CircleLook, QImage> circles;
 int circlesDrawn = 0;
+int circlesNotDrawnAhead = 0;   // asked for by a box shown, never drawn ahead
 
 QImage drawCircle(const CircleLook &look)
 {
@@ -92,30 +99,153 @@ constexpr std::size_t kMostImages = 512;
 constexpr std::size_t kMostWholeImages = 16;
 std::map<CircleLook, QImage> wholeBoxes;
 
+// Looks drawn ahead on a worker thread: queued, or being drawn (then waited for). One still
+// queued when it is needed is drawn by whoever needs it, so nobody waits on the pool's queue.
+enum class Ahead { Queued, Drawing };
+std::map<CircleLook, Ahead> drawingAhead;
+QWaitCondition drawnAhead;
+
+// Under circlesLock.
+std::map<CircleLook, QImage> &imagesOf(const CircleLook &look) { return look.height > 0 ? wholeBoxes : circles; }
+
+// Under circlesLock.
+const QImage &keep(const CircleLook &look, QImage image)
+{
+    std::map<CircleLook, QImage> &images = imagesOf(look);
+    if (images.size() >= (look.height > 0 ? kMostWholeImages : kMostImages))
+        images.clear();
+    ++circlesDrawn;
+    return images.insert_or_assign(look, std::move(image)).first->second;
+}
+
 QImage circleImage(const CircleLook &look)
 {
     QMutexLocker lock(&circlesLock);
-    const bool whole = look.height > 0;
-    std::map<CircleLook, QImage> &images = whole ? wholeBoxes : circles;
-    auto found = images.find(look);
-    if (found == images.end()) {
-        if (images.size() >= (whole ? kMostWholeImages : kMostImages))
-            images.clear();
-        found = images.emplace(look, drawCircle(look)).first;
-        ++circlesDrawn;
+    for (;;) {
+        std::map<CircleLook, QImage> &images = imagesOf(look);
+        if (auto found = images.find(look); found != images.end())
+            return found->second;
+        auto ahead = drawingAhead.find(look);
+        if (ahead == drawingAhead.end()) {
+            ++circlesNotDrawnAhead;
+            break;
+        }
+        if (ahead->second == Ahead::Queued) {
+            drawingAhead.erase(ahead);
+            break;
+        }
+        drawnAhead.wait(&circlesLock);
     }
-    return found->second;
+    return keep(look, drawCircle(look));
+}
+
+// Draws the looks' images on a worker thread, in order, but those drawn or on their way already.
+// One thread for them all: starting a thread costs about as much as drawing a small image.
+void drawAhead(std::vector<CircleLook> looks)
+{
+    {
+        QMutexLocker lock(&circlesLock);
+        looks.erase(std::remove_if(looks.begin(), looks.end(), [](const CircleLook &look) {
+            return imagesOf(look).count(look) || !drawingAhead.emplace(look, Ahead::Queued).second;
+        }), looks.end());
+    }
+    if (looks.empty())
+        return;
+    QThreadPool::globalInstance()->start([looks = std::move(looks)] {
+        for (const CircleLook &look : looks) {
+            {
+                QMutexLocker lock(&circlesLock);
+                auto ahead = drawingAhead.find(look);
+                if (ahead == drawingAhead.end())
+                    continue;   // drawn by the thread that needed it first
+                ahead->second = Ahead::Drawing;
+            }
+            QImage image = drawCircle(look);
+            QMutexLocker lock(&circlesLock);
+            keep(look, std::move(image));
+            drawingAhead.erase(look);
+            drawnAhead.wakeAll();
+        }
+    });
+}
+
+// The boxes made since their images were last drawn ahead (main thread only).
+QList<QPointer<RoundedBox>> &boxesToDrawAhead()
+{
+    static QList<QPointer<RoundedBox>> boxes;
+    return boxes;
 }
 
 // A whole box is drawn as one image up to this many pixels; a larger one as a nine-patch.
 constexpr qint64 kMostWholePixels = 512 * 256;
+
+// How a box is drawn at a scale: its node's kind and, but for a plain one, its image's look.
+struct BoxPlan {
+    enum class Kind { None, Plain, Corners, Whole };
+    Kind kind = Kind::None;
+    qreal width = 0;      // in units, radius and border as a Rectangle clamps them
+    qreal height = 0;
+    qreal radius = 0;
+    qreal border = 0;
+    CircleLook look;      // for corners: one side of a corner is look.side pixels
+    qreal perUnit = 1;    // for corners: pixels of the image per unit
+};
+
+BoxPlan planBox(qreal w, qreal h, qreal radius, qreal borderWidth, const QColor &fill, const QColor &edge, bool wholeImage,
+                qreal pixels)
+{
+    BoxPlan plan;
+    // As a Rectangle: the radius at most half the shorter side, the border at most half of it too.
+    const qreal half = std::min(w, h) / 2;
+    const qreal r = std::clamp(radius, qreal(0), half);
+    const qreal b = std::min(borderWidth, half);
+    const bool filled = fill.alpha() > 0;
+    const qreal corner = std::max(r, b);
+    const bool corners = corner > 0 && (filled || b > 0);
+    if (w <= 0 || h <= 0 || pixels <= 0 || (!corners && !filled))
+        return plan;
+    plan.width = w;
+    plan.height = h;
+    plan.radius = r;
+    plan.border = b;
+
+    // A whole box is drawn at the pixels it covers, so that it is shown pixel for pixel.
+    const int wholeWidth = std::max(1, qRound(w * pixels));
+    const int wholeHeight = std::max(1, qRound(h * pixels));
+    if (corners && wholeImage && qint64(wholeWidth) * wholeHeight <= kMostWholePixels) {
+        plan.kind = BoxPlan::Kind::Whole;
+        plan.look.side = wholeWidth;
+        plan.look.height = wholeHeight;
+        plan.look.radius16 = qRound(r * pixels * 16);
+        plan.look.border16 = qRound(b * pixels * 16);
+        plan.look.fill = filled ? fill.rgba() : 0;
+        plan.look.edge = plan.look.border16 > 0 ? edge.rgba() : 0;
+        plan.perUnit = pixels;
+        return plan;
+    }
+    if (!corners) {
+        plan.kind = BoxPlan::Kind::Plain;
+        return plan;
+    }
+    // The corner image is drawn at the pixels the box is shown at; the node lays it out in those
+    // pixels and scales them to item units.
+    plan.kind = BoxPlan::Kind::Corners;
+    const int side = std::max(1, int(std::ceil(corner * pixels - 1e-3)));
+    plan.perUnit = side / corner;
+    plan.look.side = side;
+    plan.look.radius16 = qRound(r * plan.perUnit * 16);
+    plan.look.border16 = qRound(b * plan.perUnit * 16);
+    plan.look.fill = filled ? fill.rgba() : 0;
+    plan.look.edge = plan.look.border16 > 0 ? edge.rgba() : 0;
+    return plan;
+}
 
 // The box's node: it scales its child from the pixels of the corner image to item units. The
 // child is one nine-patch of the image (corners as drawn, sides and middle stretched), an image
 // of the whole box or, for a box without corners, a plain rectangle.
 class BoxNode : public QSGTransformNode {
 public:
-    enum class Kind { Plain, Corners, Whole };
+    using Kind = BoxPlan::Kind;
     Kind kind() const { return m_kind; }
     void setKind(Kind kind) { m_kind = kind; }
     // Whether the nine-patch shows this look already; remembers it.
@@ -247,6 +377,12 @@ int RoundedBox::circleImagesDrawn()
     return circlesDrawn;
 }
 
+int RoundedBox::circleImagesNotDrawnAhead()
+{
+    QMutexLocker lock(&circlesLock);
+    return circlesNotDrawnAhead;
+}
+
 void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemSceneChange) {
@@ -273,26 +409,14 @@ void RoundedBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    const qreal w = width();
-    const qreal h = height();
-    // As a Rectangle: the radius at most half the shorter side, the border at most half of it too.
-    const qreal half = std::min(w, h) / 2;
-    const qreal r = std::clamp(m_radius, qreal(0), half);
-    const qreal b = std::min(m_border.drawnWidth(), half);
-    const bool filled = m_color.alpha() > 0;
-    const qreal corner = std::max(r, b);
-    const bool corners = corner > 0 && (filled || b > 0);
-    if (w <= 0 || h <= 0 || !window() || (!corners && !filled)) {
+    const BoxPlan plan = window() ? planBox(width(), height(), m_radius, m_border.drawnWidth(), m_color,
+                                            m_border.color(), m_wholeImage, pixelsPerUnitOf(*this))
+                                  : BoxPlan{};
+    const BoxNode::Kind kind = plan.kind;
+    if (kind == BoxNode::Kind::None) {
         delete oldNode;
         return nullptr;
     }
-
-    // A whole box is drawn at the pixels it covers, so that it is shown pixel for pixel.
-    const qreal pixels = pixelsPerUnitOf(*this);
-    const int wholeWidth = std::max(1, qRound(w * pixels));
-    const int wholeHeight = std::max(1, qRound(h * pixels));
-    const bool whole = corners && m_wholeImage && qint64(wholeWidth) * wholeHeight <= kMostWholePixels;
-    const BoxNode::Kind kind = whole ? BoxNode::Kind::Whole : corners ? BoxNode::Kind::Corners : BoxNode::Kind::Plain;
 
     auto *root = static_cast<BoxNode *>(oldNode);
     if (!root || root->kind() != kind) {
@@ -314,50 +438,76 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
     if (kind == BoxNode::Kind::Plain) {
         auto *rect = static_cast<QSGRectangleNode *>(root->firstChild());
-        rect->setRect(QRectF(0, 0, w, h));
+        rect->setRect(QRectF(0, 0, plan.width, plan.height));
         rect->setColor(m_color);
         return root;
     }
 
     if (kind == BoxNode::Kind::Whole) {
-        const QMatrix4x4 toUnits = onWholePixels(*this, pixels);
+        const QMatrix4x4 toUnits = onWholePixels(*this, plan.perUnit);
         if (root->matrix() != toUnits)
             root->setMatrix(toUnits);
         auto *image = static_cast<QSGImageNode *>(root->firstChild());
-        const QImage drawn = wholeBoxImage(QSize(wholeWidth, wholeHeight), pixels, r, b, m_color, m_border.color());
+        const QImage drawn = circleImage(plan.look);
         if (root->imageKey != drawn.cacheKey()) {
             root->imageKey = drawn.cacheKey();
             image->setTexture(window()->createTextureFromImage(drawn, QQuickWindow::TextureHasAlphaChannel));
         }
-        image->setRect(QRectF(0, 0, wholeWidth, wholeHeight));
+        image->setRect(QRectF(0, 0, plan.look.side, plan.look.height));
         return root;
     }
 
-    // The corner image is drawn at the pixels the box is shown at; the node lays it out in those
-    // pixels and scales them to item units.
-    const int side = std::max(1, int(std::ceil(corner * pixels - 1e-3)));
-    const qreal perUnit = side / corner;
-    CircleLook look;
-    look.side = side;
-    look.radius16 = qRound(r * perUnit * 16);
-    look.border16 = qRound(b * perUnit * 16);
-    look.fill = filled ? m_color.rgba() : 0;
-    look.edge = look.border16 > 0 ? m_border.color().rgba() : 0;
-
     QMatrix4x4 toUnits;
-    toUnits.scale(1 / perUnit, 1 / perUnit);
+    toUnits.scale(1 / plan.perUnit, 1 / plan.perUnit);
     if (root->matrix() != toUnits)
         root->setMatrix(toUnits);
     auto *patch = static_cast<QSGNinePatchNode *>(root->firstChild());
-    if (!root->shows(look)) {
+    if (!root->shows(plan.look)) {
         // The nine-patch owns its texture; the image under it is the shared one.
-        patch->setTexture(window()->createTextureFromImage(circleImage(look), QQuickWindow::TextureHasAlphaChannel));
+        patch->setTexture(window()->createTextureFromImage(circleImage(plan.look), QQuickWindow::TextureHasAlphaChannel));
     }
+    const int side = plan.look.side;
     patch->setDevicePixelRatio(1);
     patch->setPadding(side, side, side, side);
-    patch->setBounds(QRectF(0, 0, w * perUnit, h * perUnit));
+    patch->setBounds(QRectF(0, 0, plan.width * plan.perUnit, plan.height * plan.perUnit));
     patch->update();
     return root;
+}
+
+void RoundedBox::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Its image is drawn ahead once the screen it belongs to is made (or, failing that, at the
+    // next turn of the event loop), when its size and colours are set.
+    QList<QPointer<RoundedBox>> &boxes = boxesToDrawAhead();
+    if (boxes.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { drawImagesAhead(0); }, Qt::QueuedConnection);
+    boxes.append(this);
+}
+
+void RoundedBox::drawImagesAhead(qreal designPixelsPerUnit)
+{
+    std::vector<CircleLook> looks;
+    for (const QPointer<RoundedBox> &box : std::exchange(boxesToDrawAhead(), {})) {
+        if (!box)
+            continue;
+        qreal pixels = 0;
+        if (box->window()) {
+            pixels = pixelsPerUnitOf(*box);
+        } else if (designPixelsPerUnit > 0) {
+            // Not in a window yet: its scale within its screen, times the design's in the window.
+            const QPointF origin = box->mapToScene(QPointF(0, 0));
+            const QPointF across = box->mapToScene(QPointF(1, 0)) - origin;
+            const QPointF down = box->mapToScene(QPointF(0, 1)) - origin;
+            pixels = designPixelsPerUnit *
+                     std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
+        }
+        const BoxPlan plan = planBox(box->width(), box->height(), box->m_radius, box->m_border.drawnWidth(),
+                                     box->m_color, box->m_border.color(), box->m_wholeImage, pixels);
+        if (plan.kind == BoxPlan::Kind::Corners || plan.kind == BoxPlan::Kind::Whole)
+            looks.push_back(plan.look);
+    }
+    drawAhead(std::move(looks));
 }
 
 } // namespace vaylo

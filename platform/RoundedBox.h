@@ -77,6 +77,16 @@ public:
 
     // How many corner images the process has drawn.
     static int circleImagesDrawn();
+    // How many of them a box being shown needed that had never been asked for ahead: the scale
+    // foreseen was wrong, or the box came too late.
+    static int circleImagesNotDrawnAhead();
+    // Draws, on a worker thread, the images of the boxes made since the last call, while the
+    // screen they belong to is still being made and placed: the first frame then finds them
+    // drawn. A box in a window is drawn at its scale there; one not yet in a window at its scale
+    // in its screen times `designPixelsPerUnit`, the pixels per unit of the window the screen goes
+    // to (0: not drawn ahead). Called as a screen has been made, and at the next turn of the
+    // event loop after any box is made.
+    static void drawImagesAhead(qreal designPixelsPerUnit);
 
 signals:
     void colorChanged();
@@ -85,6 +95,7 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 

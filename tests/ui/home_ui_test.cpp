@@ -1,4 +1,5 @@
 #include "app/DiaryApplication.h"
+#include "platform/RoundedBox.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -33,7 +34,10 @@ protected:
 
 TEST_F(HomeUi, FirstStartDisclaimerThenOnlyTheThreeButtons)
 {
+    const int notDrawnAhead = RoundedBox::circleImagesNotDrawnAhead();
     launch();
+    // Every box of the first frame, the disclaimer's too, was drawn ahead at the window's scale.
+    EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead(), notDrawnAhead);
     ASSERT_TRUE(ui->isShown("introDisclaimer"));
     // A tap on the first-run button goes to the cover, not the button beneath.
     ui->tap("yellowButton2");
@@ -57,7 +61,9 @@ TEST_F(HomeUi, ContinueStateBadgesAndMenuThroughTheRealWindow)
     DiarySetup d;
     d.estimatedBaseline = 40;
     seedDiary(d);
+    const int notDrawnAhead = RoundedBox::circleImagesNotDrawnAhead();
     launch();
+    EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead(), notDrawnAhead);
     ASSERT_TRUE(ui->isShown("estimatedCircle"));
     EXPECT_EQ(accessible(ui->find("estimatedCircle"))->text(QAccessible::Name), "estimated baseline 40%");
     EXPECT_EQ(ui->find("estimatedCircle")->state(), "fourty");
