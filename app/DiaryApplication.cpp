@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -90,6 +92,16 @@ qreal firstWindowPixelsPerUnit()
     constexpr qreal kWindowWidth = 1024, kWindowHeight = 768, kDesignWidth = 2048, kDesignHeight = 1536;
     const QScreen *screen = QGuiApplication::primaryScreen();
     return std::min(kWindowWidth / kDesignWidth, kWindowHeight / kDesignHeight) * (screen ? screen->devicePixelRatio() : 1);
+}
+
+// The painter shares a large translucent fill (a pop-up's cover over the whole window) among
+// threads of Qt's pool, which it starts at the first such fill: about a millisecond on the way to
+// the frame. A fill of as many lines, one pixel wide, from a thread outside the pool starts them.
+void startFillThreads()
+{
+    QImage lines(1, 1024, QImage::Format_ARGB32_Premultiplied);
+    lines.fill(Qt::transparent);
+    QPainter(&lines).fillRect(lines.rect(), QColor(0, 0, 0, 128));
 }
 
 // The QML file of an artwork element, as Theme.artworkUrl names it: "introDisclaimer" is
@@ -175,6 +187,8 @@ DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin")
 DiaryApplication::~DiaryApplication()
 {
     waitForFonts();
+    if (m_fillThreads.valid())
+        m_fillThreads.wait();
     // The window goes first: its bindings read the app object to the end.
     m_app->setViewHost(nullptr);
     m_app->setScreenCapture(nullptr);
@@ -210,6 +224,7 @@ bool DiaryApplication::start()
     // A pop-up open from the start (the first start's disclaimer) shows its title and text on the
     // first frame: they are read ahead too, rather than on the main thread when the window loads.
     if (m_app->popups().isOpen()) {
+        m_fillThreads = std::async(std::launch::async, startFillThreads);
         for (const QString &element : {m_app->popups().titleElement(), m_app->popups().textElement()})
             if (!element.isEmpty())
                 readAhead(artworkUrl(element));

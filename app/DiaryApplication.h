@@ -5,6 +5,7 @@
 
 #include <QQmlApplicationEngine>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<VayloDiary> m_app;
     std::unique_ptr<QmlViewHost> m_host;
     QMetaObject::Connection m_firstFrame;
+    std::future<void> m_fillThreads;   // starts the painter's fill threads, for a first frame's cover
 };
 
 } // namespace vaylo
