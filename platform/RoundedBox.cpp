@@ -170,9 +170,16 @@ void drawAhead(std::vector<CircleLook> looks)
 }
 
 // The boxes made since their images were last drawn ahead (main thread only).
-QList<QPointer<RoundedBox>> &boxesToDrawAhead()
+// A RoundedBox, or another item shown with their images.
+struct ToDrawAhead {
+    QPointer<QQuickItem> item;
+    RoundedBox *box = nullptr;
+    const DrawnWithBoxes *other = nullptr;
+};
+
+QList<ToDrawAhead> &boxesToDrawAhead()
 {
-    static QList<QPointer<RoundedBox>> boxes;
+    static QList<ToDrawAhead> boxes;
     return boxes;
 }
 
@@ -309,8 +316,10 @@ void RoundedBox::setColor(const QColor &color)
     emit colorChanged();
 }
 
-QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
-                     const QColor &edge)
+namespace {
+
+CircleLook wholeBoxLook(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
+                        const QColor &edge)
 {
     CircleLook look;
     look.side = pixels.width();
@@ -319,7 +328,15 @@ QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal bord
     look.border16 = qRound(borderWidth * pixelsPerUnit * 16);
     look.fill = fill.alpha() > 0 ? fill.rgba() : 0;
     look.edge = look.border16 > 0 ? edge.rgba() : 0;
-    return circleImage(look);
+    return look;
+}
+
+} // namespace
+
+QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
+                     const QColor &edge)
+{
+    return circleImage(wholeBoxLook(pixels, pixelsPerUnit, radius, borderWidth, fill, edge));
 }
 
 QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit)
@@ -474,38 +491,61 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     return root;
 }
 
+namespace {
+
+void queueForDrawingAhead(ToDrawAhead what)
+{
+    // Drawn ahead once the screen it belongs to is made (or, failing that, at the next turn of the
+    // event loop), when its size and colours are set.
+    QList<ToDrawAhead> &queued = boxesToDrawAhead();
+    if (queued.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { RoundedBox::drawImagesAhead(0); },
+                                  Qt::QueuedConnection);
+    queued.append(std::move(what));
+}
+
+} // namespace
+
 void RoundedBox::componentComplete()
 {
     QQuickItem::componentComplete();
-    // Its image is drawn ahead once the screen it belongs to is made (or, failing that, at the
-    // next turn of the event loop), when its size and colours are set.
-    QList<QPointer<RoundedBox>> &boxes = boxesToDrawAhead();
-    if (boxes.isEmpty())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { drawImagesAhead(0); }, Qt::QueuedConnection);
-    boxes.append(this);
+    queueForDrawingAhead({this, this, nullptr});
+}
+
+void drawAheadWithBoxes(QQuickItem *item, const DrawnWithBoxes *shown)
+{
+    queueForDrawingAhead({item, nullptr, shown});
 }
 
 void RoundedBox::drawImagesAhead(qreal designPixelsPerUnit)
 {
     std::vector<CircleLook> looks;
-    for (const QPointer<RoundedBox> &box : std::exchange(boxesToDrawAhead(), {})) {
-        if (!box)
+    for (const ToDrawAhead &queued : std::exchange(boxesToDrawAhead(), {})) {
+        QQuickItem *item = queued.item;
+        if (!item)
             continue;
         qreal pixels = 0;
-        if (box->window()) {
-            pixels = pixelsPerUnitOf(*box);
+        if (item->window()) {
+            pixels = pixelsPerUnitOf(*item);
         } else if (designPixelsPerUnit > 0) {
             // Not in a window yet: its scale within its screen, times the design's in the window.
-            const QPointF origin = box->mapToScene(QPointF(0, 0));
-            const QPointF across = box->mapToScene(QPointF(1, 0)) - origin;
-            const QPointF down = box->mapToScene(QPointF(0, 1)) - origin;
+            const QPointF origin = item->mapToScene(QPointF(0, 0));
+            const QPointF across = item->mapToScene(QPointF(1, 0)) - origin;
+            const QPointF down = item->mapToScene(QPointF(0, 1)) - origin;
             pixels = designPixelsPerUnit *
                      std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
         }
-        const BoxPlan plan = planBox(box->width(), box->height(), box->m_radius, box->m_border.drawnWidth(),
-                                     box->m_color, box->m_border.color(), box->m_wholeImage, pixels);
-        if (plan.kind == BoxPlan::Kind::Corners || plan.kind == BoxPlan::Kind::Whole)
-            looks.push_back(plan.look);
+        if (pixels <= 0)
+            continue;
+        if (RoundedBox *box = queued.box) {
+            const BoxPlan plan = planBox(box->width(), box->height(), box->m_radius, box->m_border.drawnWidth(),
+                                         box->m_color, box->m_border.color(), box->m_wholeImage, pixels);
+            if (plan.kind == BoxPlan::Kind::Corners || plan.kind == BoxPlan::Kind::Whole)
+                looks.push_back(plan.look);
+        } else if (queued.other) {
+            for (const WholeBox &whole : queued.other->wholeBoxesAt(pixels))
+                looks.push_back(wholeBoxLook(whole.pixels, pixels, whole.radius, whole.borderWidth, whole.fill, whole.edge));
+        }
     }
     drawAhead(std::move(looks));
 }

@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 class QQuickWindow;
 
 namespace vaylo {
@@ -121,6 +123,28 @@ QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit);
 // a box clamps them): the image the cache shares with every box of this look and size.
 QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
                      const QColor &edge);
+
+// A whole box's image as wholeBoxImage() draws it: its pixels, radius and border in units.
+struct WholeBox {
+    QSize pixels;
+    qreal radius = 0;
+    qreal borderWidth = 0;
+    QColor fill;
+    QColor edge;
+};
+
+// An item that is no RoundedBox but shows images of whole boxes (a badge's marks): which ones it
+// will show at a scale, so that they can be drawn ahead with the boxes of its screen.
+class DrawnWithBoxes {
+public:
+    virtual std::vector<WholeBox> wholeBoxesAt(qreal pixelsPerUnit) const = 0;
+
+protected:
+    ~DrawnWithBoxes() = default;
+};
+// Queues `item`'s images to be drawn ahead with the boxes made beside it (RoundedBox::drawImagesAhead).
+// Called as the item is complete.
+void drawAheadWithBoxes(QQuickItem *item, const DrawnWithBoxes *shown);
 
 // What shows an image of an item's pixels (from its top-left corner) on the window's whole
 // pixels, in item units.

@@ -34,20 +34,16 @@ Item {
         onClicked: root.pressed()
     }
 
-    Repeater {
-        model: 10
-        RoundedBox {
-            required property int index
-            width: 32
-            height: 32
-            radius: 16
-            readonly property real angle: (index * 36 - 90) * Math.PI / 180
-            x: root.width / 2 + Math.cos(angle) * (root.width / 2 - 36) - width / 2
-            y: root.height / 2 + Math.sin(angle) * (root.height / 2 - 36) - height / 2
-            color: index < root.filled ? root.accent : Theme.notSet
-            border.color: Theme.frame
-            border.width: 1
-        }
+    BadgeMarks {
+        anchors.fill: parent
+        count: 10
+        filled: root.filled
+        markSize: 32
+        inset: 36
+        markColor: root.accent
+        emptyColor: Theme.notSet
+        edgeColor: Theme.frame
+        edgeWidth: 1
     }
 
     Text {

@@ -1,6 +1,7 @@
 // A RoundedBox looks as a Rectangle of the same colour, radius and border, and a second box of one
 // look draws nothing new.
 
+#include "platform/BadgeMarks.h"
 #include "platform/RoundedBox.h"
 #include "tests/support/TestSupport.h"
 
@@ -184,6 +185,48 @@ INSTANTIATE_TEST_SUITE_P(
         // Too large for an image of its own: drawn as a nine-patch still.
         Look{"wholeTooLarge", 1400, 700, 24, "#f7cc15", "#5c5c5c", 2, 1, 8, 8, true}),
     [](const ::testing::TestParamInfo<Look> &info) { return std::string(info.param.name); });
+
+// A badge's ring of marks looks as ten discs of RoundedBox placed round the badge, filled or not.
+TEST(BadgeMarks, LookAsTenBoxes)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (const double scale : {0.5, 0.4, 1.0}) {
+        SCOPED_TRACE(scale);
+        const QByteArray s = QByteArray::number(scale);
+        const auto window = showWindow(engine,
+            "Window { width: " + QByteArray::number(std::ceil(900 * scale)) + "; height: " +
+            QByteArray::number(std::ceil(440 * scale)) + "; color: '#faf7f0'\n"
+            "  Item { scale: " + s + "; transformOrigin: Item.TopLeft\n"
+            "    Item { id: boxes; objectName: 'boxes'; x: 10; y: 10; width: 420; height: 420\n"
+            "      Repeater { model: 10\n"
+            "        RoundedBox { required property int index; width: 32; height: 32; radius: 16\n"
+            "          readonly property real angle: (index * 36 - 90) * Math.PI / 180\n"
+            "          x: boxes.width / 2 + Math.cos(angle) * (boxes.width / 2 - 36) - width / 2\n"
+            "          y: boxes.height / 2 + Math.sin(angle) * (boxes.height / 2 - 36) - height / 2\n"
+            "          color: index < 4 ? '#80c341' : '#d8d8d8'; border.color: '#1f1f1f'; border.width: 1 } } }\n"
+            "    BadgeMarks { objectName: 'marks'; x: 450; y: 10; width: 420; height: 420; filled: 4\n"
+            "      markColor: '#80c341'; emptyColor: '#d8d8d8'; edgeColor: '#1f1f1f' } } }");
+        ASSERT_TRUE(window);
+        const QImage shown = grabSettled(*window);
+        auto *boxes = window->findChild<QQuickItem *>("boxes");
+        auto *marks = window->findChild<QQuickItem *>("marks");
+        ASSERT_TRUE(boxes && marks);
+        const QRect area = boxes->mapRectToScene(boxes->boundingRect()).toAlignedRect();
+        const QRect other = marks->mapRectToScene(marks->boundingRect()).toAlignedRect();
+        ASSERT_EQ(area.size(), other.size());
+        const Comparison result = compare(shown.copy(area), shown.copy(other), true);
+        if (result.flatMismatches > 0 || result.edgeMismatches > 20)
+            shown.save(QStringLiteral("badge_marks_%1.png").arg(scale));
+        EXPECT_EQ(result.flatMismatches, 0);
+        EXPECT_LE(result.edgeMismatches, 20);   // about one a mark: each stands on whole pixels
+        // The filled marks are in their colour, the others not: the fourth and the fifth.
+        const QPointF fourth = marks->mapToScene(static_cast<vaylo::BadgeMarks *>(marks)->centreOf(3));
+        const QPointF fifth = marks->mapToScene(static_cast<vaylo::BadgeMarks *>(marks)->centreOf(4));
+        EXPECT_EQ(shown.pixel(fourth.toPoint()), QColor("#80c341").rgb());
+        EXPECT_EQ(shown.pixel(fifth.toPoint()), QColor("#d8d8d8").rgb());
+    }
+}
 
 // Two boxes of one look make one corner image; another colour or another scale makes another;
 // a new window shows a look already drawn without drawing it again.
