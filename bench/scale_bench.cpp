@@ -1,8 +1,8 @@
 // How the cost grows with years of use: histories of 1, 10 and 130 archived diaries of 28
-// recorded days each, and a current diary of 28 days on top. For each history, in a fresh process over its own files:
-// start-up to the first frame, entering the archive screen, opening the oldest archived diary's
-// reports, and building its e-mail export; and the process's peak memory. Start-up is shown as a
-// ratio to a bare Qt Quick window measured in the same run.
+// recorded days each, and a current diary of 28 days on top. For each history, in fresh processes
+// over its own files taking turns with the others and a bare Qt Quick window: start-up to the first
+// frame, entering the archive screen, opening the oldest archived diary's reports, and building its
+// e-mail export; and the process's peak memory. Start-up is shown as a ratio to the bare window.
 //
 //   scale_bench [repeats]          the table
 //   scale_bench --child FOLDER R   one history, prints "startup archive reports export peakKiB"
@@ -32,6 +32,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -165,51 +166,58 @@ int main(int argc, char **argv)
         return v;
     };
 
-    std::vector<double> bare;
+    // The bare window and the histories take turns, one child each a round, so that a change in
+    // the machine's speed during the run falls on all of them alike; the archive's growth is read
+    // within each round.
+    const std::vector<int> sizes{1, 10, 130};
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (int n : sizes) {
+        dirs.push_back(std::make_unique<QTemporaryDir>());
+        seedHistory(dirs.back()->path(), n + 1);
+    }
+    std::vector<std::vector<double>> s(sizes.size()), a(sizes.size()), r(sizes.size()), e(sizes.size()),
+        peak(sizes.size());
+    std::vector<double> growths, bare;
     double barePeak = 0;
     for (int i = 0; i < startRuns; ++i) {
-        auto v = run({"--bare"});
-        if (v.size() == 2) {
-            bare.push_back(v[0]);
-            barePeak = v[1];
+        auto b = run({"--bare"});
+        if (b.size() == 2) {
+            bare.push_back(b[0]);
+            barePeak = b[1];
         }
+        for (std::size_t k = 0; k < sizes.size(); ++k) {
+            auto v = run({"--child", dirs[k]->path(), QString::number(repeats)});
+            if (v.size() != 5) {
+                std::fprintf(stderr, "history of %d: unexpected answer from the child (%zu numbers)\n", sizes[k],
+                             v.size());
+                return 1;
+            }
+            s[k].push_back(v[0]);
+            a[k].push_back(v[1]);
+            r[k].push_back(v[2]);
+            e[k].push_back(v[3]);
+            peak[k].push_back(v[4]);
+        }
+        if (a.front().back() > 0)
+            growths.push_back(a.back().back() / a.front().back());
     }
     const double bareMs = median(bare);
-    std::printf("scale: histories of N diaries x 28 days; medians (start-up of %d fresh processes, the rest of %d "
-                "repeats); offscreen, software renderer\n", startRuns, repeats);
+    std::printf("scale: histories of N diaries x 28 days; medians of %d fresh processes taking turns (the screens: "
+                "medians of %d repeats in each); offscreen, software renderer\n", startRuns, repeats);
     std::printf("bare Qt Quick window: first frame %.1f ms, peak %.1f MiB\n", bareMs, barePeak / 1024);
     std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
-    double archiveOne = 0, archiveMost = 0, reportsMost = 0;
-    for (int n : {1, 10, 130}) {
-        QTemporaryDir dir;
-        seedHistory(dir.path(), n + 1);
-        std::vector<double> s, a, r, e, peak;
-        for (int i = 0; i < startRuns; ++i) {
-            auto v = run({"--child", dir.path(), QString::number(i == 0 ? repeats : 1)});
-            if (v.size() != 5) {
-                std::fprintf(stderr, "history of %d: unexpected answer from the child (%zu numbers)\n", n, v.size());
-                return 1;
-            }
-            s.push_back(v[0]);
-            if (i == 0) {
-                a.push_back(v[1]);
-                r.push_back(v[2]);
-                e.push_back(v[3]);
-            }
-            peak.push_back(v[4]);
-        }
-        std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", n, median(s), median(s) / bareMs, median(a),
-                    median(r), median(e), median(peak) / 1024);
-        if (n == 1)
-            archiveOne = median(a);
-        archiveMost = median(a);
-        reportsMost = std::max(reportsMost, median(r));
+    double reportsMost = 0;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", sizes[k], median(s[k]), median(s[k]) / bareMs,
+                    median(a[k]), median(r[k]), median(e[k]), median(peak[k]) / 1024);
+        reportsMost = std::max(reportsMost, median(r[k]));
     }
+    const double archiveMost = median(a.back());
     // The goals: the archive of 130 diaries within 1.5 times the archive of one and within 8 ms,
     // and an archived diary's reports within 8 ms, however long the history.
     constexpr double kBudgetMs = 8, kGrowth = 1.5;
-    const double growth = archiveOne > 0 ? archiveMost / archiveOne : 0;
+    const double growth = median(growths);
     std::printf("\ngoal: archive screen of 130 diaries %.2f ms, %.2fx the one of 1 (at most %.1fx: %s; within %.0f ms: %s)\n",
                 archiveMost, growth, kGrowth, growth <= kGrowth ? "met" : "not met", kBudgetMs,
                 archiveMost <= kBudgetMs ? "met" : "not met");
