@@ -42,11 +42,30 @@ struct CircleLook {
     friend bool operator<(const CircleLook &a, const CircleLook &b) { return a.tie() < b.tie(); }
 };
 
-// The circle images of the whole process. Render threads of several windows may ask at once.
-QMutex circlesLock;
-std::map<CircleLook, QImage> circles;
-int circlesDrawn = 0;
-int circlesNotDrawnAhead = 0;   // asked for by a box shown, never drawn ahead
+// Looks drawn ahead on a worker thread: queued, or being drawn (then waited for).
+enum class Ahead { Queued, Drawing };
+
+// The circle images of the whole process. Render threads of several windows may ask at once, and
+// a worker draws ahead.
+struct Images {
+    QMutex lock;
+    std::map<CircleLook, QImage> circles;
+    std::map<CircleLook, QImage> wholeBoxes;
+    std::map<CircleLook, Ahead> drawingAhead;
+    QWaitCondition drawnAhead;
+    int drawn = 0;
+    int notDrawnAhead = 0;   // asked for by a box shown, never drawn ahead
+};
+// Never destroyed: a worker may still be drawing into it as the program ends.
+Images &images()
+{
+    static Images *all = new Images;
+    return *all;
+}
+QMutex &circlesLock = images().lock;
+std::map<CircleLook, QImage> &circles = images().circles;
+int &circlesDrawn = images().drawn;
+int &circlesNotDrawnAhead = images().notDrawnAhead;
 
 QImage drawCircle(const CircleLook &look)
 {
@@ -97,13 +116,12 @@ QImage drawCircle(const CircleLook &look)
 // Images of whole boxes are larger, and a window's new size makes new ones: fewer are kept.
 constexpr std::size_t kMostImages = 512;
 constexpr std::size_t kMostWholeImages = 16;
-std::map<CircleLook, QImage> wholeBoxes;
+std::map<CircleLook, QImage> &wholeBoxes = images().wholeBoxes;
 
-// Looks drawn ahead on a worker thread: queued, or being drawn (then waited for). One still
-// queued when it is needed is drawn by whoever needs it, so nobody waits on the pool's queue.
-enum class Ahead { Queued, Drawing };
-std::map<CircleLook, Ahead> drawingAhead;
-QWaitCondition drawnAhead;
+// A look still queued when it is needed is drawn by whoever needs it, so that nobody waits on
+// the pool's queue; one being drawn is waited for.
+std::map<CircleLook, Ahead> &drawingAhead = images().drawingAhead;
+QWaitCondition &drawnAhead = images().drawnAhead;
 
 // Under circlesLock.
 std::map<CircleLook, QImage> &imagesOf(const CircleLook &look) { return look.height > 0 ? wholeBoxes : circles; }
