@@ -94,6 +94,19 @@ qreal firstWindowPixelsPerUnit()
     return std::min(kWindowWidth / kDesignWidth, kWindowHeight / kDesignHeight) * (screen ? screen->devicePixelRatio() : 1);
 }
 
+// Start-up allocates some tens of megabytes in small pieces. By default the heap grows 128 KiB at
+// a time, each a system call and page-table work on the way to the first frame; asked for in
+// 16 MiB steps, it makes a few, and pages never touched cost no memory. Once the first frame is
+// out the default comes back, so that memory freed later goes back to the system as before.
+void growHeapInLargeSteps(bool large)
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, large ? 16 << 20 : 128 << 10);
+#else
+    Q_UNUSED(large);
+#endif
+}
+
 // The painter shares a large translucent fill (a pop-up's cover over the whole window) among
 // threads of Qt's pool, which it starts at the first such fill: about a millisecond on the way to
 // the frame. A fill of as many lines, one pixel wide, from a thread outside the pool starts them.
@@ -128,12 +141,7 @@ void DiaryApplication::beginPreparingProcess()
     if (done)
         return;
     done = true;
-#if defined(__GLIBC__)
-    // Start-up allocates some tens of megabytes in small pieces. By default the heap grows 128 KiB
-    // at a time, each a system call and page-table work on the way to the first frame; asked for
-    // in larger steps, it makes a few. Pages never touched cost no memory.
-    mallopt(M_TOP_PAD, 16 << 20);
-#endif
+    growHeapInLargeSteps(true);
     qml_register_types_VayloDiary();
     [[maybe_unused]] volatile auto workerScriptTypes = &qml_register_types_QtQml_WorkerScript;
     fontRegistration() = std::async(std::launch::async, [] {
@@ -266,6 +274,7 @@ bool DiaryApplication::start()
     // out, so that it never competes with it.
     m_firstFrame = QObject::connect(w, &QQuickWindow::frameSwapped, m_app.get(), [this] {
         QObject::disconnect(m_firstFrame);
+        growHeapInLargeSteps(false);
         m_app->beginDailyBackup();
     }, Qt::QueuedConnection);
     return true;
