@@ -376,16 +376,26 @@ QMatrix4x4 onWholePixels(const QQuickItem &item, qreal pixelsPerUnit)
     return toUnits;
 }
 
+namespace {
+
+// The scale of an item to the top of the items it is in: its window's content, or the root of a
+// screen not yet placed in one.
+qreal sceneScaleOf(const QQuickItem &item)
+{
+    const QPointF origin = item.mapToScene(QPointF(0, 0));
+    const QPointF across = item.mapToScene(QPointF(1, 0)) - origin;
+    const QPointF down = item.mapToScene(QPointF(0, 1)) - origin;
+    return std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
+}
+
+} // namespace
+
 qreal pixelsPerUnitOf(const QQuickItem &item)
 {
     QQuickWindow *shownIn = item.window();
     if (!shownIn)
         return 1;
-    const QPointF origin = item.mapToScene(QPointF(0, 0));
-    const QPointF across = item.mapToScene(QPointF(1, 0)) - origin;
-    const QPointF down = item.mapToScene(QPointF(0, 1)) - origin;
-    const qreal scale = std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
-    return scale * shownIn->effectiveDevicePixelRatio();
+    return sceneScaleOf(item) * shownIn->effectiveDevicePixelRatio();
 }
 
 void RoundedBox::setWholeImage(bool whole)
@@ -547,11 +557,7 @@ void RoundedBox::drawImagesAhead(qreal designPixelsPerUnit)
             pixels = pixelsPerUnitOf(*item);
         } else if (designPixelsPerUnit > 0) {
             // Not in a window yet: its scale within its screen, times the design's in the window.
-            const QPointF origin = item->mapToScene(QPointF(0, 0));
-            const QPointF across = item->mapToScene(QPointF(1, 0)) - origin;
-            const QPointF down = item->mapToScene(QPointF(0, 1)) - origin;
-            pixels = designPixelsPerUnit *
-                     std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
+            pixels = designPixelsPerUnit * sceneScaleOf(*item);
         }
         if (pixels <= 0)
             continue;

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,8 @@ TEST(RoundedBoxCircles, ImagesDrawnAheadAreTheOnesShown)
         made->setParentItem(window->findChild<QQuickItem *>("area"));
         const QImage shown = grabSettled(*window);
         EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead() - notAhead, c.notDrawnAhead);
+        // The worker draws the looks foreseen, needed or not, in its own time.
+        QThreadPool::globalInstance()->waitForDone();
         EXPECT_EQ(RoundedBox::circleImagesDrawn() - drawn, 2 + c.notDrawnAhead);
         // Both boxes show their fill in the middle.
         EXPECT_EQ(shown.pixel(37, 20), QColor(c.fill).rgb());
