@@ -90,8 +90,8 @@ QSGNode *BadgeMarks::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     // look, and placed on the whole pixel nearest its place so that it is sharp.
     const qreal pixels = pixelsPerUnitOf(*this);
     const std::vector<WholeBox> looks = wholeBoxesAt(pixels);
-    const QImage filled = wholeBoxImage(looks[0].pixels, pixels, looks[0].radius, looks[0].borderWidth, looks[0].fill, looks[0].edge);
-    const QImage empty = wholeBoxImage(looks[1].pixels, pixels, looks[1].radius, looks[1].borderWidth, looks[1].fill, looks[1].edge);
+    const QImage filled = wholeBoxImage(looks[0], pixels);
+    const QImage empty = wholeBoxImage(looks[1], pixels);
     const int side = looks[0].pixels.width();
     const qreal radius = m_markSize / 2;
 

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -187,14 +186,14 @@ void drawAhead(std::vector<CircleLook> looks)
     });
 }
 
-// The boxes made since their images were last drawn ahead (main thread only).
-// A RoundedBox, or another item shown with their images.
+// A RoundedBox, or another item shown with the boxes' images, whose images are to be drawn ahead.
 struct ToDrawAhead {
     QPointer<QQuickItem> item;
     RoundedBox *box = nullptr;
     const DrawnWithBoxes *other = nullptr;
 };
 
+// The items made since their images were last drawn ahead (main thread only).
 QList<ToDrawAhead> &boxesToDrawAhead()
 {
     static QList<ToDrawAhead> boxes;
@@ -203,6 +202,19 @@ QList<ToDrawAhead> &boxesToDrawAhead()
 
 // A whole box is drawn as one image up to this many pixels; a larger one as a nine-patch.
 constexpr qint64 kMostWholePixels = 512 * 256;
+
+// The look of a whole box's image.
+CircleLook wholeBoxLook(const WholeBox &box, qreal pixelsPerUnit)
+{
+    CircleLook look;
+    look.side = box.pixels.width();
+    look.height = box.pixels.height();
+    look.radius16 = qRound(box.radius * pixelsPerUnit * 16);
+    look.border16 = qRound(box.borderWidth * pixelsPerUnit * 16);
+    look.fill = box.fill.alpha() > 0 ? box.fill.rgba() : 0;
+    look.edge = look.border16 > 0 ? box.edge.rgba() : 0;
+    return look;
+}
 
 // How a box is drawn at a scale: its node's kind and, but for a plain one, its image's look.
 struct BoxPlan {
@@ -239,12 +251,7 @@ BoxPlan planBox(qreal w, qreal h, qreal radius, qreal borderWidth, const QColor 
     const int wholeHeight = std::max(1, qRound(h * pixels));
     if (corners && wholeImage && qint64(wholeWidth) * wholeHeight <= kMostWholePixels) {
         plan.kind = BoxPlan::Kind::Whole;
-        plan.look.side = wholeWidth;
-        plan.look.height = wholeHeight;
-        plan.look.radius16 = qRound(r * pixels * 16);
-        plan.look.border16 = qRound(b * pixels * 16);
-        plan.look.fill = filled ? fill.rgba() : 0;
-        plan.look.edge = plan.look.border16 > 0 ? edge.rgba() : 0;
+        plan.look = wholeBoxLook({QSize(wholeWidth, wholeHeight), r, b, fill, edge}, pixels);
         plan.perUnit = pixels;
         return plan;
     }
@@ -334,27 +341,15 @@ void RoundedBox::setColor(const QColor &color)
     emit colorChanged();
 }
 
-namespace {
-
-CircleLook wholeBoxLook(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
-                        const QColor &edge)
-{
-    CircleLook look;
-    look.side = pixels.width();
-    look.height = pixels.height();
-    look.radius16 = qRound(radius * pixelsPerUnit * 16);
-    look.border16 = qRound(borderWidth * pixelsPerUnit * 16);
-    look.fill = fill.alpha() > 0 ? fill.rgba() : 0;
-    look.edge = look.border16 > 0 ? edge.rgba() : 0;
-    return look;
-}
-
-} // namespace
-
 QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
                      const QColor &edge)
 {
-    return circleImage(wholeBoxLook(pixels, pixelsPerUnit, radius, borderWidth, fill, edge));
+    return wholeBoxImage({pixels, radius, borderWidth, fill, edge}, pixelsPerUnit);
+}
+
+QImage wholeBoxImage(const WholeBox &box, qreal pixelsPerUnit)
+{
+    return circleImage(wholeBoxLook(box, pixelsPerUnit));
 }
 
 QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit)
@@ -568,7 +563,7 @@ void RoundedBox::drawImagesAhead(qreal designPixelsPerUnit)
                 looks.push_back(plan.look);
         } else if (queued.other) {
             for (const WholeBox &whole : queued.other->wholeBoxesAt(pixels))
-                looks.push_back(wholeBoxLook(whole.pixels, pixels, whole.radius, whole.borderWidth, whole.fill, whole.edge));
+                looks.push_back(wholeBoxLook(whole, pixels));
         }
     }
     drawAhead(std::move(looks));

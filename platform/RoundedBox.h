@@ -119,11 +119,6 @@ qreal pixelsPerUnitOf(const QQuickItem &item);
 // The size in pixels of an item as a whole image, at `pixelsPerUnit`.
 QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit);
 
-// A rounded box as one image of `pixels`, drawn at `pixelsPerUnit` (radius and border in units, as
-// a box clamps them): the image the cache shares with every box of this look and size.
-QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
-                     const QColor &edge);
-
 // A whole box's image as wholeBoxImage() draws it: its pixels, radius and border in units.
 struct WholeBox {
     QSize pixels;
@@ -132,6 +127,12 @@ struct WholeBox {
     QColor fill;
     QColor edge;
 };
+
+// A rounded box as one image of `pixels`, drawn at `pixelsPerUnit` (radius and border in units, as
+// a box clamps them): the image the cache shares with every box of this look and size.
+QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
+                     const QColor &edge);
+QImage wholeBoxImage(const WholeBox &box, qreal pixelsPerUnit);
 
 // An item that is no RoundedBox but shows images of whole boxes (a badge's marks): which ones it
 // will show at a scale, so that they can be drawn ahead with the boxes of its screen.
