@@ -102,7 +102,7 @@ class Replay {
 public:
     explicit Replay(QPainter &p) : m_painter(p) {}
 
-    void run(const std::vector<DrawCommand> &commands)
+    void run(const DrawCommands &commands)
     {
         using Op = DrawCommand::Op;
         for (const DrawCommand &c : commands) {

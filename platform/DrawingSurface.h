@@ -6,6 +6,7 @@
 // Coordinates are design units.
 
 #include <QColor>
+#include <QList>
 #include <QPointF>
 #include <QQuickItem>
 #include <QSize>
@@ -47,6 +48,10 @@ struct DrawCommand {
     friend bool operator==(const DrawCommand &, const DrawCommand &) = default;
 };
 
+// A drawing's commands. A report's drawing is handed from its screen to QML and on to the surface
+// that shows it, a copy each time: a list shared until written keeps each copy to a reference.
+using DrawCommands = QList<DrawCommand>;
+
 // What a surface holds: its commands, relative to `origin` (a place on the surface).
 class Drawing {
     Q_GADGET
@@ -56,7 +61,7 @@ class Drawing {
 
 public:
     QPointF origin;
-    std::vector<DrawCommand> commands;
+    DrawCommands commands;
 
     bool isEmpty() const { return commands.empty(); }
     bool operator==(const Drawing &) const = default;
@@ -97,7 +102,7 @@ public:
     void text(QPointF topLeft, const QString &text, const TextStyle &style) override;
 
     const Drawing &drawing() const { return m_drawing; }
-    const std::vector<DrawCommand> &commands() const { return m_drawing.commands; }
+    const DrawCommands &commands() const { return m_drawing.commands; }
     QPointF origin() const { return m_drawing.origin; }
 
 private:

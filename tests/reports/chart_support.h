@@ -51,7 +51,7 @@ struct Shape {
 };
 
 // Filled shapes, beginFill to endFill, with their points.
-inline std::vector<Shape> fills(const std::vector<DrawCommand> &commands)
+inline std::vector<Shape> fills(const DrawCommands &commands)
 {
     using Op = DrawCommand::Op;
     std::vector<Shape> out;
@@ -75,7 +75,7 @@ inline std::vector<Shape> fills(const std::vector<DrawCommand> &commands)
 }
 
 // Open polylines: each moveTo outside a fill starts one.
-inline std::vector<Shape> polylines(const std::vector<DrawCommand> &commands)
+inline std::vector<Shape> polylines(const DrawCommands &commands)
 {
     using Op = DrawCommand::Op;
     std::vector<Shape> out;
@@ -99,7 +99,7 @@ inline std::vector<Shape> polylines(const std::vector<DrawCommand> &commands)
     return out;
 }
 
-inline std::vector<DrawCommand> only(const std::vector<DrawCommand> &commands, DrawCommand::Op op)
+inline std::vector<DrawCommand> only(const DrawCommands &commands, DrawCommand::Op op)
 {
     std::vector<DrawCommand> out;
     for (const DrawCommand &c : commands)
@@ -116,7 +116,7 @@ struct SetText {
     QRectF box;
 };
 
-inline std::vector<SetText> setTexts(const std::vector<DrawCommand> &commands)
+inline std::vector<SetText> setTexts(const DrawCommands &commands)
 {
     std::vector<SetText> out;
     for (const DrawCommand &c : commands) {
@@ -135,7 +135,7 @@ inline std::vector<SetText> setTexts(const std::vector<DrawCommand> &commands)
 
 // Every text at least `smallest` units high and clear of every other text (gtest expectations);
 // how many texts there were.
-inline int expectTextReadable(const std::vector<DrawCommand> &commands, double smallest)
+inline int expectTextReadable(const DrawCommands &commands, double smallest)
 {
     const std::vector<SetText> texts = setTexts(commands);
     for (std::size_t i = 0; i < texts.size(); ++i) {
