@@ -7,10 +7,70 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vaylo {
 
+// Every statement is prepared once for the connection's life and lent out for one use at a time.
+// A use begins with no bindings and ends with the statement reset, so that a finished read keeps
+// no lock on the file. A statement asked for while it is out (one query inside another's loop) is
+// prepared afresh for that use.
+class PreparedStatements {
+public:
+    explicit PreparedStatements(SQLite::Database &db) : m_db(db) {}
+
+    struct Entry {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool lent = false;
+    };
+    Entry &entry(const char *sql)
+    {
+        Entry &e = m_entries[sql];
+        if (!e.statement)
+            e.statement = std::make_unique<SQLite::Statement>(m_db, sql);
+        return e;
+    }
+    SQLite::Database &db() { return m_db; }
+
+private:
+    SQLite::Database &m_db;
+    std::unordered_map<const char *, Entry> m_entries;   // by the statement's text, one of Statements.h
+};
+
 namespace {
+
+class Lent {
+public:
+    Lent(PreparedStatements &prepared, const char *sql) : m_entry(&prepared.entry(sql))
+    {
+        if (m_entry->lent) {
+            m_own = std::make_unique<SQLite::Statement>(prepared.db(), sql);
+            m_entry = nullptr;
+        } else {
+            m_entry->lent = true;
+        }
+    }
+    ~Lent()
+    {
+        if (!m_entry)
+            return;
+        m_entry->statement->tryReset();
+        try {
+            m_entry->statement->clearBindings();
+        } catch (const SQLite::Exception &) {
+            m_entry->statement.reset();   // prepared again at its next use
+        }
+        m_entry->lent = false;
+    }
+    Lent(const Lent &) = delete;
+    Lent &operator=(const Lent &) = delete;
+
+    SQLite::Statement &operator*() { return m_entry ? *m_entry->statement : *m_own; }
+
+private:
+    PreparedStatements::Entry *m_entry;
+    std::unique_ptr<SQLite::Statement> m_own;
+};
 
 std::string utf8(const QString &s)
 {
@@ -59,9 +119,10 @@ DayRecord readRecord(SQLite::Statement &q)
 }
 
 // The value of a one-column look-up of one day; nullopt when there is no row or the value is NULL.
-std::optional<QString> dayValue(SQLite::Database &db, const char *sql, int diary, int day, const char *dayParam)
+std::optional<QString> dayValue(PreparedStatements &prepared, const char *sql, int diary, int day, const char *dayParam)
 {
-    SQLite::Statement q(db, sql);
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
     q.bind(dayParam, day);
     q.bind("@diary", diary);
     if (!q.executeStep())
@@ -69,18 +130,20 @@ std::optional<QString> dayValue(SQLite::Database &db, const char *sql, int diary
     return nullableText(q.getColumn(0));
 }
 
-void writeDayValue(SQLite::Database &db, const char *sql, int diary, int day, const QString &value)
+void writeDayValue(PreparedStatements &prepared, const char *sql, int diary, int day, const QString &value)
 {
-    SQLite::Statement q(db, sql);
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
     q.bind("@value", utf8(value));
     q.bind("@diary", diary);
     q.bind("@date", day);
     q.exec();
 }
 
-std::vector<std::optional<QString>> oneColumnByDay(SQLite::Database &db, const char *sql, int diary)
+std::vector<std::optional<QString>> oneColumnByDay(PreparedStatements &prepared, const char *sql, int diary)
 {
-    SQLite::Statement q(db, sql);
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
     q.bind("@diary", diary);
     std::vector<std::optional<QString>> out;
     while (q.executeStep())
@@ -88,9 +151,10 @@ std::vector<std::optional<QString>> oneColumnByDay(SQLite::Database &db, const c
     return out;
 }
 
-std::vector<DaySegmentsRow> segmentsRows(SQLite::Database &db, const char *sql, int diary)
+std::vector<DaySegmentsRow> segmentsRows(PreparedStatements &prepared, const char *sql, int diary)
 {
-    SQLite::Statement q(db, sql);
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
     q.bind("@diary", diary);
     std::vector<DaySegmentsRow> out;
     while (q.executeStep())
@@ -98,9 +162,22 @@ std::vector<DaySegmentsRow> segmentsRows(SQLite::Database &db, const char *sql, 
     return out;
 }
 
-std::optional<QString> lastSettingValue(SQLite::Database &db, const char *sql, int diary)
+const char *const kDataVersion = "PRAGMA data_version";
+const char *const kSchemaVersion = "PRAGMA schema_version";
+
+long long pragmaValue(PreparedStatements &prepared, const char *sql)
 {
-    SQLite::Statement q(db, sql);
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
+    if (!q.executeStep())
+        throw SQLite::Exception(std::string(sql) + " gave no value");
+    return q.getColumn(0).getInt64();
+}
+
+std::optional<QString> lastSettingValue(PreparedStatements &prepared, const char *sql, int diary)
+{
+    Lent lent(prepared, sql);
+    SQLite::Statement &q = *lent;
     q.bind("@diary", diary);
     std::optional<QString> value;
     while (q.executeStep())
@@ -119,9 +196,11 @@ DiaryDatabase::DiaryDatabase(const QString &file, Options options)
                                                   options.busyTimeoutMs, options.vfs);
         // Preparing every statement proves the file is a diary database with every column we use.
         // Preparing reads the schema only; nothing is written to the file.
+        m_prepared = std::make_unique<PreparedStatements>(*m_db);
         for (const char *sql : statements::all)
-            SQLite::Statement probe(*m_db, sql);
+            m_prepared->entry(sql);
     } catch (const SQLite::Exception &e) {
+        m_prepared.reset();
         m_db.reset();
         throw NotADiaryDatabase(std::string("the diary database cannot be opened: ") + e.what());
     }
@@ -132,7 +211,8 @@ DiaryDatabase::~DiaryDatabase() = default;
 std::optional<qint64> DiaryDatabase::highestDiaryNumber()
 {
     return guarded("reading diary numbers", [&]() -> std::optional<qint64> {
-        SQLite::Statement q(*m_db, statements::highestDiaryNumber);
+        Lent qLent(*m_prepared, statements::highestDiaryNumber);
+        SQLite::Statement &q = *qLent;
         if (!q.executeStep() || q.getColumn(0).isNull())
             return std::nullopt;
         return q.getColumn(0).getInt64();
@@ -155,7 +235,8 @@ void DiaryDatabase::createFromSchema(const QString &file, const QString &schemaS
 void DiaryDatabase::insertSetting(int diary, const QString &name, const QString &value)
 {
     guarded("insert setting", [&] {
-        SQLite::Statement q(*m_db, statements::insertSetting);
+        Lent qLent(*m_prepared, statements::insertSetting);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         q.bind("@name", utf8(name));
         q.bind("@value", utf8(value));
@@ -178,7 +259,8 @@ void DiaryDatabase::insertDiarySettings(int diary, const QString &startDate, con
 void DiaryDatabase::updateSetting(int diary, const QString &name, const QString &value)
 {
     guarded("update setting", [&] {
-        SQLite::Statement q(*m_db, statements::updateSetting);
+        Lent qLent(*m_prepared, statements::updateSetting);
+        SQLite::Statement &q = *qLent;
         q.bind("@value", utf8(value));
         q.bind("@name", utf8(name));
         q.bind("@diary", diary);
@@ -190,13 +272,14 @@ std::vector<SettingRow> DiaryDatabase::startDateRows()
 {
     return guarded("read start dates", [&] {
         const long long changes = m_db->getTotalChanges();
-        const long long dataVersion = m_db->execAndGet("PRAGMA data_version").getInt64();
-        const long long schemaVersion = m_db->execAndGet("PRAGMA schema_version").getInt64();
+        const long long dataVersion = pragmaValue(*m_prepared, kDataVersion);
+        const long long schemaVersion = pragmaValue(*m_prepared, kSchemaVersion);
         if (m_startDates.read && m_startDates.changes == changes && m_startDates.dataVersion == dataVersion &&
             m_startDates.schemaVersion == schemaVersion)
             return m_startDates.rows;
         m_startDates.read = false;
-        SQLite::Statement q(*m_db, statements::startDateRows);
+        Lent qLent(*m_prepared, statements::startDateRows);
+        SQLite::Statement &q = *qLent;
         // One row per diary, however long the history: the columns are found once, and every
         // row's name (always this one) shares one string.
         const int diaryColumn = q.getColumnIndex("diaryNumber");
@@ -216,13 +299,13 @@ std::vector<SettingRow> DiaryDatabase::startDateRows()
 
 std::optional<QString> DiaryDatabase::savedSymptoms(int diary)
 {
-    return guarded("read symptom names", [&] { return lastSettingValue(*m_db, statements::savedSymptoms, diary); });
+    return guarded("read symptom names", [&] { return lastSettingValue(*m_prepared, statements::savedSymptoms, diary); });
 }
 
 std::optional<QString> DiaryDatabase::estimatedBaselineSetting(int diary)
 {
     return guarded("read estimated baseline",
-                   [&] { return lastSettingValue(*m_db, statements::estimatedBaseline, diary); });
+                   [&] { return lastSettingValue(*m_prepared, statements::estimatedBaseline, diary); });
 }
 
 void DiaryDatabase::deleteDiary(int diary)
@@ -234,10 +317,12 @@ void DiaryDatabase::deleteDiary(int diary, const std::function<void()> &beforeCo
 {
     guarded("delete diary", [&] {
         SQLite::Transaction t(*m_db);
-        SQLite::Statement data(*m_db, statements::deleteDiaryData);
+        Lent dataLent(*m_prepared, statements::deleteDiaryData);
+        SQLite::Statement &data = *dataLent;
         data.bind("@diary", diary);
         data.exec();
-        SQLite::Statement settings(*m_db, statements::deleteDiarySettings);
+        Lent settingsLent(*m_prepared, statements::deleteDiarySettings);
+        SQLite::Statement &settings = *settingsLent;
         settings.bind("@diary", diary);
         settings.exec();
         if (beforeCommit)
@@ -251,7 +336,8 @@ std::optional<QString> DiaryDatabase::daySegments(int diary, int day)
     // Whether the day has a record decides between inserting and updating it, so a record whose
     // segments are NULL counts as one too: its segments read as an empty text (48 "none").
     return guarded("read day segments", [&]() -> std::optional<QString> {
-        SQLite::Statement q(*m_db, statements::daySegments);
+        Lent qLent(*m_prepared, statements::daySegments);
+        SQLite::Statement &q = *qLent;
         q.bind("@value", day);
         q.bind("@diary", diary);
         if (!q.executeStep())
@@ -263,7 +349,8 @@ std::optional<QString> DiaryDatabase::daySegments(int diary, int day)
 void DiaryDatabase::insertDay(int diary, int day, const QString &segments, const QString &complete)
 {
     guarded("insert day", [&] {
-        SQLite::Statement q(*m_db, statements::insertDay);
+        Lent qLent(*m_prepared, statements::insertDay);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         q.bind("@value", utf8(segments));
         q.bind("@date", day);
@@ -275,7 +362,8 @@ void DiaryDatabase::insertDay(int diary, int day, const QString &segments, const
 void DiaryDatabase::updateDaySegments(int diary, int day, const QString &segments, const QString &complete)
 {
     guarded("update day segments", [&] {
-        SQLite::Statement q(*m_db, statements::updateDaySegments);
+        Lent qLent(*m_prepared, statements::updateDaySegments);
+        SQLite::Statement &q = *qLent;
         q.bind("@value", utf8(segments));
         q.bind("@complete", utf8(complete));
         q.bind("@date", day);
@@ -286,40 +374,41 @@ void DiaryDatabase::updateDaySegments(int diary, int day, const QString &segment
 
 std::optional<QString> DiaryDatabase::daySymptoms(int diary, int day)
 {
-    return guarded("read day symptoms", [&] { return dayValue(*m_db, statements::daySymptoms, diary, day, "@value"); });
+    return guarded("read day symptoms", [&] { return dayValue(*m_prepared, statements::daySymptoms, diary, day, "@value"); });
 }
 
 void DiaryDatabase::updateDaySymptoms(int diary, int day, const QString &symptoms)
 {
-    guarded("update day symptoms", [&] { writeDayValue(*m_db, statements::updateDaySymptoms, diary, day, symptoms); });
+    guarded("update day symptoms", [&] { writeDayValue(*m_prepared, statements::updateDaySymptoms, diary, day, symptoms); });
 }
 
 std::optional<QString> DiaryDatabase::dayEnergyDomains(int diary, int day)
 {
     return guarded("read day energy domains",
-                   [&] { return dayValue(*m_db, statements::dayEnergyDomains, diary, day, "@value"); });
+                   [&] { return dayValue(*m_prepared, statements::dayEnergyDomains, diary, day, "@value"); });
 }
 
 void DiaryDatabase::updateDayEnergyDomains(int diary, int day, const QString &split)
 {
     guarded("update day energy domains",
-            [&] { writeDayValue(*m_db, statements::updateDayEnergyDomains, diary, day, split); });
+            [&] { writeDayValue(*m_prepared, statements::updateDayEnergyDomains, diary, day, split); });
 }
 
 std::optional<QString> DiaryDatabase::dayComment(int diary, int day)
 {
-    return guarded("read day comment", [&] { return dayValue(*m_db, statements::dayComment, diary, day, "@date"); });
+    return guarded("read day comment", [&] { return dayValue(*m_prepared, statements::dayComment, diary, day, "@date"); });
 }
 
 void DiaryDatabase::updateDayComment(int diary, int day, const QString &comment)
 {
-    guarded("update day comment", [&] { writeDayValue(*m_db, statements::updateDayComment, diary, day, comment); });
+    guarded("update day comment", [&] { writeDayValue(*m_prepared, statements::updateDayComment, diary, day, comment); });
 }
 
 std::vector<DayCompletion> DiaryDatabase::dayCompletion(int diary)
 {
     return guarded("read day completion", [&] {
-        SQLite::Statement q(*m_db, statements::dayCompletion);
+        Lent qLent(*m_prepared, statements::dayCompletion);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         std::vector<DayCompletion> out;
         while (q.executeStep())
@@ -331,7 +420,8 @@ std::vector<DayCompletion> DiaryDatabase::dayCompletion(int diary)
 std::vector<DayRecord> DiaryDatabase::dayRecordsInStoredOrder(int diary)
 {
     return guarded("read day records", [&] {
-        SQLite::Statement q(*m_db, statements::dayRecordsInStoredOrder);
+        Lent qLent(*m_prepared, statements::dayRecordsInStoredOrder);
+        SQLite::Statement &q = *qLent;
         q.bind("@value", diary);
         std::vector<DayRecord> out;
         while (q.executeStep())
@@ -347,7 +437,7 @@ std::vector<DayRecord> DiaryDatabase::dayRecordsInStoredOrder(int diary)
 std::optional<DaySegmentsRow> DiaryDatabase::firstRecordedDay(int diary)
 {
     return guarded("read first day", [&]() -> std::optional<DaySegmentsRow> {
-        auto rows = segmentsRows(*m_db, statements::firstRecordedDay, diary);
+        auto rows = segmentsRows(*m_prepared, statements::firstRecordedDay, diary);
         if (rows.empty())
             return std::nullopt;
         return rows.front();
@@ -356,23 +446,24 @@ std::optional<DaySegmentsRow> DiaryDatabase::firstRecordedDay(int diary)
 
 std::vector<DaySegmentsRow> DiaryDatabase::recordedSegments(int diary)
 {
-    return guarded("read segments", [&] { return segmentsRows(*m_db, statements::recordedSegments, diary); });
+    return guarded("read segments", [&] { return segmentsRows(*m_prepared, statements::recordedSegments, diary); });
 }
 
 std::vector<DaySegmentsRow> DiaryDatabase::segmentsByDay(int diary)
 {
-    return guarded("read segments", [&] { return segmentsRows(*m_db, statements::segmentsByDay, diary); });
+    return guarded("read segments", [&] { return segmentsRows(*m_prepared, statements::segmentsByDay, diary); });
 }
 
 std::vector<std::optional<QString>> DiaryDatabase::symptomsByDay(int diary)
 {
-    return guarded("read symptoms", [&] { return oneColumnByDay(*m_db, statements::symptomsByDay, diary); });
+    return guarded("read symptoms", [&] { return oneColumnByDay(*m_prepared, statements::symptomsByDay, diary); });
 }
 
 std::vector<DaySegmentsSymptomsRow> DiaryDatabase::segmentsAndSymptomsByDay(int diary)
 {
     return guarded("read segments and symptoms", [&] {
-        SQLite::Statement q(*m_db, statements::segmentsAndSymptomsByDay);
+        Lent qLent(*m_prepared, statements::segmentsAndSymptomsByDay);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         std::vector<DaySegmentsSymptomsRow> out;
         while (q.executeStep())
@@ -384,13 +475,14 @@ std::vector<DaySegmentsSymptomsRow> DiaryDatabase::segmentsAndSymptomsByDay(int 
 
 std::vector<std::optional<QString>> DiaryDatabase::energyDomainsByDay(int diary)
 {
-    return guarded("read energy domains", [&] { return oneColumnByDay(*m_db, statements::energyDomainsByDay, diary); });
+    return guarded("read energy domains", [&] { return oneColumnByDay(*m_prepared, statements::energyDomainsByDay, diary); });
 }
 
 std::vector<DayRecord> DiaryDatabase::dayRecordsByDay(int diary)
 {
     return guarded("read day records", [&] {
-        SQLite::Statement q(*m_db, statements::dayRecordsByDay);
+        Lent qLent(*m_prepared, statements::dayRecordsByDay);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         std::vector<DayRecord> out;
         while (q.executeStep())
@@ -402,7 +494,8 @@ std::vector<DayRecord> DiaryDatabase::dayRecordsByDay(int diary)
 std::vector<DayComment> DiaryDatabase::commentsByDay(int diary)
 {
     return guarded("read comments", [&] {
-        SQLite::Statement q(*m_db, statements::commentsByDay);
+        Lent qLent(*m_prepared, statements::commentsByDay);
+        SQLite::Statement &q = *qLent;
         q.bind("@diary", diary);
         std::vector<DayComment> out;
         while (q.executeStep())

@@ -17,6 +17,8 @@ namespace SQLite { class Database; }
 
 namespace vaylo {
 
+class PreparedStatements;
+
 struct SettingRow {
     int diaryNumber = 0;
     QString optionName;
@@ -124,6 +126,7 @@ public:
 
 private:
     std::unique_ptr<SQLite::Database> m_db;
+    std::unique_ptr<PreparedStatements> m_prepared;   // goes before the connection it belongs to
     // The start dates as last read, and the database as it stood then: the rows this connection
     // had changed, its schema, and SQLite's count of what other connections committed. The
     // archive reads them each time it is entered; they are read again once any of those moved.

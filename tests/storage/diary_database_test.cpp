@@ -475,6 +475,54 @@ TEST_F(DiaryDatabaseTest, FailedWritesThrowAndLeaveStoredRowsAsTheyWere)
     }
 }
 
+// Statements are kept prepared between uses: each read, whole or left after its first row, must
+// still let another connection (a backup, the comment box's) take the file at once; and a write
+// that failed must leave its statement ready for the next one.
+TEST_F(DiaryDatabaseTest, KeptStatementsHoldNoLockAndRecoverFromAFailedWrite)
+{
+    db->insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE", "60");
+    for (int d = 1; d <= 3; ++d) {
+        db->insertDay(1, d, segmentsText(Level::Low), "yes");
+        db->updateDaySymptoms(1, d, "3,2");
+        db->updateDayComment(1, d, "a comment");
+    }
+    const std::vector<std::pair<const char *, std::function<void()>>> reads = {
+        {"startDateRows", [&] { db->startDateRows(); }},
+        {"savedSymptoms", [&] { db->savedSymptoms(1); }},
+        {"estimatedBaselineSetting", [&] { db->estimatedBaselineSetting(1); }},
+        {"daySegments", [&] { db->daySegments(1, 2); }},
+        {"daySymptoms", [&] { db->daySymptoms(1, 2); }},
+        {"dayComment", [&] { db->dayComment(1, 2); }},
+        {"dayCompletion", [&] { db->dayCompletion(1); }},
+        {"dayRecordsInStoredOrder", [&] { db->dayRecordsInStoredOrder(1); }},
+        {"firstRecordedDay", [&] { db->firstRecordedDay(1); }},
+        {"symptomsByDay", [&] { db->symptomsByDay(1); }},
+        {"dayRecordsByDay", [&] { db->dayRecordsByDay(1); }},
+        {"commentsByDay", [&] { db->commentsByDay(1); }},
+        {"highestDiaryNumber", [&] { db->highestDiaryNumber(); }},
+    };
+    SQLite::Database other(file.toStdString(), SQLite::OPEN_READWRITE, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[name, read] : reads) {
+            SCOPED_TRACE(std::string(name) + (round ? ", again" : ""));
+            read();
+            EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT;"));
+        }
+    }
+
+    db->raw().exec("PRAGMA query_only = ON");
+    EXPECT_THROW(db->updateDayComment(1, 1, "refused"), StorageError);
+    EXPECT_THROW(db->insertDay(1, 4, segmentsText(Level::High), "no"), StorageError);
+    db->raw().exec("PRAGMA query_only = OFF");
+    db->updateDayComment(1, 2, "accepted");
+    db->insertDay(1, 5, segmentsText(Level::Rest), "no");
+    EXPECT_EQ(db->dayComment(1, 1), "a comment");
+    EXPECT_EQ(db->dayComment(1, 2), "accepted");
+    EXPECT_FALSE(db->daySegments(1, 4));
+    EXPECT_EQ(db->daySegments(1, 5), segmentsText(Level::Rest));
+    EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT;"));
+}
+
 TEST_F(DiaryDatabaseTest, ACommentThatDoesNotFitKeepsTheOldOne)
 {
     db->insertDay(1, 1, segmentsText(Level::Low), "yes");
