@@ -58,10 +58,13 @@ void step(const char *what)
 
 // Makes the font engines of the first frame's text. Making one (fontconfig's match, the face read)
 // is a good part of laying out a screen's first text; here it is done while the loader thread
-// still reads the QML, and the view's text finds the engines made. A Text lays itself out once in
-// the application's font before its own is set, so that one is made too.
+// still reads the QML, and the view's text finds the engines made.
+// A Text lays itself out once in the application's font before its own is set. Every text of the
+// diary sets its own font, so the application's font is made the body text's: that first layout
+// then uses an engine the screens need anyway, not one made for the system's font alone.
 void makeFirstFrameFonts(bool home, bool popup)
 {
+    QGuiApplication::setFont(themeFont(kBodyTextSize, QFont::Normal));
     QFontMetricsF(QGuiApplication::font()).height();
     if (home) {
         const std::pair<int, QFont::Weight> styles[] = {
