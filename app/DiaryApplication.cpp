@@ -232,18 +232,23 @@ bool DiaryApplication::start()
     const bool home = !first || first->viewUrl() == HomeScreen::homeViewUrl();
     if (!home)
         readAhead(first->viewUrl());
+    const bool popup = m_app->popups().isOpen();
+    if (popup)
+        m_fillThreads = std::async(std::launch::async, startFillThreads);
+    waitForFonts();
+    step("fonts ready");
+    makeFirstFrameFonts(home, popup);
+    step("first frame's fonts made");
     // A pop-up open from the start (the first start's disclaimer) shows its title and text on the
     // first frame: they are read ahead too, rather than on the main thread when the window loads.
-    if (m_app->popups().isOpen()) {
-        m_fillThreads = std::async(std::launch::async, startFillThreads);
+    // Asked for only now: while the loader thread registers Qt Quick's types, asking for a file
+    // waits for it, and the first screen's view would wait for that loader anyway.
+    if (popup) {
         for (const QString &element : {m_app->popups().titleElement(), m_app->popups().textElement()})
             if (!element.isEmpty())
                 readAhead(artworkUrl(element));
+        step("pop-up read ahead");
     }
-    waitForFonts();
-    step("fonts ready");
-    makeFirstFrameFonts(home, m_app->popups().isOpen());
-    step("first frame's fonts made");
     installDrawnAccessibleBoxes();
     m_host = std::make_unique<QmlViewHost>(m_engine, nullptr);
     m_host->setExpectedPixelsPerUnit(firstWindowPixelsPerUnit());
