@@ -39,6 +39,7 @@ private:
 
 namespace {
 
+// One use of a kept statement: see PreparedStatements.
 class Lent {
 public:
     Lent(PreparedStatements &prepared, const char *sql) : m_entry(&prepared.entry(sql))
@@ -194,8 +195,9 @@ DiaryDatabase::DiaryDatabase(const QString &file, Options options)
     try {
         m_db = std::make_unique<SQLite::Database>(file.toStdString().c_str(), SQLite::OPEN_READWRITE,
                                                   options.busyTimeoutMs, options.vfs);
-        // Preparing every statement proves the file is a diary database with every column we use.
-        // Preparing reads the schema only; nothing is written to the file.
+        // Preparing every statement proves the file is a diary database with every column we use,
+        // and the statements are kept for its queries. Preparing reads the schema only; nothing is
+        // written to the file.
         m_prepared = std::make_unique<PreparedStatements>(*m_db);
         for (const char *sql : statements::all)
             m_prepared->entry(sql);
