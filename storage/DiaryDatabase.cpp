@@ -67,6 +67,7 @@ public:
     Lent &operator=(const Lent &) = delete;
 
     SQLite::Statement &operator*() { return m_entry ? *m_entry->statement : *m_own; }
+    SQLite::Statement *operator->() { return &**this; }
 
 private:
     PreparedStatements::Entry *m_entry;
@@ -122,44 +123,40 @@ DayRecord readRecord(SQLite::Statement &q)
 // The value of a one-column look-up of one day; nullopt when there is no row or the value is NULL.
 std::optional<QString> dayValue(PreparedStatements &prepared, const char *sql, int diary, int day, const char *dayParam)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    q.bind(dayParam, day);
-    q.bind("@diary", diary);
-    if (!q.executeStep())
+    Lent q(prepared, sql);
+    q->bind(dayParam, day);
+    q->bind("@diary", diary);
+    if (!q->executeStep())
         return std::nullopt;
-    return nullableText(q.getColumn(0));
+    return nullableText(q->getColumn(0));
 }
 
 void writeDayValue(PreparedStatements &prepared, const char *sql, int diary, int day, const QString &value)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    q.bind("@value", utf8(value));
-    q.bind("@diary", diary);
-    q.bind("@date", day);
-    q.exec();
+    Lent q(prepared, sql);
+    q->bind("@value", utf8(value));
+    q->bind("@diary", diary);
+    q->bind("@date", day);
+    q->exec();
 }
 
 std::vector<std::optional<QString>> oneColumnByDay(PreparedStatements &prepared, const char *sql, int diary)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    q.bind("@diary", diary);
+    Lent q(prepared, sql);
+    q->bind("@diary", diary);
     std::vector<std::optional<QString>> out;
-    while (q.executeStep())
-        out.push_back(nullableText(q.getColumn(0)));
+    while (q->executeStep())
+        out.push_back(nullableText(q->getColumn(0)));
     return out;
 }
 
 std::vector<DaySegmentsRow> segmentsRows(PreparedStatements &prepared, const char *sql, int diary)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    q.bind("@diary", diary);
+    Lent q(prepared, sql);
+    q->bind("@diary", diary);
     std::vector<DaySegmentsRow> out;
-    while (q.executeStep())
-        out.push_back({text(q.getColumn("segments")), q.getColumn("dateRecorded").getInt()});
+    while (q->executeStep())
+        out.push_back({text(q->getColumn("segments")), q->getColumn("dateRecorded").getInt()});
     return out;
 }
 
@@ -168,21 +165,19 @@ const char *const kSchemaVersion = "PRAGMA schema_version";
 
 long long pragmaValue(PreparedStatements &prepared, const char *sql)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    if (!q.executeStep())
+    Lent q(prepared, sql);
+    if (!q->executeStep())
         throw SQLite::Exception(std::string(sql) + " gave no value");
-    return q.getColumn(0).getInt64();
+    return q->getColumn(0).getInt64();
 }
 
 std::optional<QString> lastSettingValue(PreparedStatements &prepared, const char *sql, int diary)
 {
-    Lent lent(prepared, sql);
-    SQLite::Statement &q = *lent;
-    q.bind("@diary", diary);
+    Lent q(prepared, sql);
+    q->bind("@diary", diary);
     std::optional<QString> value;
-    while (q.executeStep())
-        value = text(q.getColumn("option_value"));
+    while (q->executeStep())
+        value = text(q->getColumn("option_value"));
     return value;
 }
 
@@ -213,11 +208,10 @@ DiaryDatabase::~DiaryDatabase() = default;
 std::optional<qint64> DiaryDatabase::highestDiaryNumber()
 {
     return guarded("reading diary numbers", [&]() -> std::optional<qint64> {
-        Lent qLent(*m_prepared, statements::highestDiaryNumber);
-        SQLite::Statement &q = *qLent;
-        if (!q.executeStep() || q.getColumn(0).isNull())
+        Lent q(*m_prepared, statements::highestDiaryNumber);
+        if (!q->executeStep() || q->getColumn(0).isNull())
             return std::nullopt;
-        return q.getColumn(0).getInt64();
+        return q->getColumn(0).getInt64();
     });
 }
 
@@ -237,12 +231,11 @@ void DiaryDatabase::createFromSchema(const QString &file, const QString &schemaS
 void DiaryDatabase::insertSetting(int diary, const QString &name, const QString &value)
 {
     guarded("insert setting", [&] {
-        Lent qLent(*m_prepared, statements::insertSetting);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
-        q.bind("@name", utf8(name));
-        q.bind("@value", utf8(value));
-        q.exec();
+        Lent q(*m_prepared, statements::insertSetting);
+        q->bind("@diary", diary);
+        q->bind("@name", utf8(name));
+        q->bind("@value", utf8(value));
+        q->exec();
     });
 }
 
@@ -261,12 +254,11 @@ void DiaryDatabase::insertDiarySettings(int diary, const QString &startDate, con
 void DiaryDatabase::updateSetting(int diary, const QString &name, const QString &value)
 {
     guarded("update setting", [&] {
-        Lent qLent(*m_prepared, statements::updateSetting);
-        SQLite::Statement &q = *qLent;
-        q.bind("@value", utf8(value));
-        q.bind("@name", utf8(name));
-        q.bind("@diary", diary);
-        q.exec();
+        Lent q(*m_prepared, statements::updateSetting);
+        q->bind("@value", utf8(value));
+        q->bind("@name", utf8(name));
+        q->bind("@diary", diary);
+        q->exec();
     });
 }
 
@@ -280,19 +272,18 @@ std::vector<SettingRow> DiaryDatabase::startDateRows()
             m_startDates.schemaVersion == schemaVersion)
             return m_startDates.rows;
         m_startDates.read = false;
-        Lent qLent(*m_prepared, statements::startDateRows);
-        SQLite::Statement &q = *qLent;
+        Lent q(*m_prepared, statements::startDateRows);
         // One row per diary, however long the history: the columns are found once, and every
         // row's name (always this one) shares one string.
-        const int diaryColumn = q.getColumnIndex("diaryNumber");
-        const int nameColumn = q.getColumnIndex("option_name");
-        const int valueColumn = q.getColumnIndex("option_value");
+        const int diaryColumn = q->getColumnIndex("diaryNumber");
+        const int nameColumn = q->getColumnIndex("option_name");
+        const int valueColumn = q->getColumnIndex("option_value");
         const QString startDate = QStringLiteral("startDate");
         std::vector<SettingRow> out;
-        while (q.executeStep()) {
-            const SQLite::Column name = q.getColumn(nameColumn);
-            out.push_back({q.getColumn(diaryColumn).getInt(),
-                           name.getString() == "startDate" ? startDate : text(name), text(q.getColumn(valueColumn))});
+        while (q->executeStep()) {
+            const SQLite::Column name = q->getColumn(nameColumn);
+            out.push_back({q->getColumn(diaryColumn).getInt(),
+                           name.getString() == "startDate" ? startDate : text(name), text(q->getColumn(valueColumn))});
         }
         m_startDates = {true, changes, dataVersion, schemaVersion, out};
         return out;
@@ -319,14 +310,12 @@ void DiaryDatabase::deleteDiary(int diary, const std::function<void()> &beforeCo
 {
     guarded("delete diary", [&] {
         SQLite::Transaction t(*m_db);
-        Lent dataLent(*m_prepared, statements::deleteDiaryData);
-        SQLite::Statement &data = *dataLent;
-        data.bind("@diary", diary);
-        data.exec();
-        Lent settingsLent(*m_prepared, statements::deleteDiarySettings);
-        SQLite::Statement &settings = *settingsLent;
-        settings.bind("@diary", diary);
-        settings.exec();
+        Lent data(*m_prepared, statements::deleteDiaryData);
+        data->bind("@diary", diary);
+        data->exec();
+        Lent settings(*m_prepared, statements::deleteDiarySettings);
+        settings->bind("@diary", diary);
+        settings->exec();
         if (beforeCommit)
             beforeCommit();
         t.commit();
@@ -338,39 +327,36 @@ std::optional<QString> DiaryDatabase::daySegments(int diary, int day)
     // Whether the day has a record decides between inserting and updating it, so a record whose
     // segments are NULL counts as one too: its segments read as an empty text (48 "none").
     return guarded("read day segments", [&]() -> std::optional<QString> {
-        Lent qLent(*m_prepared, statements::daySegments);
-        SQLite::Statement &q = *qLent;
-        q.bind("@value", day);
-        q.bind("@diary", diary);
-        if (!q.executeStep())
+        Lent q(*m_prepared, statements::daySegments);
+        q->bind("@value", day);
+        q->bind("@diary", diary);
+        if (!q->executeStep())
             return std::nullopt;
-        return nullableText(q.getColumn(0)).value_or(QString());
+        return nullableText(q->getColumn(0)).value_or(QString());
     });
 }
 
 void DiaryDatabase::insertDay(int diary, int day, const QString &segments, const QString &complete)
 {
     guarded("insert day", [&] {
-        Lent qLent(*m_prepared, statements::insertDay);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
-        q.bind("@value", utf8(segments));
-        q.bind("@date", day);
-        q.bind("@complete", utf8(complete));
-        q.exec();
+        Lent q(*m_prepared, statements::insertDay);
+        q->bind("@diary", diary);
+        q->bind("@value", utf8(segments));
+        q->bind("@date", day);
+        q->bind("@complete", utf8(complete));
+        q->exec();
     });
 }
 
 void DiaryDatabase::updateDaySegments(int diary, int day, const QString &segments, const QString &complete)
 {
     guarded("update day segments", [&] {
-        Lent qLent(*m_prepared, statements::updateDaySegments);
-        SQLite::Statement &q = *qLent;
-        q.bind("@value", utf8(segments));
-        q.bind("@complete", utf8(complete));
-        q.bind("@date", day);
-        q.bind("@diary", diary);
-        q.exec();
+        Lent q(*m_prepared, statements::updateDaySegments);
+        q->bind("@value", utf8(segments));
+        q->bind("@complete", utf8(complete));
+        q->bind("@date", day);
+        q->bind("@diary", diary);
+        q->exec();
     });
 }
 
@@ -409,12 +395,11 @@ void DiaryDatabase::updateDayComment(int diary, int day, const QString &comment)
 std::vector<DayCompletion> DiaryDatabase::dayCompletion(int diary)
 {
     return guarded("read day completion", [&] {
-        Lent qLent(*m_prepared, statements::dayCompletion);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
+        Lent q(*m_prepared, statements::dayCompletion);
+        q->bind("@diary", diary);
         std::vector<DayCompletion> out;
-        while (q.executeStep())
-            out.push_back({text(q.getColumn("dayComplete")), q.getColumn("dateRecorded").getInt()});
+        while (q->executeStep())
+            out.push_back({text(q->getColumn("dayComplete")), q->getColumn("dateRecorded").getInt()});
         return out;
     });
 }
@@ -422,12 +407,11 @@ std::vector<DayCompletion> DiaryDatabase::dayCompletion(int diary)
 std::vector<DayRecord> DiaryDatabase::dayRecordsInStoredOrder(int diary)
 {
     return guarded("read day records", [&] {
-        Lent qLent(*m_prepared, statements::dayRecordsInStoredOrder);
-        SQLite::Statement &q = *qLent;
-        q.bind("@value", diary);
+        Lent q(*m_prepared, statements::dayRecordsInStoredOrder);
+        q->bind("@value", diary);
         std::vector<DayRecord> out;
-        while (q.executeStep())
-            out.push_back(readRecord(q));
+        while (q->executeStep())
+            out.push_back(readRecord(*q));
         // Callers need the order in which the records were created (the last one is the newest).
         // SQLite reads this statement through the (diaryNumber, dateRecorded) index, which hands the
         // rows back in day order, so put them back into the table's own order, that of their ids.
@@ -464,13 +448,12 @@ std::vector<std::optional<QString>> DiaryDatabase::symptomsByDay(int diary)
 std::vector<DaySegmentsSymptomsRow> DiaryDatabase::segmentsAndSymptomsByDay(int diary)
 {
     return guarded("read segments and symptoms", [&] {
-        Lent qLent(*m_prepared, statements::segmentsAndSymptomsByDay);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
+        Lent q(*m_prepared, statements::segmentsAndSymptomsByDay);
+        q->bind("@diary", diary);
         std::vector<DaySegmentsSymptomsRow> out;
-        while (q.executeStep())
-            out.push_back({text(q.getColumn("segments")), nullableText(q.getColumn("symptoms")),
-                           q.getColumn("dateRecorded").getInt()});
+        while (q->executeStep())
+            out.push_back({text(q->getColumn("segments")), nullableText(q->getColumn("symptoms")),
+                           q->getColumn("dateRecorded").getInt()});
         return out;
     });
 }
@@ -483,12 +466,11 @@ std::vector<std::optional<QString>> DiaryDatabase::energyDomainsByDay(int diary)
 std::vector<DayRecord> DiaryDatabase::dayRecordsByDay(int diary)
 {
     return guarded("read day records", [&] {
-        Lent qLent(*m_prepared, statements::dayRecordsByDay);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
+        Lent q(*m_prepared, statements::dayRecordsByDay);
+        q->bind("@diary", diary);
         std::vector<DayRecord> out;
-        while (q.executeStep())
-            out.push_back(readRecord(q));
+        while (q->executeStep())
+            out.push_back(readRecord(*q));
         return out;
     });
 }
@@ -496,12 +478,11 @@ std::vector<DayRecord> DiaryDatabase::dayRecordsByDay(int diary)
 std::vector<DayComment> DiaryDatabase::commentsByDay(int diary)
 {
     return guarded("read comments", [&] {
-        Lent qLent(*m_prepared, statements::commentsByDay);
-        SQLite::Statement &q = *qLent;
-        q.bind("@diary", diary);
+        Lent q(*m_prepared, statements::commentsByDay);
+        q->bind("@diary", diary);
         std::vector<DayComment> out;
-        while (q.executeStep())
-            out.push_back({text(q.getColumn("comments")), q.getColumn("dateRecorded").getInt()});
+        while (q->executeStep())
+            out.push_back({text(q->getColumn("comments")), q->getColumn("dateRecorded").getInt()});
         return out;
     });
 }
