@@ -21,12 +21,17 @@
 #include <malloc.h>
 #endif
 
+#include <QtQml/private/qqmlmetatype_p.h>
+
 #include <algorithm>
 #include <future>
 #include <memory>
 #include <utility>
 
 extern void qml_register_types_VayloDiary();
+// Qt Quick's own types, in the Qt Quick library: registered by the first import of QtQuick, on the
+// engine's loader thread, unless registered before (beginPreparingProcess).
+extern void qml_register_types_QtQuick();
 // QtQml imports the worker-script types: linked with the program, they are registered at once and
 // the import loads no plugin library for them.
 extern void qml_register_types_QtQml_WorkerScript();
@@ -128,6 +133,30 @@ QUrl artworkUrl(const QString &element)
                 QStringLiteral(".qml"));
 }
 
+// Qt Quick's types are registered on a worker thread while the main thread makes the QML engine,
+// and waited for before the engine reads any QML.
+std::shared_future<void> &quickRegistration()
+{
+    static std::shared_future<void> registration;
+    return registration;
+}
+
+// Registers Qt Quick's types, about a third of what the loader thread does before the first
+// screen's view can be made, and a bare window's wait too. The import of QtQuick then finds them
+// registered: the function it would call is replaced by one that does nothing, since registering
+// them twice would cost as much again. No plugin library is loaded either way.
+void registerQuickTypes()
+{
+    const QString uri = QStringLiteral("QtQuick");
+    // An engine of this process has imported QtQuick already.
+    if (QQmlMetaType::typeModule(uri, QTypeRevision::fromMajorVersion(QT_VERSION_MAJOR)))
+        return;
+    qml_register_types_QtQuick();
+    QQmlMetaType::qmlRemoveModuleRegistration(uri);
+    QQmlMetaType::qmlInsertModuleRegistration(uri, [] {});
+    step("Qt Quick's types registered (worker thread)");
+}
+
 // The fonts are read and registered beside the main thread's own start (the QML engine and the
 // app object), and waited for before the window's QML lays out any text.
 std::shared_future<void> &fontRegistration()
@@ -145,6 +174,7 @@ void DiaryApplication::beginPreparingProcess()
         return;
     done = true;
     growHeapInLargeSteps(true);
+    quickRegistration() = std::async(std::launch::async, registerQuickTypes).share();
     qml_register_types_VayloDiary();
     [[maybe_unused]] volatile auto workerScriptTypes = &qml_register_types_QtQml_WorkerScript;
     fontRegistration() = std::async(std::launch::async, [] {
@@ -164,6 +194,7 @@ void DiaryApplication::waitForFonts()
 void DiaryApplication::prepareProcess()
 {
     beginPreparingProcess();
+    quickRegistration().wait();
     waitForFonts();
 }
 
@@ -171,6 +202,8 @@ DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin")
 {
     step("QML engine made");
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    quickRegistration().wait();
+    step("Qt Quick's types ready");
     // The QML is read on the engine's loader thread while the diary is opened: first the home
     // screen's view (nearly every start opens on it), then the window's.
     readAhead(HomeScreen::homeViewUrl());
@@ -272,7 +305,9 @@ bool DiaryApplication::start()
         auto shown = std::make_shared<bool>(false);
         auto at = [shown](const char *what) { return [shown, what] { if (!*shown) step(what); }; };
         QObject::connect(w, &QQuickWindow::beforeSynchronizing, w, at("first frame: sync"), Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::afterSynchronizing, w, at("first frame: synced"), Qt::DirectConnection);
         QObject::connect(w, &QQuickWindow::beforeRendering, w, at("first frame: render"), Qt::DirectConnection);
+        QObject::connect(w, &QQuickWindow::afterRendering, w, at("first frame: rendered"), Qt::DirectConnection);
         QObject::connect(w, &QQuickWindow::frameSwapped, w, [shown] {
             if (!std::exchange(*shown, true))
                 step("first frame swapped");

@@ -36,11 +36,12 @@ public:
     QQuickWindow *window() const;
     QQmlApplicationEngine &engine() { return m_engine; }
 
-    // Registers the app's QML types and fonts once per process.
+    // Registers the app's and Qt Quick's QML types and the fonts once per process.
     static void prepareProcess();
 
 private:
-    // The QML types at once, the fonts on a worker thread; waitForFonts() waits for them.
+    // The app's QML types at once; Qt Quick's types and the fonts each on a worker thread, Qt
+    // Quick's waited for before the engine reads QML, the fonts by waitForFonts().
     static void beginPreparingProcess();
     static void waitForFonts();
     static QUrl mainWindowUrl();

@@ -9,7 +9,14 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
+#include <QtQml/private/qqmlmetatype_p.h>
+
+#include <memory>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -299,4 +306,64 @@ TEST_F(Home, CalculatedBadgeIsAButtonInTheWindow)
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ui.settle();
     EXPECT_TRUE(diary.app().popups().isOpen());
+}
+
+// Qt Quick's types are registered ahead of the diary's QML engine. Each test runs in a process of
+// its own, so each sees the process's first registration.
+class QuickTypes : public AppFixture {
+protected:
+    // The diary's window shows its home screen with no warning from Qt, each Qt Quick type is
+    // registered once, and no plugin library was loaded for them.
+    void expectTheDiaryStartsOnTypesRegisteredOnce()
+    {
+        seedDiary({});
+        warnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings().append(text);
+        });
+        auto diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &photos});
+        const bool started = diary->start();
+        qInstallMessageHandler(previous);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(warnings(), QStringList());
+        UiDriver ui(diary->window());
+        EXPECT_TRUE(ui.isShown("yellowButton"));
+        QSet<QPair<QString, QTypeRevision>> seen;
+        int quickTypes = 0;
+        for (const QQmlType &type : QQmlMetaType::qmlAllTypes()) {
+            if (type.module() != QLatin1String("QtQuick") || type.elementName().isEmpty())
+                continue;
+            ++quickTypes;
+            EXPECT_FALSE(seen.contains({type.elementName(), type.version()}))
+                << "registered twice: " << type.elementName().toStdString();
+            seen.insert({type.elementName(), type.version()});
+        }
+        EXPECT_GT(quickTypes, 50);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(maps.readAll().contains("qtquick2plugin"));
+    }
+
+    static QStringList &warnings()
+    {
+        static QStringList said;
+        return said;
+    }
+};
+
+TEST_F(QuickTypes, AreRegisteredOnceAheadOfTheDiarysEngine)
+{
+    expectTheDiaryStartsOnTypesRegisteredOnce();
+}
+
+TEST_F(QuickTypes, AnEngineThatImportedThemFirstLeavesThemAsTheyAre)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { width: 3 }", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_NE(item, nullptr);
+    expectTheDiaryStartsOnTypesRegisteredOnce();
+    EXPECT_EQ(item->property("width").toInt(), 3);
 }
