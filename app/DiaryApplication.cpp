@@ -145,6 +145,10 @@ std::shared_future<void> &quickRegistration()
 // screen's view can be made, and a bare window's wait too. The import of QtQuick then finds them
 // registered: the function it would call is replaced by one that does nothing, since registering
 // them twice would cost as much again. No plugin library is loaded either way.
+// The process's first import of QtQuick must name no version: Qt refuses a versioned first import
+// of a module that holds types already. The diary's engine reads the home screen's view first,
+// and every QML file of the diary imports QtQuick without a version; once imported, any import
+// of it is served.
 void registerQuickTypes()
 {
     const QString uri = QStringLiteral("QtQuick");
@@ -167,14 +171,15 @@ std::shared_future<void> &fontRegistration()
 
 } // namespace
 
-void DiaryApplication::beginPreparingProcess()
+void DiaryApplication::beginPreparingProcess(bool quickTypes)
 {
     static bool done = false;
     if (done)
         return;
     done = true;
     growHeapInLargeSteps(true);
-    quickRegistration() = std::async(std::launch::async, registerQuickTypes).share();
+    if (quickTypes)
+        quickRegistration() = std::async(std::launch::async, registerQuickTypes).share();
     qml_register_types_VayloDiary();
     [[maybe_unused]] volatile auto workerScriptTypes = &qml_register_types_QtQml_WorkerScript;
     fontRegistration() = std::async(std::launch::async, [] {
@@ -193,16 +198,16 @@ void DiaryApplication::waitForFonts()
 
 void DiaryApplication::prepareProcess()
 {
-    beginPreparingProcess();
-    quickRegistration().wait();
+    beginPreparingProcess(false);
     waitForFonts();
 }
 
-DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin"), beginPreparingProcess(), true))
+DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin"), beginPreparingProcess(true), true))
 {
     step("QML engine made");
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    quickRegistration().wait();
+    if (quickRegistration().valid())
+        quickRegistration().wait();
     step("Qt Quick's types ready");
     // The QML is read on the engine's loader thread while the diary is opened: first the home
     // screen's view (nearly every start opens on it), then the window's.

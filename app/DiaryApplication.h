@@ -36,13 +36,15 @@ public:
     QQuickWindow *window() const;
     QQmlApplicationEngine &engine() { return m_engine; }
 
-    // Registers the app's and Qt Quick's QML types and the fonts once per process.
+    // Registers the app's QML types and the fonts once per process (for a process that may read
+    // QML of its own before any diary is made: Qt Quick's types are left to their import).
     static void prepareProcess();
 
 private:
-    // The app's QML types at once; Qt Quick's types and the fonts each on a worker thread, Qt
-    // Quick's waited for before the engine reads QML, the fonts by waitForFonts().
-    static void beginPreparingProcess();
+    // Once per process: the app's QML types at once; the fonts, and with `quickTypes` Qt Quick's
+    // types, each on a worker thread. Qt Quick's are waited for before the diary's engine reads
+    // QML, the fonts by waitForFonts().
+    static void beginPreparingProcess(bool quickTypes);
     static void waitForFonts();
     static QUrl mainWindowUrl();
     // Starts reading a QML file on the engine's loader thread.

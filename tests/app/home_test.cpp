@@ -9,10 +9,12 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtQml/private/qqmlmetatype_p.h>
 
@@ -355,6 +357,30 @@ protected:
 TEST_F(QuickTypes, AreRegisteredOnceAheadOfTheDiarysEngine)
 {
     expectTheDiaryStartsOnTypesRegisteredOnce();
+    // Once the diary's engine has imported them, an import naming a version is served too.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport QtQuick.Window\nItem { width: 3 }", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+}
+
+// Qt refuses a versioned first import of QtQuick once its types are registered ahead, so the
+// diary's QML never names a version of a Qt Quick module.
+TEST_F(QuickTypes, TheDiarysQmlImportsQtQuickWithoutAVersion)
+{
+    const QRegularExpression versioned(QStringLiteral("^\\s*import\\s+QtQuick(\\.\\w+)*\\s+\\d"),
+                                       QRegularExpression::MultilineOption);
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/qt/qml/VayloDiary"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        ++files;
+        EXPECT_FALSE(versioned.match(QString::fromUtf8(file.readAll())).hasMatch()) << file.fileName().toStdString();
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST_F(QuickTypes, AnEngineThatImportedThemFirstLeavesThemAsTheyAre)
