@@ -80,7 +80,7 @@ int main(int argc, char **argv)
         QObject::connect(diary.window(), &QQuickWindow::frameSwapped, &qapp, [] {
             std::printf("Vaylo Diary started and drew its first screen.\n");
             QCoreApplication::exit(0);
-        }, Qt::QueuedConnection);
+        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));   // a second frame may be out before the loop quits
     }
     return QGuiApplication::exec();
 }
