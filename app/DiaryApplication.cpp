@@ -105,11 +105,20 @@ qreal firstWindowPixelsPerUnit()
 // Start-up allocates some tens of megabytes in small pieces. By default the heap grows 128 KiB at
 // a time, each a system call and page-table work on the way to the first frame; asked for in
 // 16 MiB steps, it makes a few, and pages never touched cost no memory. Once the first frame is
-// out the default comes back, so that memory freed later goes back to the system as before.
+// out the heap grows by the default step again.
+// Setting any of these turns off glibc's own rule for large blocks, which raises the size from
+// which a block gets pages of its own to the largest such block freed (a screen's images, every
+// time a screen is entered). Left at its first 128 KiB, each of those blocks is mapped, faulted in
+// page by page and unmapped again. So after the first frame the size is set where the rule
+// would take it for a window's images, and freed memory above twice that goes back to the system.
 void growHeapInLargeSteps(bool large)
 {
 #if defined(__GLIBC__)
     mallopt(M_TOP_PAD, large ? 16 << 20 : 128 << 10);
+    if (!large) {
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    }
 #else
     Q_UNUSED(large);
 #endif
