@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <utility>
 
@@ -69,6 +71,31 @@ void QmlViewHost::removeView(QObject *view)
         item->setEnabled(false);
         item->setParentItem(nullptr);
     }
+}
+
+void QmlViewHost::retire(QObject *view, QObject *controller)
+{
+    QQuickWindow *window = m_area ? m_area->window() : nullptr;
+    if (!window || !window->isExposed()) {
+        ViewHost::retire(view, controller);
+        return;
+    }
+    if (view)
+        removeView(view);
+    // Once the next frame is out, or after a while if none comes (a window that stops drawing).
+    auto destroy = [view = QPointer<QObject>(view), controller = QPointer<QObject>(controller)] {
+        if (view)
+            view->deleteLater();
+        if (controller)
+            controller->deleteLater();
+    };
+    auto *guard = new QObject(window);
+    auto once = [guard, destroy] {
+        destroy();
+        guard->deleteLater();
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, guard, once, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(kLongestWaitMs, guard, once);
 }
 
 } // namespace vaylo

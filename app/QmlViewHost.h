@@ -19,6 +19,9 @@ public:
     QmlViewHost(QQmlEngine &engine, QQuickItem *screenArea);
     QObject *createView(ScreenController &controller) override;
     void removeView(QObject *view) override;
+    // Waits for the next frame of the window, when there is one to wait for: destroying a view
+    // takes as long as a good part of making the next one.
+    void retire(QObject *view, QObject *controller) override;
     void setScreenArea(QQuickItem *screenArea);
     // The pixels per unit the screen area will have in its window, for a view made before the
     // area is there: its boxes' images are drawn ahead at that scale.
@@ -32,6 +35,7 @@ private:
     QList<QPointer<QQuickItem>> m_unplaced;      // made while there was no screen area
     QHash<QUrl, QQmlComponent *> m_components;   // compiled once, reused on every entry
     qreal m_expectedPixels = 0;
+    static constexpr int kLongestWaitMs = 500;
 };
 
 } // namespace vaylo

@@ -345,17 +345,17 @@ void VayloDiary::replaceScreen(const ScreenFactory &factory)
 {
     m_popups.close();
     // The leaving screen's handler may still be running: its view goes off screen at once and
-    // both are destroyed, view first, as soon as control returns to the event loop.
-    if (m_view) {
-        if (m_viewHost)
-            m_viewHost->removeView(m_view);
-        m_view->deleteLater();
-        m_view = nullptr;
+    // both are destroyed later, view first.
+    if (m_viewHost) {
+        m_viewHost->retire(m_view, m_screen);
+    } else {
+        if (m_view)
+            m_view->deleteLater();
+        if (m_screen)
+            m_screen->deleteLater();
     }
-    if (m_screen) {
-        m_screen->deleteLater();
-        m_screen = nullptr;
-    }
+    m_view = nullptr;
+    m_screen = nullptr;
     std::unique_ptr<ScreenController> next;
     bool readFailed = false;
     try {

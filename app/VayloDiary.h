@@ -33,6 +33,18 @@ public:
     virtual QObject *createView(ScreenController &controller) = 0;
     // Takes the view off the screen at once; it is destroyed once the running handler returns.
     virtual void removeView(QObject *view) = 0;
+    // Takes a leaving screen's view off the screen at once and destroys it, then its controller,
+    // once the running handler has returned. A host with a window may wait for the next screen's
+    // first frame: the user sees it sooner, and the leaving view never shows after removeView.
+    virtual void retire(QObject *view, QObject *controller)
+    {
+        if (view) {
+            removeView(view);
+            view->deleteLater();
+        }
+        if (controller)
+            controller->deleteLater();
+    }
 };
 
 // The application object behind every screen: the app state, the database connection, the settings

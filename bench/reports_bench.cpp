@@ -15,11 +15,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -104,18 +106,25 @@ struct Harness {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A frame, then what the app does once it is out (the leaving screen's view destroyed):
+    // the app idle, as between two taps.
+    void idleAfterFrame()
+    {
+        frame();
+        settle();
+    }
     // The frame the user sees next: the window's own render pass (polish, sync, render, and the
     // hand-over to the platform), as it runs after an input event.
+    // It runs in an event loop of its own, as the app's: what a handler left to the loop (a
+    // leaving view's deferred deletion) runs in it as it would after a tap.
     void frame()
     {
         QQuickWindow *w = diary->window();
-        bool swapped = false;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        QEventLoop loop;
+        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         w->update();
-        QElapsedTimer waited;
-        waited.start();
-        while (!swapped && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        loop.exec();
         QObject::disconnect(c);
     }
 
@@ -190,7 +199,7 @@ void EnterReports(benchmark::State &state)
         [&] {
             app.main();
             Harness::settle();
-            h.frame();
+            h.idleAfterFrame();
         },
         [&] {
             app.reports();
@@ -215,7 +224,7 @@ void SwitchReport(benchmark::State &state, const QString &report)
         [&] {
             press(*r, from);
             Harness::settle();
-            h.frame();
+            h.idleAfterFrame();
         },
         [&] {
             press(*r, report);
@@ -243,7 +252,7 @@ void FirstSwitch(benchmark::State &state, const QString &report)
             r = h.reports(app);
             if (report == QLatin1String("grid"))
                 press(*r, QStringLiteral("energyPie"));
-            h.frame();
+            h.idleAfterFrame();
         },
         [&] {
             press(*r, report);

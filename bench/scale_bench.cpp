@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -53,16 +54,23 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Waits for the next frame the window shows.
+// What the app does once a frame is out (a leaving screen's view destroyed), untimed: the user
+// reads the screen before the next tap.
+void idle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Waits for the next frame the window shows, in an event loop as the app's: what a handler left
+// to the loop (a leaving view's deferred deletion) runs in it as it would after a tap.
 void waitForFrame(QQuickWindow *w)
 {
-    bool swapped = false;
-    auto c = QObject::connect(w, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    QEventLoop loop;
+    auto c = QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     w->requestUpdate();
-    QElapsedTimer t;
-    t.start();
-    while (!swapped && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    loop.exec();
     QObject::disconnect(c);
 }
 
@@ -99,6 +107,7 @@ int historyChild(int argc, char **argv, const QString &folder, int repeats, cons
         app.archive();
         waitForFrame(diary.window());
         archive.push_back(t.nsecsElapsed() / 1e6);
+        idle();
 
         auto *screen = qobject_cast<ArchiveScreen *>(app.screen());
         if (!screen || screen->buttons().empty())
@@ -107,6 +116,7 @@ int historyChild(int argc, char **argv, const QString &folder, int repeats, cons
         screen->archiveButtonPressed(0);
         waitForFrame(diary.window());
         reports.push_back(t.nsecsElapsed() / 1e6);
+        idle();
 
         t.start();
         DiaryDatabase &db = app.db();
@@ -119,7 +129,8 @@ int historyChild(int argc, char **argv, const QString &folder, int repeats, cons
         if (mail.isEmpty())
             return 1;
         app.main();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        waitForFrame(diary.window());
+        idle();
     }
     std::printf("%.2f %.3f %.3f %.3f %ld\n", startup, median(archive), median(reports), median(exportMs), peakKiB());
     return 0;

@@ -15,7 +15,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
+#include <QQuickWindow>
 #include <QtQml/private/qqmlmetatype_p.h>
 
 #include <memory>
@@ -308,6 +311,45 @@ TEST_F(Home, CalculatedBadgeIsAButtonInTheWindow)
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ui.settle();
     EXPECT_TRUE(diary.app().popups().isOpen());
+}
+
+// Leaving a screen takes its view off at once; the view is destroyed, then its screen, only once
+// the next screen's first frame is out, and without a word from QML in between.
+TEST_F(Home, ALeavingScreensViewGoesAtOnceAndIsDestroyedAfterTheNextFrame)
+{
+    seedDiary({});
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    ui.settle();
+    auto *area = diary.window()->findChild<QQuickItem *>(QStringLiteral("screenArea"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->childItems().size(), 1);
+    QPointer<QQuickItem> homeView = area->childItems().first();
+    QPointer<ScreenController> home = diary.app().screen();
+    bool screenOutlivedView = false;
+    QObject::connect(homeView, &QObject::destroyed, [&] { screenOutlivedView = !home.isNull(); });
+
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            said.append(text);
+    });
+    QSignalSpy frames(diary.window(), &QQuickWindow::frameSwapped);
+    diary.app().reports();
+    EXPECT_EQ(area->childItems().size(), 1);
+    EXPECT_NE(area->childItems().first(), homeView.data());
+    EXPECT_FALSE(ui.isShown("yellowButton"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(homeView.isNull());   // not before the next screen is drawn
+    EXPECT_FALSE(home.isNull());
+    ASSERT_TRUE(frames.wait(2000));
+    EXPECT_TRUE(processEventsUntil([&] { return homeView.isNull() && home.isNull(); }, 2000));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(screenOutlivedView);
+    EXPECT_EQ(said, QStringList());
+    EXPECT_TRUE(ui.isShown("noReportsWarning"));   // the reports of a diary without a day
 }
 
 // Qt Quick's types are registered ahead of the diary's QML engine. Each test runs in a process of
