@@ -32,22 +32,31 @@ QObject *QmlViewHost::createView(ScreenController &controller)
             qWarning("screen view failed to load: %s", qPrintable(e.toString()));
         return nullptr;
     }
-    QObject *view = c->createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}});
+    // The view is placed in the screen area before its bindings are first evaluated: what depends
+    // on the window (the pixels a chart is painted at) is worked out once, for the window.
+    QObject *view = c->beginCreate(m_engine.rootContext());
     if (!view) {
         for (const auto &e : c->errors())
             qWarning("screen view failed to load: %s", qPrintable(e.toString()));
         return nullptr;
     }
+    c->setInitialProperties(view, {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}});
+    auto *item = qobject_cast<QQuickItem *>(view);
+    if (item && m_area) {
+        item->setParentItem(m_area);
+        item->setParent(m_area);
+    }
+    c->completeCreate();
+    if (c->isError()) {
+        for (const auto &e : c->errors())
+            qWarning("screen view failed to load: %s", qPrintable(e.toString()));
+        delete view;
+        return nullptr;
+    }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     RoundedBox::drawImagesAhead(m_area && m_area->window() ? pixelsPerUnitOf(*m_area) : m_expectedPixels);
-    if (auto *item = qobject_cast<QQuickItem *>(view)) {
-        if (m_area) {
-            item->setParentItem(m_area);
-            item->setParent(m_area);
-        } else {
-            m_unplaced.append(item);
-        }
-    }
+    if (item && !m_area)
+        m_unplaced.append(item);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/DrawingSurface.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +9,9 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
+#include <QThreadPool>
 
+#include <condition_variable>
 #include <mutex>
 
 #include <cmath>
@@ -398,6 +401,14 @@ public:
             m_image.fill(Qt::transparent);
         return m_image;
     }
+    // Takes an image painted elsewhere, giving back its own.
+    void adopt(QImage &&image)
+    {
+        setTexture(nullptr);
+        SpareImages::instance().giveBack(std::move(m_image));
+        m_image = std::move(image);
+    }
+    const QImage &image() const { return m_image; }
     void setTexture(QSGTexture *texture)
     {
         if (texture)
@@ -414,6 +425,65 @@ private:
 
 } // namespace
 
+void paintSurface(const SurfacePainting &painting, QImage &image)
+{
+    QPainter painter(&image);
+    if (painting.antialiasing)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(double(painting.pixels.width()) / painting.itemSize.width(),
+                  double(painting.pixels.height()) / painting.itemSize.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), painting.size));
+    painter.translate(0, -painting.scrollY);
+    paintDrawing(painter, painting.drawing);
+}
+
+// The threads that paint ahead: two, so that a screen's two surfaces are painted side by side, and
+// kept, so that each keeps the fonts and glyphs it has made (a thread's own). They end before the
+// application's fonts go.
+QThreadPool &paintingThreads()
+{
+    static QThreadPool *threads = [] {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(2);
+        pool->setExpiryTimeout(-1);
+        qAddPostRoutine([] {
+            paintingThreads().waitForDone();
+        });
+        return pool;
+    }();
+    return *threads;
+}
+
+// A painting on its way on a worker thread, and its image once it is done.
+struct PaintedSurface::Ahead {
+    explicit Ahead(SurfacePainting p) : painting(std::move(p)) {}
+
+    void run()
+    {
+        QImage painted = SpareImages::instance().take(painting.pixels);
+        if (!painted.isNull()) {
+            painted.fill(Qt::transparent);
+            paintSurface(painting, painted);
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        image = std::move(painted);
+        done = true;
+        finished.notify_all();
+    }
+    QImage take()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return done; });
+        return std::move(image);
+    }
+
+    const SurfacePainting painting;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    QImage image;
+};
+
 PaintedSurface::PaintedSurface(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
@@ -427,7 +497,7 @@ void PaintedSurface::setDrawing(const Drawing &drawing)
         return;
     m_drawing = drawing;
     emit drawingChanged();
-    update();
+    changed();
 }
 
 void PaintedSurface::setTextureSize(const QSize &size)
@@ -436,54 +506,100 @@ void PaintedSurface::setTextureSize(const QSize &size)
         return;
     m_textureSize = size;
     emit textureSizeChanged();
-    update();
+    changed();
+}
+
+void PaintedSurface::setPlaced(bool placed)
+{
+    if (placed == m_placed)
+        return;
+    m_placed = placed;
+    emit placedChanged();
+    paintAhead();
 }
 
 void PaintedSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        update();
+        changed();
 }
 
-void PaintedSurface::paint(QPainter *painter)
+void PaintedSurface::componentComplete()
 {
-    painter->setClipRect(QRectF(0, 0, width(), height()));
-    paintDrawing(*painter, m_drawing);
+    QQuickItem::componentComplete();
+    paintAhead();
+}
+
+void PaintedSurface::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        paintAhead();
+}
+
+void PaintedSurface::changed()
+{
+    update();
+    paintAhead();
+}
+
+std::optional<SurfacePainting> PaintedSurface::painting() const
+{
+    const QSize itemSize(qRound(width()), qRound(height()));
+    if (m_textureSize.isEmpty() && !window())
+        return std::nullopt;
+    const QSize pixels =
+        m_textureSize.isEmpty() ? (QSizeF(itemSize) * window()->effectiveDevicePixelRatio()).toSize() : m_textureSize;
+    if (itemSize.isEmpty() || pixels.isEmpty())
+        return std::nullopt;
+    return SurfacePainting{m_drawing, size(), itemSize, pixels, shownFromY(), antialiasing()};
+}
+
+void PaintedSurface::paintAhead()
+{
+    // Once painted, a change is painted by the frame that shows it: nothing is gained ahead then.
+    if (m_painted || !m_placed || !isComponentComplete() || !isVisible() || !window())
+        return;
+    std::optional<SurfacePainting> wanted = painting();
+    if (!wanted || wanted->drawing.isEmpty()) {
+        m_ahead.reset();
+        return;
+    }
+    if (m_ahead && m_ahead->painting == *wanted)
+        return;
+    // A painting no longer wanted runs on to its end; nothing waits for it.
+    m_ahead = std::make_shared<Ahead>(std::move(*wanted));
+    paintingThreads().start([ahead = m_ahead] { ahead->run(); });
 }
 
 QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<SurfaceNode *>(oldNode);
-    if (!window()) {
+    const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
+    const std::optional<SurfacePainting> wanted = window() ? painting() : std::nullopt;
+    if (!wanted) {
         delete node;
         return nullptr;
     }
-    const QSize itemSize(qRound(width()), qRound(height()));
-    const QSize pixels =
-        m_textureSize.isEmpty() ? (QSizeF(itemSize) * window()->effectiveDevicePixelRatio()).toSize() : m_textureSize;
-    if (itemSize.isEmpty() || pixels.isEmpty()) {
-        delete node;
-        return nullptr;
-    }
+    m_painted = true;
     if (!node)
         node = new SurfaceNode(window()->createImageNode());
 
-    QImage &image = node->freshImage(pixels);
-    if (image.isNull()) {   // no memory for a surface this large: it stays empty
+    if (ahead && ahead->painting == *wanted) {
+        node->adopt(ahead->take());
+    } else {
+        QImage &image = node->freshImage(wanted->pixels);
+        if (!image.isNull())
+            paintSurface(*wanted, image);
+    }
+    if (node->image().isNull()) {   // no memory for a surface this large: it stays empty
         delete node;
         return nullptr;
     }
-    {
-        QPainter painter(&image);
-        if (antialiasing())
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(double(pixels.width()) / itemSize.width(), double(pixels.height()) / itemSize.height());
-        paint(&painter);
-    }
-    node->setTexture(window()->createTextureFromImage(image));
+    node->setTexture(window()->createTextureFromImage(node->image()));
     QSGImageNode *shown = node->imageNode();
-    shown->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    shown->setRect(QRectF(QPointF(0, 0), QSizeF(wanted->itemSize)));
     shown->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     return node;
 }

@@ -16,6 +16,8 @@
 #include <QTransform>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -149,6 +151,23 @@ private:
 // multiplied by `sizeScale` (what a PainterSurface paints).
 Drawing placedDrawing(const Drawing &drawing, const QTransform &place, double sizeScale);
 
+// What one painting of a surface takes, copied so that any thread can paint it: the drawing, the
+// item's size (exact, and rounded as the image is scaled to it), the image's pixels, and how far
+// down the drawing the surface shows.
+struct SurfacePainting {
+    Drawing drawing;
+    QSizeF size;
+    QSize itemSize;
+    QSize pixels;
+    double scrollY = 0;
+    bool antialiasing = true;
+
+    bool operator==(const SurfacePainting &) const = default;
+};
+
+// Paints onto `image` (transparent, of painting.pixels).
+void paintSurface(const SurfacePainting &painting, QImage &image);
+
 // A drawing surface that QML places: it paints the Drawing it is given, clipped to its own
 // bounds, into an image of textureSize pixels (the item's own size when none is set) that the
 // scene shows stretched over the item. The charts draw into a RecordingSurface; its drawing() is
@@ -156,11 +175,15 @@ Drawing placedDrawing(const Drawing &drawing, const QTransform &place, double si
 // The image is painted straight into the texture the scene shows, once per change, and its
 // memory is kept for the next surface of the same size (the next time the screen is entered),
 // rather than allocated, cleared and copied again for each.
+// A surface's first image is painted ahead on a worker thread as soon as the surface is complete
+// and placed, while the rest of its screen is made; the frame takes it when it is the one still
+// wanted. A surface whose place or size waits for items completed after it says when it is placed.
 class PaintedSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vaylo::Drawing drawing READ drawing WRITE setDrawing NOTIFY drawingChanged)
     Q_PROPERTY(QSize textureSize READ textureSize WRITE setTextureSize NOTIFY textureSizeChanged)
+    Q_PROPERTY(bool placed READ isPlaced WRITE setPlaced NOTIFY placedChanged)
 
 public:
     explicit PaintedSurface(QQuickItem *parent = nullptr);
@@ -169,20 +192,37 @@ public:
     void setDrawing(const Drawing &drawing);
     QSize textureSize() const { return m_textureSize; }
     void setTextureSize(const QSize &size);
-    // Paints in item units onto a transparent image.
-    virtual void paint(QPainter *painter);
+    bool isPlaced() const { return m_placed; }
+    void setPlaced(bool placed);
+    // What the next painting is to show; none while the surface has no size or no window to
+    // take its pixels from.
+    std::optional<SurfacePainting> painting() const;
 
 signals:
     void drawingChanged();
     void textureSizeChanged();
+    void placedChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    // How far down the drawing the surface shows, in item units.
+    virtual double shownFromY() const { return 0; }
+    // To be called on every change of what painting() gives: schedules the frame, and paints
+    // ahead while no image was painted yet.
+    void changed();
 
 private:
+    struct Ahead;
+    void paintAhead();
+
     Drawing m_drawing;
     QSize m_textureSize;
+    bool m_painted = false;
+    bool m_placed = true;
+    std::shared_ptr<Ahead> m_ahead;
 };
 
 } // namespace vaylo

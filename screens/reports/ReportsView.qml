@@ -14,6 +14,15 @@ Item {
     readonly property var shownSet: root.controller.shown
     function shown(name: string): bool { return root.shownSet[name] === true }
 
+    // Set once everything else is complete, the title block's text laid out among it: the grid
+    // is placed then, and its image is painted on a worker while the report buttons are made.
+    property bool gridPlaced: false
+    property bool buttonsMade: false
+    Component.onCompleted: {
+        root.gridPlaced = true
+        root.buttonsMade = true
+    }
+
     // Where a report below the title block begins, and where the report area ends (the menu bar).
     readonly property real reportTop: (titleBlock.item ? (titleBlock.item as ReportTitleBase).textBottom : 0) + 24 + 32
     readonly property real reportBottom: root.controller.areaBottom
@@ -103,6 +112,7 @@ Item {
                 height: Math.max(1, Math.min(root.controller.gridHeight, gridFlick.height))
                 textureSize: root.textureFor(width, height)
                 drawing: root.controller.gridDrawing
+                placed: root.gridPlaced
             }
         }
         ScrollMark {
@@ -400,7 +410,7 @@ Item {
         spacing: 8
 
         Repeater {
-            model: root.controller.reportButtons
+            model: root.buttonsMade ? root.controller.reportButtons : []
             ReportButtonBase {
                 required property var modelData
                 objectName: modelData.name

@@ -1,7 +1,5 @@
 #include "screens/reports/ScrollingSurface.h"
 
-#include <QPainter>
-
 namespace vaylo {
 
 ScrollingSurface::ScrollingSurface(QQuickItem *parent) : PaintedSurface(parent) {}
@@ -12,14 +10,7 @@ void ScrollingSurface::setScrollY(double y)
         return;
     m_scrollY = y;
     emit scrollYChanged();
-    update();
-}
-
-void ScrollingSurface::paint(QPainter *painter)
-{
-    painter->setClipRect(QRectF(0, 0, width(), height()));
-    painter->translate(0, -m_scrollY);
-    paintDrawing(*painter, drawing());
+    changed();
 }
 
 } // namespace vaylo

@@ -20,10 +20,12 @@ public:
 
     double scrollY() const { return m_scrollY; }
     void setScrollY(double y);
-    void paint(QPainter *painter) override;
 
 signals:
     void scrollYChanged();
+
+protected:
+    double shownFromY() const override { return m_scrollY; }
 
 private:
     double m_scrollY = 0;
