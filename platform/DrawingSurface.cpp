@@ -11,6 +11,7 @@
 #include <QSGTransformNode>
 #include <QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -454,6 +455,8 @@ QThreadPool &paintingThreads()
     return *threads;
 }
 
+std::atomic<int> shownFromAhead{0};
+
 // A painting on its way on a worker thread, and its image once it is done.
 struct PaintedSurface::Ahead {
     explicit Ahead(SurfacePainting p) : painting(std::move(p)) {}
@@ -507,6 +510,11 @@ void PaintedSurface::setTextureSize(const QSize &size)
     m_textureSize = size;
     emit textureSizeChanged();
     changed();
+}
+
+int PaintedSurface::imagesShownFromAhead()
+{
+    return shownFromAhead;
 }
 
 void PaintedSurface::setPlaced(bool placed)
@@ -588,6 +596,7 @@ QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
 
     if (ahead && ahead->painting == *wanted) {
         node->adopt(ahead->take());
+        ++shownFromAhead;
     } else {
         QImage &image = node->freshImage(wanted->pixels);
         if (!image.isNull())

@@ -194,6 +194,8 @@ public:
     void setTextureSize(const QSize &size);
     bool isPlaced() const { return m_placed; }
     void setPlaced(bool placed);
+    // How many images shown, by every surface so far, were painted ahead.
+    static int imagesShownFromAhead();
     // What the next painting is to show; none while the surface has no size or no window to
     // take its pixels from.
     std::optional<SurfacePainting> painting() const;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -289,6 +290,75 @@ TEST(PaintedSurface, EachPaintShowsItsOwnDrawingOnly)
         // Half the pixels, stretched over the item: the edge between the halves is still there.
         EXPECT_EQ(grabbed.pixelColor(10, 10), step.atLeft);
         EXPECT_EQ(grabbed.pixelColor(190, 190), step.atRight);
+    }
+}
+
+// A surface's first image is painted ahead, on a worker, once the surface is in its window: the
+// frame shows it only while it is still what the surface is to show, and it is the image the frame
+// would have painted itself.
+TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
+{
+    qml_register_types_VayloDiary();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    DrawingSource source;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), &source);
+    const Drawing left = [] {
+        RecordingSurface s;
+        s.clear();
+        s.rectangle(QRectF(0, 0, 100, 100), Qt::red);
+        s.text(QPointF(10, 150), QStringLiteral("Mon 4"), TextStyle{});
+        return s.drawing();
+    }();
+    const Drawing right = [] {
+        RecordingSurface s;
+        s.clear();
+        s.rectangle(QRectF(100, 0, 100, 200), Qt::blue);
+        return s.drawing();
+    }();
+    const struct Case {
+        const char *what;
+        bool placed;
+        std::function<void(QQuickItem &)> beforeTheFrame;
+        QColor atLeft, atRight;
+        int fromAhead;
+    } cases[] = {
+        {"as made", true, [](QQuickItem &) {}, Qt::red, kBackground, 1},
+        {"not placed: painted by the frame", false, [](QQuickItem &) {}, Qt::red, kBackground, 0},
+        {"drawing changed", true, [&](QQuickItem &) { source.set(right); }, kBackground, Qt::blue, 1},
+        {"made narrower", true, [](QQuickItem &s) { s.setWidth(100); }, Qt::red, kBackground, 1},
+        {"scrolled", true, [](QQuickItem &s) { s.setProperty("scrollY", 100); }, kBackground, kBackground, 1},
+    };
+    QImage asMade;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        source.set(left);
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport VayloDiary\n"
+                                     "ScrollingSurface { width: 200; height: 200; textureSize: Qt.size(100, 100);"
+                                     " drawing: source.drawing; placed: ") + (c.placed ? "true" : "false") + " }",
+                          QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QQuickWindow window;
+        window.resize(200, 200);
+        window.setColor(kBackground);
+        window.show();
+        std::unique_ptr<QQuickItem> surface(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(surface);
+        const int aheadBefore = PaintedSurface::imagesShownFromAhead();
+        surface->setParentItem(window.contentItem());
+        c.beforeTheFrame(*surface);
+        QImage grabbed;
+        ASSERT_TRUE(vaylo::test::processEventsUntil([&] {
+            grabbed = window.grabWindow();
+            return !grabbed.isNull() && grabbed.pixelColor(150, 100) == c.atRight;
+        })) << grabbed.pixelColor(150, 100).name().toStdString();
+        EXPECT_EQ(grabbed.pixelColor(50, 50), c.atLeft);
+        EXPECT_EQ(PaintedSurface::imagesShownFromAhead() - aheadBefore, c.fromAhead);
+        if (asMade.isNull())
+            asMade = grabbed;
+        else if (!c.placed)
+            EXPECT_EQ(grabbed, asMade);   // pixel for pixel, text included
     }
 }
 
