@@ -393,6 +393,7 @@ public:
     // that size and nothing else holds it any more.
     QImage &freshImage(const QSize &size)
     {
+        m_shown.reset();
         setTexture(nullptr);
         if (m_image.size() != size) {
             SpareImages::instance().giveBack(std::move(m_image));
@@ -405,11 +406,15 @@ public:
     // Takes an image painted elsewhere, giving back its own.
     void adopt(QImage &&image)
     {
+        m_shown.reset();
         setTexture(nullptr);
         SpareImages::instance().giveBack(std::move(m_image));
         m_image = std::move(image);
     }
     const QImage &image() const { return m_image; }
+    // What the image shows, once painted.
+    bool shows(const SurfacePainting &painting) const { return m_shown && *m_shown == painting; }
+    void setShown(const SurfacePainting &painting) { m_shown = painting; }
     void setTexture(QSGTexture *texture)
     {
         if (texture)
@@ -422,12 +427,36 @@ private:
     QSGImageNode *m_imageNode;
     QSGTexture *m_texture = nullptr;
     QImage m_image;
+    std::optional<SurfacePainting> m_shown;
 };
+
+} // namespace
+
+namespace {
+
+std::atomic<int> painted{0};
+std::atomic<int> shownFromAhead{0};
+
+// The threads that paint ahead: two, so that a screen's two surfaces are painted side by side, and
+// kept, so that each keeps the fonts and glyphs it has made (a thread's own). They end with the
+// application.
+QThreadPool &paintingThreads()
+{
+    static QThreadPool *threads = [] {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(2);
+        pool->setExpiryTimeout(-1);
+        qAddPostRoutine([] { paintingThreads().waitForDone(); });
+        return pool;
+    }();
+    return *threads;
+}
 
 } // namespace
 
 void paintSurface(const SurfacePainting &painting, QImage &image)
 {
+    ++painted;
     QPainter painter(&image);
     if (painting.antialiasing)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -437,25 +466,6 @@ void paintSurface(const SurfacePainting &painting, QImage &image)
     painter.translate(0, -painting.scrollY);
     paintDrawing(painter, painting.drawing);
 }
-
-// The threads that paint ahead: two, so that a screen's two surfaces are painted side by side, and
-// kept, so that each keeps the fonts and glyphs it has made (a thread's own). They end before the
-// application's fonts go.
-QThreadPool &paintingThreads()
-{
-    static QThreadPool *threads = [] {
-        auto *pool = new QThreadPool;
-        pool->setMaxThreadCount(2);
-        pool->setExpiryTimeout(-1);
-        qAddPostRoutine([] {
-            paintingThreads().waitForDone();
-        });
-        return pool;
-    }();
-    return *threads;
-}
-
-std::atomic<int> shownFromAhead{0};
 
 // A painting on its way on a worker thread, and its image once it is done.
 struct PaintedSurface::Ahead {
@@ -512,6 +522,11 @@ void PaintedSurface::setTextureSize(const QSize &size)
     changed();
 }
 
+int PaintedSurface::imagesPainted()
+{
+    return painted;
+}
+
 int PaintedSurface::imagesShownFromAhead()
 {
     return shownFromAhead;
@@ -542,6 +557,8 @@ void PaintedSurface::componentComplete()
 void PaintedSurface::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && isVisible() && std::exchange(m_paintWhenShown, false))
+        update();
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
         paintAhead();
 }
@@ -584,6 +601,12 @@ void PaintedSurface::paintAhead()
 QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<SurfaceNode *>(oldNode);
+    // A hidden surface is painted when it is shown again, and only if what it is to show is not
+    // what its image shows: a report hidden and shown again keeps its image.
+    if (!isVisible()) {
+        m_paintWhenShown = true;
+        return node;
+    }
     const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
     const std::optional<SurfacePainting> wanted = window() ? painting() : std::nullopt;
     if (!wanted) {
@@ -591,6 +614,8 @@ QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
         return nullptr;
     }
     m_painted = true;
+    if (node && node->shows(*wanted))
+        return node;
     if (!node)
         node = new SurfaceNode(window()->createImageNode());
 
@@ -607,6 +632,7 @@ QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
         return nullptr;
     }
     node->setTexture(window()->createTextureFromImage(node->image()));
+    node->setShown(*wanted);
     QSGImageNode *shown = node->imageNode();
     shown->setRect(QRectF(QPointF(0, 0), QSizeF(wanted->itemSize)));
     shown->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);

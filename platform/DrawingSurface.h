@@ -175,6 +175,8 @@ void paintSurface(const SurfacePainting &painting, QImage &image);
 // The image is painted straight into the texture the scene shows, once per change, and its
 // memory is kept for the next surface of the same size (the next time the screen is entered),
 // rather than allocated, cleared and copied again for each.
+// A hidden surface is painted again only once shown, and only if it is to show something else
+// than its image does.
 // A surface's first image is painted ahead on a worker thread as soon as the surface is complete
 // and placed, while the rest of its screen is made; the frame takes it when it is the one still
 // wanted. A surface whose place or size waits for items completed after it says when it is placed.
@@ -194,7 +196,9 @@ public:
     void setTextureSize(const QSize &size);
     bool isPlaced() const { return m_placed; }
     void setPlaced(bool placed);
-    // How many images shown, by every surface so far, were painted ahead.
+    // How many images every surface so far painted (ahead or not), and how many of those it
+    // showed were painted ahead.
+    static int imagesPainted();
     static int imagesShownFromAhead();
     // What the next painting is to show; none while the surface has no size or no window to
     // take its pixels from.
@@ -224,6 +228,7 @@ private:
     QSize m_textureSize;
     bool m_painted = false;
     bool m_placed = true;
+    bool m_paintWhenShown = false;   // a change came while hidden
     std::shared_ptr<Ahead> m_ahead;
 };
 

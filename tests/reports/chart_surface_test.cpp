@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 // The QML module's type registration; a static library only links it when called.
 void qml_register_types_VayloDiary();
@@ -359,6 +360,72 @@ TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
             asMade = grabbed;
         else if (!c.placed)
             EXPECT_EQ(grabbed, asMade);   // pixel for pixel, text included
+    }
+}
+
+// A hidden surface keeps its image: shown again with the drawing it had (a report left and shown
+// again, its drawing emptied meanwhile), it shows it without painting it again; with another, it
+// paints that one, once shown, and not while hidden.
+TEST(PaintedSurface, AHiddenSurfaceIsPaintedAgainOnlyWhenShownWithAnotherDrawing)
+{
+    qml_register_types_VayloDiary();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    DrawingSource source;
+    engine.rootContext()->setContextProperty(QStringLiteral("source"), &source);
+    const auto square = [](QRectF r, QColor c) {
+        RecordingSurface s;
+        s.clear();
+        s.rectangle(r, c);
+        return s.drawing();
+    };
+    const Drawing left = square(QRectF(0, 0, 100, 200), Qt::red);
+    const Drawing right = square(QRectF(100, 0, 100, 200), Qt::blue);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport VayloDiary\n"
+                      "PaintedSurface { width: 200; height: 200; drawing: source.drawing }",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.setColor(kBackground);
+    window.show();
+    source.set(left);
+    std::unique_ptr<QQuickItem> surface(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(surface);
+    surface->setParentItem(window.contentItem());
+    const auto shows = [&](QColor atLeft, QColor atRight) {
+        QImage grabbed;
+        return vaylo::test::processEventsUntil([&] {
+            grabbed = window.grabWindow();
+            return !grabbed.isNull() && grabbed.pixelColor(50, 100) == atLeft && grabbed.pixelColor(150, 100) == atRight;
+        });
+    };
+    ASSERT_TRUE(shows(Qt::red, kBackground));
+
+    const struct Step {
+        const char *what;
+        std::vector<Drawing> whileHidden;
+        QColor atLeft, atRight;
+        int painted;
+    } steps[] = {
+        {"nothing changed", {}, Qt::red, kBackground, 0},
+        {"emptied, then the same again", {Drawing{}, left}, Qt::red, kBackground, 0},
+        {"another drawing", {Drawing{}, right}, kBackground, Qt::blue, 1},
+        {"back to the first", {left}, Qt::red, kBackground, 1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        const int before = PaintedSurface::imagesPainted();
+        surface->setVisible(false);
+        for (const Drawing &d : step.whileHidden) {
+            source.set(d);
+            window.grabWindow();
+        }
+        EXPECT_EQ(PaintedSurface::imagesPainted(), before);   // nothing painted while hidden
+        surface->setVisible(true);
+        EXPECT_TRUE(shows(step.atLeft, step.atRight));
+        EXPECT_EQ(PaintedSurface::imagesPainted() - before, step.painted);
     }
 }
 
