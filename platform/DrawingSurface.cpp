@@ -532,12 +532,12 @@ int PaintedSurface::imagesShownFromAhead()
     return shownFromAhead;
 }
 
-void PaintedSurface::setPlaced(bool placed)
+void PaintedSurface::setPaintsAhead(bool ahead)
 {
-    if (placed == m_placed)
+    if (ahead == m_paintsAhead)
         return;
-    m_placed = placed;
-    emit placedChanged();
+    m_paintsAhead = ahead;
+    emit paintsAheadChanged();
     paintAhead();
 }
 
@@ -584,7 +584,7 @@ std::optional<SurfacePainting> PaintedSurface::painting() const
 void PaintedSurface::paintAhead()
 {
     // Once painted, a change is painted by the frame that shows it: nothing is gained ahead then.
-    if (m_painted || !m_placed || !isComponentComplete() || !isVisible() || !window())
+    if (m_painted || !m_paintsAhead || !isComponentComplete() || !isVisible() || !window())
         return;
     std::optional<SurfacePainting> wanted = painting();
     if (!wanted || wanted->drawing.isEmpty()) {

@@ -177,15 +177,16 @@ void paintSurface(const SurfacePainting &painting, QImage &image);
 // rather than allocated, cleared and copied again for each.
 // A hidden surface is painted again only once shown, and only if it is to show something else
 // than its image does.
-// A surface's first image is painted ahead on a worker thread as soon as the surface is complete
-// and placed, while the rest of its screen is made; the frame takes it when it is the one still
-// wanted. A surface whose place or size waits for items completed after it says when it is placed.
+// A surface told to paint ahead paints its first image on a worker thread from then (once it is
+// complete and in its window), while the rest of its screen is made; the frame takes it when it
+// is the one still wanted. Only worth it where much of the screen is still to be made: alone, the
+// frame would wait for the worker.
 class PaintedSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vaylo::Drawing drawing READ drawing WRITE setDrawing NOTIFY drawingChanged)
     Q_PROPERTY(QSize textureSize READ textureSize WRITE setTextureSize NOTIFY textureSizeChanged)
-    Q_PROPERTY(bool placed READ isPlaced WRITE setPlaced NOTIFY placedChanged)
+    Q_PROPERTY(bool paintsAhead READ paintsAhead WRITE setPaintsAhead NOTIFY paintsAheadChanged)
 
 public:
     explicit PaintedSurface(QQuickItem *parent = nullptr);
@@ -194,8 +195,8 @@ public:
     void setDrawing(const Drawing &drawing);
     QSize textureSize() const { return m_textureSize; }
     void setTextureSize(const QSize &size);
-    bool isPlaced() const { return m_placed; }
-    void setPlaced(bool placed);
+    bool paintsAhead() const { return m_paintsAhead; }
+    void setPaintsAhead(bool ahead);
     // How many images every surface so far painted (ahead or not), and how many of those it
     // showed were painted ahead.
     static int imagesPainted();
@@ -207,7 +208,7 @@ public:
 signals:
     void drawingChanged();
     void textureSizeChanged();
-    void placedChanged();
+    void paintsAheadChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -227,7 +228,7 @@ private:
     Drawing m_drawing;
     QSize m_textureSize;
     bool m_painted = false;
-    bool m_placed = true;
+    bool m_paintsAhead = false;
     bool m_paintWhenShown = false;   // a change came while hidden
     std::shared_ptr<Ahead> m_ahead;
 };

@@ -15,7 +15,7 @@ Item {
     function shown(name: string): bool { return root.shownSet[name] === true }
 
     // Set once everything else is complete, the title block's text laid out among it: the grid
-    // is placed then, and its image is painted on a worker while the report buttons are made.
+    // is in its place then, and its image is painted on a worker while the report buttons are made.
     property bool gridPlaced: false
     property bool buttonsMade: false
     Component.onCompleted: {
@@ -112,7 +112,7 @@ Item {
                 height: Math.max(1, Math.min(root.controller.gridHeight, gridFlick.height))
                 textureSize: root.textureFor(width, height)
                 drawing: root.controller.gridDrawing
-                placed: root.gridPlaced
+                paintsAhead: root.gridPlaced
             }
         }
         ScrollMark {

@@ -294,7 +294,7 @@ TEST(PaintedSurface, EachPaintShowsItsOwnDrawingOnly)
     }
 }
 
-// A surface's first image is painted ahead, on a worker, once the surface is in its window: the
+// A surface told to paint ahead paints its first image on a worker once it is in its window: the
 // frame shows it only while it is still what the surface is to show, and it is the image the frame
 // would have painted itself.
 TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
@@ -319,13 +319,13 @@ TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
     }();
     const struct Case {
         const char *what;
-        bool placed;
+        bool ahead;
         std::function<void(QQuickItem &)> beforeTheFrame;
         QColor atLeft, atRight;
         int fromAhead;
     } cases[] = {
         {"as made", true, [](QQuickItem &) {}, Qt::red, kBackground, 1},
-        {"not placed: painted by the frame", false, [](QQuickItem &) {}, Qt::red, kBackground, 0},
+        {"not told to paint ahead: painted by the frame", false, [](QQuickItem &) {}, Qt::red, kBackground, 0},
         {"drawing changed", true, [&](QQuickItem &) { source.set(right); }, kBackground, Qt::blue, 1},
         {"made narrower", true, [](QQuickItem &s) { s.setWidth(100); }, Qt::red, kBackground, 1},
         {"scrolled", true, [](QQuickItem &s) { s.setProperty("scrollY", 100); }, kBackground, kBackground, 1},
@@ -337,7 +337,7 @@ TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQuick\nimport VayloDiary\n"
                                      "ScrollingSurface { width: 200; height: 200; textureSize: Qt.size(100, 100);"
-                                     " drawing: source.drawing; placed: ") + (c.placed ? "true" : "false") + " }",
+                                     " drawing: source.drawing; paintsAhead: ") + (c.ahead ? "true" : "false") + " }",
                           QUrl());
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         QQuickWindow window;
@@ -358,7 +358,7 @@ TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
         EXPECT_EQ(PaintedSurface::imagesShownFromAhead() - aheadBefore, c.fromAhead);
         if (asMade.isNull())
             asMade = grabbed;
-        else if (!c.placed)
+        else if (!c.ahead)
             EXPECT_EQ(grabbed, asMade);   // pixel for pixel, text included
     }
 }
