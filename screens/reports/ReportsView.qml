@@ -21,6 +21,8 @@ Item {
     Component.onCompleted: {
         root.gridPlaced = true
         root.buttonsMade = true
+        // Placed at once, as when the buttons were made with the rest, not at the first frame.
+        reportButtonsColumn.forceLayout()
     }
 
     // Where a report below the title block begins, and where the report area ends (the menu bar).
@@ -405,6 +407,7 @@ Item {
     // --- the report buttons, one for each report the diary offers, and the three exports, below
     // the title block's date; sized so that a ninth report still clears the menu bar
     Column {
+        id: reportButtonsColumn
         x: 1580
         y: 150
         spacing: 8

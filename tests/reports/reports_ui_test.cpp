@@ -89,6 +89,28 @@ TEST_F(ReportsUi, EveryReportByItsButtonWithItsTextAlternative)
     }
 }
 
+// The report buttons and the exports below them are in their places as soon as the screen is
+// made, before its first frame: a tap that comes first lands where the user sees them.
+TEST_F(ReportsUi, ButtonsAreInPlaceBeforeTheFirstFrame)
+{
+    richDiary();
+    launch();
+    diary->app().reports();
+    QList<QPointF> made;
+    const char *names[] = {"activityGridButton", "commentsButton", "downloadButton", "emailButton", "clinicReportButton"};
+    for (const char *name : names) {
+        QQuickItem *item = ui->find(name);
+        ASSERT_NE(item, nullptr) << name;
+        made.append(item->mapToScene(QPointF(0, 0)));
+    }
+    ui->settle();
+    ASSERT_TRUE(ui->grab().width() > 0);
+    for (int i = 0; i < int(std::size(names)); ++i)
+        EXPECT_EQ(ui->find(names[i])->mapToScene(QPointF(0, 0)), made[i]) << names[i];
+    EXPECT_LT(made[0].y(), made[1].y());
+    EXPECT_LT(made[1].y(), made[2].y());
+}
+
 TEST_F(ReportsUi, GridCellShowsItsLevelColour)
 {
     DiarySetup d;
