@@ -37,6 +37,8 @@ VayloDiary::~VayloDiary()
         m_viewHost->removeView(m_view);
     delete m_view.data();
     delete m_screen.data();
+    // Screens left but not destroyed yet (waiting for a frame) go while the app is still whole.
+    qDeleteAll(findChildren<ScreenController *>(Qt::FindDirectChildrenOnly));
 }
 
 DiaryDatabase &VayloDiary::db()
