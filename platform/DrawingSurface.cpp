@@ -452,8 +452,7 @@ QThreadPool &paintingThreads()
     return *threads;
 }
 
-} // namespace
-
+// Paints onto `image` (transparent, of painting.pixels).
 void paintSurface(const SurfacePainting &painting, QImage &image)
 {
     ++painted;
@@ -466,6 +465,8 @@ void paintSurface(const SurfacePainting &painting, QImage &image)
     painter.translate(0, -painting.scrollY);
     paintDrawing(painter, painting.drawing);
 }
+
+} // namespace
 
 // A painting on its way on a worker thread, and its image once it is done.
 struct PaintedSurface::Ahead {

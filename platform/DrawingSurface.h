@@ -165,9 +165,6 @@ struct SurfacePainting {
     bool operator==(const SurfacePainting &) const = default;
 };
 
-// Paints onto `image` (transparent, of painting.pixels).
-void paintSurface(const SurfacePainting &painting, QImage &image);
-
 // A drawing surface that QML places: it paints the Drawing it is given, clipped to its own
 // bounds, into an image of textureSize pixels (the item's own size when none is set) that the
 // scene shows stretched over the item. The charts draw into a RecordingSurface; its drawing() is

@@ -57,6 +57,15 @@ Drawing sample()
     return s.drawing();
 }
 
+// A drawing of one filled rectangle.
+Drawing filledRect(QRectF r, QColor c)
+{
+    RecordingSurface s;
+    s.clear();
+    s.rectangle(r, c);
+    return s.drawing();
+}
+
 // Stands in for a report controller that offers a chart's drawing to its view.
 class DrawingSource : public QObject {
     Q_OBJECT
@@ -250,14 +259,8 @@ TEST(PaintedSurface, EachPaintShowsItsOwnDrawingOnly)
     window.setColor(kBackground);
     window.show();
 
-    const auto square = [](QRectF r, QColor c) {
-        RecordingSurface s;
-        s.clear();
-        s.rectangle(r, c);
-        return s.drawing();
-    };
-    const Drawing left = square(QRectF(0, 0, 100, 200), Qt::red);
-    const Drawing right = square(QRectF(100, 0, 100, 200), Qt::blue);
+    const Drawing left = filledRect(QRectF(0, 0, 100, 200), Qt::red);
+    const Drawing right = filledRect(QRectF(100, 0, 100, 200), Qt::blue);
     const struct Step {
         const char *what;
         Drawing drawing;
@@ -311,12 +314,7 @@ TEST(PaintedSurface, AnImagePaintedAheadIsShownOnlyWhileStillWanted)
         s.text(QPointF(10, 150), QStringLiteral("Mon 4"), TextStyle{});
         return s.drawing();
     }();
-    const Drawing right = [] {
-        RecordingSurface s;
-        s.clear();
-        s.rectangle(QRectF(100, 0, 100, 200), Qt::blue);
-        return s.drawing();
-    }();
+    const Drawing right = filledRect(QRectF(100, 0, 100, 200), Qt::blue);
     const struct Case {
         const char *what;
         bool ahead;
@@ -373,14 +371,8 @@ TEST(PaintedSurface, AHiddenSurfaceIsPaintedAgainOnlyWhenShownWithAnotherDrawing
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     DrawingSource source;
     engine.rootContext()->setContextProperty(QStringLiteral("source"), &source);
-    const auto square = [](QRectF r, QColor c) {
-        RecordingSurface s;
-        s.clear();
-        s.rectangle(r, c);
-        return s.drawing();
-    };
-    const Drawing left = square(QRectF(0, 0, 100, 200), Qt::red);
-    const Drawing right = square(QRectF(100, 0, 100, 200), Qt::blue);
+    const Drawing left = filledRect(QRectF(0, 0, 100, 200), Qt::red);
+    const Drawing right = filledRect(QRectF(100, 0, 100, 200), Qt::blue);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport VayloDiary\n"
                       "PaintedSurface { width: 200; height: 200; drawing: source.drawing }",
