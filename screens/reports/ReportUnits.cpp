@@ -149,7 +149,7 @@ private:
     DrawingSurface &m_target;
 };
 
-// A label's size as PieLabel sets it: its text at the small type size, bold, wrapped within 476
+// A label's size as PieLabels draws it: its text at the small type size, bold, wrapped within 476
 // units, with 12 units of ground each side and 4 above and below.
 QSizeF labelSize(const QString &text)
 {

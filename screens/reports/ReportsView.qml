@@ -209,14 +209,13 @@ Item {
         width: root.areaWidth
         height: root.reportBottom
         clip: true
-        Repeater {
-            model: root.shown("labelsHolder") ? root.controller.pieLabels : []
-            PieLabel {
-                required property var modelData
-                x: modelData.x
-                y: modelData.y
-                text: modelData.text
-            }
+        PieLabels {
+            objectName: "pieLabels"
+            anchors.fill: parent
+            labels: root.shown("labelsHolder") ? root.controller.pieLabels : []
+            color: Theme.surface
+            borderColor: Theme.line
+            textColor: Theme.text
         }
         Loader {
             active: root.shown("nothingToShow")

@@ -5,6 +5,7 @@ target_sources(vaylo_core PRIVATE
   screens/reports/ReportedDiary.h screens/reports/ReportedDiary.cpp
   screens/reports/ReportsScreen.h screens/reports/ReportsScreen.cpp
   screens/reports/ScrollingSurface.h screens/reports/ScrollingSurface.cpp
+  screens/reports/PieLabels.h screens/reports/PieLabels.cpp
 )
 list(APPEND VAYLO_QML_FILES screens/reports/ReportsView.qml screens/reports/KeptLoader.qml
   screens/reports/ClinicReportButton.qml)

@@ -6,4 +6,5 @@ vaylo_add_test(chart_tests
   reports/chart_activity_test.cpp
   reports/chart_symptom_line_test.cpp
   reports/chart_surface_test.cpp
+  reports/pie_labels_test.cpp
 )
