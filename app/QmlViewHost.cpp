@@ -1,6 +1,7 @@
 #include "app/QmlViewHost.h"
 
 #include "platform/RoundedBox.h"
+#include "platform/WholeRepaint.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -91,6 +92,8 @@ void QmlViewHost::retire(QObject *view, QObject *controller)
     }
     if (view)
         removeView(view);
+    // The next frame shows another screen.
+    repaintWholeAtNextFrame(*window);
     // Once the next frame is out, or after a while if none comes (a window that stops drawing).
     auto destroy = [view = QPointer<QObject>(view), controller = QPointer<QObject>(controller)] {
         if (view)

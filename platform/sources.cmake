@@ -8,6 +8,7 @@ target_sources(vaylo_core PRIVATE
   platform/AccessibleBoxes.h platform/AccessibleBoxes.cpp
   platform/RoundedBox.h platform/RoundedBox.cpp
   platform/BadgeMarks.h platform/BadgeMarks.cpp
+  platform/WholeRepaint.h platform/WholeRepaint.cpp
 )
 # The accessible boxes build on Qt Quick's own accessible item (qt6-declarative-private-dev).
 target_link_libraries(vaylo_core PUBLIC Qt6::QuickPrivate)

@@ -20,7 +20,10 @@
 #include <QSignalSpy>
 #include <QQuickWindow>
 #include <QtQml/private/qqmlmetatype_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgsoftwarerenderer_p.h>
 
+#include <functional>
 #include <memory>
 
 using namespace vaylo;
@@ -350,6 +353,39 @@ TEST_F(Home, ALeavingScreensViewGoesAtOnceAndIsDestroyedAfterTheNextFrame)
     EXPECT_TRUE(screenOutlivedView);
     EXPECT_EQ(said, QStringList());
     EXPECT_TRUE(ui.isShown("noReportsWarning"));   // the reports of a diary without a day
+}
+
+// A new screen changes most of the window: its first frame is painted whole, not through the
+// patchwork of where each item went and came. A change within a screen is painted where it is.
+TEST_F(Home, ANewScreensFirstFrameIsPaintedWholeAndLaterChangesWhereTheyAre)
+{
+    seedDiary({});
+    DiaryApplication diary({paths, &clock, &launcher, &photos});
+    ASSERT_TRUE(diary.start());
+    UiDriver ui(diary.window());
+    ui.settle();
+    QQuickWindow *window = diary.window();
+    auto *renderer = dynamic_cast<QSGSoftwareRenderer *>(QQuickWindowPrivate::get(window)->renderer);
+    if (!renderer)
+        GTEST_SKIP() << "not Qt's software renderer";
+    // What the last frame painted.
+    const auto painted = [&] { return renderer->flushRegion(); };
+    const QRegion whole(QRect(QPoint(0, 0), window->size() * window->effectiveDevicePixelRatio()));
+    for (const auto &enter : std::vector<std::function<void()>>{[&] { diary.app().reports(); },
+                                                                  [&] { diary.app().archive(); },
+                                                                  [&] { diary.app().main(); }}) {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        enter();
+        ASSERT_TRUE(frames.wait(2000));
+        EXPECT_EQ(painted(), whole);
+    }
+    // The menu opens over the home screen: only the menu's part is painted.
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(ui.tap("menu_button"));
+    if (frames.isEmpty())
+        ASSERT_TRUE(frames.wait(2000));
+    EXPECT_FALSE(painted().isEmpty());
+    EXPECT_NE(painted(), whole);
 }
 
 // Qt Quick's types are registered ahead of the diary's QML engine. Each test runs in a process of
