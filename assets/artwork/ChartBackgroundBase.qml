@@ -12,17 +12,27 @@ Item {
 
     Accessible.ignored: true
 
-    Repeater {
-        model: 11
-        Rectangle {
-            required property int index
-            x: root.originX
-            y: root.baseLine - index * root.pointHeight - height / 2
-            width: Math.max(0, root.width - root.originX - 20)
-            height: index === 0 ? 4 : 2
-            color: index === 0 ? Theme.frame : Theme.line
-        }
+    // A line for each point, written out rather than repeated: cheaper to make each time a chart
+    // is first shown.
+    component PointLine: Rectangle {
+        property int point: 0
+        x: root.originX
+        y: root.baseLine - point * root.pointHeight - height / 2
+        width: Math.max(0, root.width - root.originX - 20)
+        height: 2
+        color: Theme.line
     }
+    PointLine { point: 0; height: 4; color: Theme.frame }
+    PointLine { point: 1 }
+    PointLine { point: 2 }
+    PointLine { point: 3 }
+    PointLine { point: 4 }
+    PointLine { point: 5 }
+    PointLine { point: 6 }
+    PointLine { point: 7 }
+    PointLine { point: 8 }
+    PointLine { point: 9 }
+    PointLine { point: 10 }
     Rectangle {
         x: root.originX - 2
         y: root.baseLine - 10 * root.pointHeight

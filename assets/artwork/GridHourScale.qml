@@ -10,27 +10,26 @@ Item {
     width: 48 * cellStep
     height: 44
     Accessible.ignored: true
-    Repeater {
-        model: ["00:00", "06:00", "12:00", "18:00", "24:00"]
-        Text {
-            required property int index
-            required property string modelData
-            x: index * 12 * root.cellStep - width / 2
-            text: modelData
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.smallSize
-            color: Theme.mutedText
-        }
+    // Written out rather than repeated: a Repeater's model and delegates cost more to make than
+    // these nine items, and the reports screen makes them each time it is entered.
+    component HourName: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.smallSize
+        color: Theme.mutedText
     }
-    Repeater {
-        model: 4
-        Rectangle {
-            required property int index
-            x: (2 * index + 1) * 6 * root.cellStep - 1
-            y: 34
-            width: 2
-            height: 10
-            color: Theme.frame
-        }
+    component HourMark: Rectangle {
+        y: 34
+        width: 2
+        height: 10
+        color: Theme.frame
     }
+    HourName { x: -width / 2; text: "00:00" }
+    HourName { x: 12 * root.cellStep - width / 2; text: "06:00" }
+    HourName { x: 24 * root.cellStep - width / 2; text: "12:00" }
+    HourName { x: 36 * root.cellStep - width / 2; text: "18:00" }
+    HourName { x: 48 * root.cellStep - width / 2; text: "24:00" }
+    HourMark { x: 6 * root.cellStep - 1 }
+    HourMark { x: 18 * root.cellStep - 1 }
+    HourMark { x: 30 * root.cellStep - 1 }
+    HourMark { x: 42 * root.cellStep - 1 }
 }

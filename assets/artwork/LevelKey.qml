@@ -13,19 +13,19 @@ Item {
         ? "Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded"
         : "Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded"
 
-    Repeater {
-        model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high, Theme.notSet]
-        RoundedBox {
-            required property int index
-            required property color modelData
-            x: 4
-            y: index * root.step + 4
-            width: 36
-            height: 36
-            radius: 4
-            color: modelData
-        }
+    // One box a level, written out rather than repeated: cheaper to make.
+    component LevelBox: RoundedBox {
+        x: 4
+        width: 36
+        height: 36
+        radius: 4
     }
+    LevelBox { y: 4; color: Theme.sleep }
+    LevelBox { y: 1 * root.step + 4; color: Theme.rest }
+    LevelBox { y: 2 * root.step + 4; color: Theme.low }
+    LevelBox { y: 3 * root.step + 4; color: Theme.medium }
+    LevelBox { y: 4 * root.step + 4; color: Theme.high }
+    LevelBox { y: 5 * root.step + 4; color: Theme.notSet }
     Text {
         x: 58
         lineHeightMode: Text.FixedHeight

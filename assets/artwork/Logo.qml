@@ -13,18 +13,19 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         height: 96
-        Repeater {
-            model: [Theme.sleep, Theme.rest, Theme.low, Theme.medium, Theme.high]
-            RoundedBox {
-                required property color modelData
-                required property int index
-                width: 20
-                height: 40 + index * 14
-                radius: 10
-                y: 96 - height
-                color: modelData
-            }
+        // Written out rather than repeated: the home screen's first frame makes them.
+        component Bar: RoundedBox {
+            property int step: 0
+            width: 20
+            height: 40 + step * 14
+            radius: 10
+            y: 96 - height
         }
+        Bar { step: 0; color: Theme.sleep }
+        Bar { step: 1; color: Theme.rest }
+        Bar { step: 2; color: Theme.low }
+        Bar { step: 3; color: Theme.medium }
+        Bar { step: 4; color: Theme.high }
     }
     Text {
         anchors.left: mark.right
