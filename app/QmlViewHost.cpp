@@ -27,6 +27,8 @@ QQmlComponent *QmlViewHost::component(const QUrl &url)
 
 QObject *QmlViewHost::createView(ScreenController &controller)
 {
+    if (QObject *kept = takeKeptView(controller))
+        return kept;
     QQmlComponent *c = component(controller.viewUrl());
     if (!c->isReady()) {
         for (const auto &e : c->errors())
@@ -90,10 +92,71 @@ void QmlViewHost::retire(QObject *view, QObject *controller)
         ViewHost::retire(view, controller);
         return;
     }
-    if (view)
-        removeView(view);
     // The next frame shows another screen.
     repaintWholeAtNextFrame(*window);
+    auto *screen = qobject_cast<ScreenController *>(controller);
+    auto *item = qobject_cast<QQuickItem *>(view);
+    if (item && screen && screen->viewKeptBetweenVisits() && !m_kept.contains(screen->viewUrl())) {
+        // Off the screen and out of reach at once, as any leaving view, but kept with the
+        // controller it shows until the next visit gives it another.
+        item->setVisible(false);
+        item->setEnabled(false);
+        m_kept.insert(screen->viewUrl(), Kept{item, controller});
+        return;
+    }
+    if (view)
+        removeView(view);
+    destroyAfterNextFrame(view, controller);
+}
+
+QObject *QmlViewHost::takeKeptView(ScreenController &controller)
+{
+    const auto it = m_kept.constFind(controller.viewUrl());
+    if (it == m_kept.cend())
+        return nullptr;
+    const Kept kept = *it;
+    m_kept.erase(it);
+    QQuickItem *view = kept.view;
+    if (!view) {
+        if (kept.controller)
+            kept.controller->deleteLater();
+        return nullptr;
+    }
+    if (!kept.controller || !view->setProperty("controller", QVariant::fromValue<QObject *>(&controller))) {
+        removeView(view);
+        destroyAfterNextFrame(view, kept.controller);
+        return nullptr;
+    }
+    // Each visit starts with its lists and charts at their beginning, as a view made afresh.
+    for (QQuickItem *child : view->findChildren<QQuickItem *>()) {
+        if (child->inherits("QQuickFlickable")) {
+            child->setProperty("contentX", 0.0);
+            child->setProperty("contentY", 0.0);
+        }
+    }
+    view->setEnabled(true);
+    view->setVisible(true);
+    // The controller it showed goes as a leaving screen's does.
+    destroyAfterNextFrame(nullptr, kept.controller);
+    return view;
+}
+
+void QmlViewHost::dropKeptViews()
+{
+    for (const Kept &kept : std::exchange(m_kept, {}))
+        delete kept.view.data();
+}
+
+void QmlViewHost::destroyAfterNextFrame(QObject *view, QObject *controller)
+{
+    QQuickWindow *window = m_area ? m_area->window() : nullptr;
+    if (!window || !window->isExposed()) {
+        if (view)
+            view->deleteLater();
+        if (controller)
+            controller->deleteLater();
+        return;
+    }
     // Once the next frame is out, or after a while if none comes (a window that stops drawing).
     auto destroy = [view = QPointer<QObject>(view), controller = QPointer<QObject>(controller)] {
         if (view)

@@ -37,6 +37,10 @@ public:
     ~ScreenController() override;
 
     virtual QUrl viewUrl() const = 0;
+    // Whether the view, costly to make and entered often, is kept when the screen is left and
+    // given the next controller of its kind, rather than made afresh on every visit. Its QML then
+    // takes the new controller as a change of its `controller` property.
+    virtual bool viewKeptBetweenVisits() const { return false; }
 
     // The menu item of this screen, which does nothing while it is shown; nullopt for screens
     // without a menu.

@@ -33,6 +33,8 @@ VayloDiary::VayloDiary(Services services, QObject *parent)
 
 VayloDiary::~VayloDiary()
 {
+    if (m_viewHost)
+        m_viewHost->dropKeptViews();
     if (m_view && m_viewHost)
         m_viewHost->removeView(m_view);
     delete m_view.data();

@@ -45,6 +45,8 @@ public:
         if (controller)
             controller->deleteLater();
     }
+    // Destroys at once the views kept between visits (while their controllers are still there).
+    virtual void dropKeptViews() {}
 };
 
 // The application object behind every screen: the app state, the database connection, the settings

@@ -5,7 +5,8 @@
 // e-mail export; and the process's peak memory. Start-up is shown as a ratio to the bare window.
 //
 //   scale_bench [repeats]          the table
-//   scale_bench --child FOLDER R   one history, prints "startup archive reports export peakKiB"
+//   scale_bench --child FOLDER R   one history, prints "startup archive reports export peakKiB
+//                                  firstReports"
 //   scale_bench --seed FOLDER N    fills FOLDER with N archived diaries and a current one (to
 //                                  profile one history by itself: --child FOLDER R)
 //   scale_bench --bare             a bare window, prints "startup peakKiB"
@@ -132,7 +133,10 @@ int historyChild(int argc, char **argv, const QString &folder, int repeats, cons
         waitForFrame(diary.window());
         idle();
     }
-    std::printf("%.2f %.3f %.3f %.3f %ld\n", startup, median(archive), median(reports), median(exportMs), peakKiB());
+    // The reports' view is made on the first visit and kept for the next ones: the first visit of
+    // the process is given apart.
+    std::printf("%.2f %.3f %.3f %.3f %ld %.3f\n", startup, median(archive), median(reports), median(exportMs), peakKiB(),
+                reports.front());
     return 0;
 }
 
@@ -187,7 +191,7 @@ int main(int argc, char **argv)
         seedHistory(dirs.back()->path(), n + 1);
     }
     std::vector<std::vector<double>> s(sizes.size()), a(sizes.size()), r(sizes.size()), e(sizes.size()),
-        peak(sizes.size());
+        peak(sizes.size()), firstR(sizes.size());
     std::vector<double> growths, bare;
     double barePeak = 0;
     for (int i = 0; i < startRuns; ++i) {
@@ -198,7 +202,7 @@ int main(int argc, char **argv)
         }
         for (std::size_t k = 0; k < sizes.size(); ++k) {
             auto v = run({"--child", dirs[k]->path(), QString::number(repeats)});
-            if (v.size() != 5) {
+            if (v.size() != 6) {
                 std::fprintf(stderr, "history of %d: unexpected answer from the child (%zu numbers)\n", sizes[k],
                              v.size());
                 return 1;
@@ -208,6 +212,7 @@ int main(int argc, char **argv)
             r[k].push_back(v[2]);
             e[k].push_back(v[3]);
             peak[k].push_back(v[4]);
+            firstR[k].push_back(v[5]);
         }
         if (a.front().back() > 0)
             growths.push_back(a.back().back() / a.front().back());
@@ -216,13 +221,14 @@ int main(int argc, char **argv)
     std::printf("scale: histories of N diaries x 28 days; medians of %d fresh processes taking turns (the screens: "
                 "medians of %d repeats in each); offscreen, software renderer\n", startRuns, repeats);
     std::printf("bare Qt Quick window: first frame %.1f ms, peak %.1f MiB\n", bareMs, barePeak / 1024);
-    std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | export (ms) | peak memory (MiB) |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
-    double reportsMost = 0;
+    std::printf("| archived diaries | start-up (ms) | vs bare | archive screen (ms) | archived reports (ms) | the same, first visit (ms) | export (ms) | peak memory (MiB) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    double reportsMost = 0, firstMost = 0;
     for (std::size_t k = 0; k < sizes.size(); ++k) {
-        std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", sizes[k], median(s[k]), median(s[k]) / bareMs,
-                    median(a[k]), median(r[k]), median(e[k]), median(peak[k]) / 1024);
+        std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f |\n", sizes[k], median(s[k]), median(s[k]) / bareMs,
+                    median(a[k]), median(r[k]), median(firstR[k]), median(e[k]), median(peak[k]) / 1024);
         reportsMost = std::max(reportsMost, median(r[k]));
+        firstMost = std::max(firstMost, median(firstR[k]));
     }
     const double archiveMost = median(a.back());
     // The goals: the archive of 130 diaries within 1.5 times the archive of one and within 8 ms,
@@ -234,5 +240,8 @@ int main(int argc, char **argv)
                 archiveMost <= kBudgetMs ? "met" : "not met");
     std::printf("goal: archived reports at most %.2f ms (within %.0f ms: %s)\n", reportsMost, kBudgetMs,
                 reportsMost <= kBudgetMs ? "met" : "not met");
+    // The first visit makes the view, and loads and compiles the reports' QML: given, not judged.
+    std::printf("(the first visit of each process, which makes the reports' view and loads its QML: at most %.2f ms)\n",
+                firstMost);
     return 0;
 }

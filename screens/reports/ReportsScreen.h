@@ -94,6 +94,7 @@ public:
     archivedFactory(int diaryNumber, const QDate &startDate, std::optional<ReportBadges> badges = std::nullopt);
 
     QUrl viewUrl() const override;
+    bool viewKeptBetweenVisits() const override { return true; }
     std::optional<Destination> ownMenuItem() const override { return m_diary.ownMenuItem; }
     Operation menuRoute(Destination d) const override;
     // Leaving: the report on show, then the title block, the grid container and every button.

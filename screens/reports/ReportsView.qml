@@ -4,7 +4,8 @@ import VayloDiary
 
 // The reports: the title block and one report on the left, the report buttons on the right.
 // Every element is on screen exactly while the controller lists it in shownElements; the
-// elements of a report are built the first time it is shown and kept, hidden, after that.
+// elements of a report are built the first time it is shown and kept, hidden, after that. The
+// view itself is kept between visits: each later visit gives it its own controller.
 Item {
     id: root
     required property ReportsScreen controller

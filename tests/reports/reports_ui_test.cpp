@@ -272,6 +272,74 @@ TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
     EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
 }
 
+// The reports' view is made once and kept between visits: a later visit, here another diary's,
+// is shown in it from its own controller, starts at the top of its grid, and QML says nothing,
+// nor when the app closes with the view kept.
+TEST_F(ReportsUi, ALaterVisitShowsItsOwnDiaryInTheViewKeptFromTheFirst)
+{
+    DiarySetup old;
+    old.diaryNumber = 1;
+    seedDiary(old);
+    for (int n : {1, 2, 3})
+        seedDay(1, n, day({{"sleep", 16}, {"high", 32}}), "5,2");
+    DiarySetup now;
+    now.diaryNumber = 2;
+    now.start = at(2024, 6, 1, 9, 0);
+    seedDiary(now);
+    for (int n = 1; n <= 45; ++n)
+        seedDay(2, n, day({{"sleep", 16}, {"low", 32}}), "1,1");
+    clock.set(now.start.addDays(44));
+    launch();
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            said.append(text);
+    });
+
+    openReports();
+    QPointer<ReportsScreen> first = reports();
+    QQuickItem *grid = ui->find("activityGridHolder");
+    ASSERT_NE(grid, nullptr);
+    QPointer<QQuickItem> view = grid->parentItem();
+    while (view && view->parentItem() && view->parentItem()->objectName() != "screenArea")
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(grid->property("contentHeight").toDouble(), 45 * 50);
+    const QRectF gridView = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    ui->drag(gridView.center() + QPointF(0, gridView.height() / 3), gridView.center() - QPointF(0, gridView.height() / 3));
+    EXPECT_GT(grid->property("contentY").toDouble(), 0);
+
+    diary->app().main();
+    ui->settle();
+    EXPECT_FALSE(ui->isShown("activityGridHolder"));
+    EXPECT_FALSE(ui->isShown("activityGridButton"));
+    diary->app().enterScreen(ReportsScreen::archivedFactory(1, QDate(2024, 3, 5),
+                                                             ReportBadges{badgeForPercent(40), badgeForTenths(5)}));
+    ui->settle();
+    ASSERT_EQ(ui->find("activityGridHolder"), grid);   // the same view, not a new one
+    EXPECT_TRUE(view && view->isVisible());
+    EXPECT_TRUE(ui->isShown("archiveTitle2"));
+    EXPECT_EQ(ui->textOf("titleDate"), "5 March 2024");
+    EXPECT_TRUE(ui->isShown("baselineDisplayBg"));
+    EXPECT_EQ(grid->property("contentHeight").toDouble(), 3 * 50);
+    EXPECT_EQ(grid->property("contentY").toDouble(), 0);
+    // The grid shows the archived diary's days: high where the current diary had low.
+    const QImage shown = ui->grab();
+    EXPECT_EQ(shown.pixelColor(grid->mapToScene(QPointF(90 + 22 * 40 + 10, 22)).toPoint()), QColor(0xCE, 0x45, 0x50));
+    EXPECT_TRUE(processEventsUntil([&] { return first.isNull(); }));   // the first visit's controller
+    ASSERT_TRUE(ui->tap("activityPieChartButton"));
+    EXPECT_EQ(reports()->currentReport(), "activityPie");
+    EXPECT_TRUE(ui->textOf("mainTitle").startsWith("Archive"));
+    diary->app().main();
+    ui->settle();
+    ui.reset();
+    diary.reset();
+    flushDeletes();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(said, QStringList());
+}
+
 TEST_F(ReportsUi, LongListsScrollSoNothingIsOutOfReach)
 {
     DiarySetup d;
