@@ -20,7 +20,8 @@ public:
     QObject *createView(ScreenController &controller) override;
     void removeView(QObject *view) override;
     // Waits for the next frame of the window, when there is one to wait for: destroying a view
-    // takes as long as a good part of making the next one.
+    // takes as long as a good part of making the next one. A view kept between visits is hidden
+    // and kept with its controller instead, until the next visit.
     void retire(QObject *view, QObject *controller) override;
     void dropKeptViews() override;
     void setScreenArea(QQuickItem *screenArea);

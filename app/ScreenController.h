@@ -26,7 +26,8 @@ Operation operationFor(Destination d);
 
 // Base of every screen's controller. The controller holds the screen's state and handlers; its QML
 // view (viewUrl) only binds to it. A controller is built when its screen is entered and destroyed,
-// after its view, when the screen is left.
+// after its view, when the screen is left; a view kept between visits is given the next visit's
+// controller first, and the one it showed is destroyed after that visit's first frame.
 class ScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT

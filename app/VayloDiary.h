@@ -35,7 +35,9 @@ public:
     virtual void removeView(QObject *view) = 0;
     // Takes a leaving screen's view off the screen at once and destroys it, then its controller,
     // once the running handler has returned. A host with a window may wait for the next screen's
-    // first frame: the user sees it sooner, and the leaving view never shows after removeView.
+    // first frame: the user sees it sooner, and the leaving view never shows after removeView. It
+    // may also keep a view between visits (ScreenController::viewKeptBetweenVisits), hidden, with
+    // its controller until the next visit gives it another.
     virtual void retire(QObject *view, QObject *controller)
     {
         if (view) {
