@@ -39,10 +39,11 @@ ReportsScreen::ReportsScreen(VayloDiary &app, ReportedDiary diary) : ScreenContr
     m_previous = m_diary.initialReport;
     // A diary that cannot be read leaves this screen unbuilt: the app then says so at home.
     initGridNow();
-    // The report on show is drawn again in the colours of a theme switched to.
+    // The report on show is drawn again in the colours of a theme switched to; a screen left, whose
+    // view may be kept for the next visit, draws nothing.
     connect(&ThemePalette::instance(), &ThemePalette::changed, this, [this] {
         const ReportUnit *unit = reportUnit(m_current);
-        if (m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
+        if (m_app.screen() != this || m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
             return;
         try {
             m_report = unit->show(source());
@@ -419,8 +420,9 @@ void ReportsScreen::showPicturePopup(const QString &message, bool done)
 
 void ReportsScreen::onSave(bool ok)
 {
+    // A screen left (whose view may be kept for the next visit) leaves the pop-ups to the one shown.
     PopupLayer &popups = m_app.popups();
-    if (!popups.isOpen() || popups.textElement() != QLatin1String("popupText"))
+    if (m_app.screen() != this || !popups.isOpen() || popups.textElement() != QLatin1String("popupText"))
         return;
     popups.setMessage(ok ? kPictureSaved : kPictureNotSaved);
     popups.setControls(PopupLayer::Controls::Next);

@@ -4,6 +4,7 @@
 #include "app/DiaryApplication.h"
 #include "tests/reports/ReportsFixture.h"
 #include "app/Baselines.h"
+#include "assets/Palette.h"
 #include "tests/support/UiDriver.h"
 
 #include <QAccessible>
@@ -338,6 +339,43 @@ TEST_F(ReportsUi, ALaterVisitShowsItsOwnDiaryInTheViewKeptFromTheFirst)
     flushDeletes();
     qInstallMessageHandler(previous);
     EXPECT_EQ(said, QStringList());
+}
+
+// The photo library may answer after the reports are left, while their view is kept: the
+// answer leaves the pop-up of the screen now shown as it is.
+TEST_F(ReportsUi, ALateAnswerOfThePhotoLibraryLeavesTheNextScreensPopUpAlone)
+{
+    richDiary();
+    launch();
+    openReports();
+    ASSERT_TRUE(ui->tap("downloadButton"));
+    ASSERT_EQ(photos.pending.size(), 1u);
+    diary->app().popups().close();   // as if the screen went away some other way
+    diary->app().main();
+    ui->settle();
+    PopupLayer::Popup other;
+    other.textElement = QStringLiteral("popupText");
+    other.titleElement = QStringLiteral("popupTitle");
+    other.message = QStringLiteral("Another screen's message");
+    other.controls = PopupLayer::Controls::Next;
+    diary->app().popups().show(std::move(other));
+    photos.completeAll(true);
+    EXPECT_EQ(diary->app().popups().message(), "Another screen's message");
+}
+
+// A reports screen left while its view is kept draws nothing more: a theme switched to on
+// another screen leaves the counts of the shown screen alone.
+TEST_F(ReportsUi, AReportsScreenLeftDrawsNothingWhenTheThemeChanges)
+{
+    richDiary();
+    launch();
+    openReports();
+    diary->app().main();   // left without the screen's own way out
+    ui->settle();
+    diary->app().state.sleepCounter = -1;
+    ThemePalette::instance().setLowLight(true);
+    EXPECT_EQ(diary->app().state.sleepCounter, -1);
+    ThemePalette::instance().setLowLight(false);
 }
 
 TEST_F(ReportsUi, LongListsScrollSoNothingIsOutOfReach)
