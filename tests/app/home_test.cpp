@@ -333,12 +333,7 @@ TEST_F(Home, ALeavingScreensViewGoesAtOnceAndIsDestroyedAfterTheNextFrame)
     bool screenOutlivedView = false;
     QObject::connect(homeView, &QObject::destroyed, [&] { screenOutlivedView = !home.isNull(); });
 
-    static QStringList said;
-    said.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            said.append(text);
-    });
+    QtMessages said;
     QSignalSpy frames(diary.window(), &QQuickWindow::frameSwapped);
     diary.app().reports();
     EXPECT_EQ(area->childItems().size(), 1);
@@ -349,9 +344,8 @@ TEST_F(Home, ALeavingScreensViewGoesAtOnceAndIsDestroyedAfterTheNextFrame)
     EXPECT_FALSE(home.isNull());
     ASSERT_TRUE(frames.wait(2000));
     EXPECT_TRUE(processEventsUntil([&] { return homeView.isNull() && home.isNull(); }, 2000));
-    qInstallMessageHandler(previous);
     EXPECT_TRUE(screenOutlivedView);
-    EXPECT_EQ(said, QStringList());
+    EXPECT_EQ(QtMessages::taken(), QStringList());
     EXPECT_TRUE(ui.isShown("noReportsWarning"));   // the reports of a diary without a day
 }
 

@@ -291,12 +291,7 @@ TEST_F(ReportsUi, ALaterVisitShowsItsOwnDiaryInTheViewKeptFromTheFirst)
         seedDay(2, n, day({{"sleep", 16}, {"low", 32}}), "1,1");
     clock.set(now.start.addDays(44));
     launch();
-    static QStringList said;
-    said.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            said.append(text);
-    });
+    QtMessages said;
 
     openReports();
     QPointer<ReportsScreen> first = reports();
@@ -337,8 +332,7 @@ TEST_F(ReportsUi, ALaterVisitShowsItsOwnDiaryInTheViewKeptFromTheFirst)
     ui.reset();
     diary.reset();
     flushDeletes();
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(said, QStringList());
+    EXPECT_EQ(QtMessages::taken(), QStringList());
 }
 
 // The photo library may answer after the reports are left, while their view is kept: the

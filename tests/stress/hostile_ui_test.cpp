@@ -24,33 +24,6 @@ using namespace vaylo::test::hostile;
 
 namespace {
 
-// Every warning and error Qt reports while installed: a binding that fails, a view that does not
-// load, a type error in a handler.
-class QtMessages {
-public:
-    QtMessages() { s_previous = qInstallMessageHandler(&QtMessages::handle); }
-    ~QtMessages() { qInstallMessageHandler(s_previous); }
-    static QStringList taken()
-    {
-        std::lock_guard lock(s_mutex);
-        return std::exchange(s_messages, {});
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-            std::lock_guard lock(s_mutex);
-            s_messages << message.left(300);
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline QStringList s_messages;
-};
-
 // The text of every Text and TextEdit under `item` (depth first).
 void collectTexts(QQuickItem *item, QStringList &out)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDateTime>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <functional>
+#include <mutex>
+#include <utility>
 
 #include <ostream>
 
@@ -29,6 +32,37 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Every warning and error Qt reports while installed: a binding that fails, a view that does not
+// load, a type error in a handler.
+class QtMessages {
+public:
+    QtMessages()
+    {
+        taken();
+        s_previous = qInstallMessageHandler(&QtMessages::handle);
+    }
+    ~QtMessages() { qInstallMessageHandler(s_previous); }
+    static QStringList taken()
+    {
+        std::lock_guard lock(s_mutex);
+        return std::exchange(s_messages, {});
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+            std::lock_guard lock(s_mutex);
+            s_messages << message.left(300);
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_messages;
 };
 
 // Runs queued events (timers at 0, deferred deletes) until `done` is true or `ms` have passed.
