@@ -46,16 +46,24 @@ int main(int argc, char **argv)
 
     // --help and --version answer before anything needs a display. Qt's own options (-platform
     // and the like) are still in the arguments here, so unknown options are left for later.
+    // The arguments are read as they are, with no application object: one made and destroyed
+    // before the real one would run Qt's post routines, and one of them drops every accessibility
+    // interface factory loaded so far (Qt Quick's among them), leaving a screen reader nothing.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     {
-        QCoreApplication cli(argc, argv);
         QCommandLineParser parser;
         describe(parser);
-        parser.parse(QCoreApplication::arguments());
-        if (parser.isSet(QStringLiteral("help")))
-            parser.showHelp();
-        if (parser.isSet(QStringLiteral("version")))
-            parser.showVersion();
-        if (!displayChosen(QCoreApplication::arguments())) {
+        parser.parse(args);
+        const bool answerOnly = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
+        if (answerOnly || !displayChosen(args)) {
+            // The program ends here, so an application object made for the answer is the only one.
+            QCoreApplication cli(argc, argv);
+            if (parser.isSet(QStringLiteral("help")))
+                parser.showHelp();
+            if (parser.isSet(QStringLiteral("version")))
+                parser.showVersion();
             std::fprintf(stderr, "vaylodiary: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                                  "to run Vaylo Diary without one, start it as: QT_QPA_PLATFORM=offscreen vaylodiary\n");
             return 1;
