@@ -15,7 +15,7 @@ import time
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Gio, GLib
 
 WAIT = 20.0          # seconds any one thing may take to appear, on a busy machine
 POLL = 0.1
@@ -29,8 +29,12 @@ class Missing(Exception):
 
 
 def start(name, argv, env, log):
-    proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                            start_new_session=True)
+    try:
+        proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                start_new_session=True)
+    except OSError as error:
+        raise Missing(f"{name} could not be started ({argv[0]}: {error.strerror}; scripts/install-deps "
+                      "installs what the test needs)") from None
     started.append((name, proc))
     return proc
 
@@ -181,17 +185,18 @@ def main():
     os.environ.update(env)    # the client below reads the same buses
 
     log = open(os.path.join(run_dir, "programs.log"), "w")
-    launcher = "/usr/libexec/at-spi-bus-launcher"
+    launchers = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+    launcher = next((path for path in launchers if os.path.exists(path)), launchers[0])
     start("the accessibility bus launcher", [launcher, "--launch-immediately"], env, log)
     wait_for("the accessibility bus (org.a11y.Bus) on the session bus", lambda: session_has("org.a11y.Bus"))
     start("the window manager", ["openbox"], env, log)
     wait_for("the window manager (openbox)", window_manager_running)
-    # The display and both buses work: from here on a failure is the program's. (Before, the
-    # outer script tries a fresh display once more.)
+    # The display and both buses work: a failure from here on is the program's. One before here
+    # is the machine's, and the outer script tries a fresh display once more.
     open(os.path.join(run_dir, "started"), "w").close()
 
     global pyatspi
-    import pyatspi  # noqa: E402  (after the bus is up: the client connects as it loads)
+    import pyatspi   # once the accessibility bus is up: the client looks for it as it loads
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = start("the program", [program], app_env, log)
 

@@ -23,5 +23,5 @@ for attempt in 1 2; do
   echo "the virtual display, a bus or the window manager did not start (attempt $attempt, exit status $status):"
   cat "$tmp/xvfb$attempt.log" 2>/dev/null
 done
-echo "FAIL: no virtual display with a session bus could be started"
+echo "FAIL: twice no virtual display with its buses and window manager could be started (see above)"
 exit 1
