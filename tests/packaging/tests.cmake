@@ -1,6 +1,7 @@
 # Tests of the installed app: the desktop entry and the metainfo pass their validators, an install
-# puts every file in place, the program's command line, and the Debian package (not under the
-# sanitizers: a package of an instrumented program is no package anyone installs).
+# puts every file in place, the program's command line, the installed program read through the
+# accessibility bus as a screen reader reads it, and the Debian package (not under the sanitizers:
+# a package of an instrumented program is no package anyone installs).
 set(packaging_tests ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 add_test(NAME packaging_desktop_entry_valid
@@ -15,6 +16,10 @@ add_test(NAME packaging_install
   COMMAND ${packaging_tests}/install_test.sh ${CMAKE_BINARY_DIR} ${VAYLO_APP_ID} ${PROJECT_VERSION})
 add_test(NAME packaging_command_line
   COMMAND ${packaging_tests}/command_line_test.sh $<TARGET_FILE:vaylodiary> ${PROJECT_VERSION})
+# On a virtual display of its own, with its own session and accessibility buses.
+add_test(NAME packaging_accessibility
+  COMMAND ${packaging_tests}/accessibility_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(packaging_accessibility PROPERTIES TIMEOUT 240 LABELS "packaging;accessibility")
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_test(NAME packaging_debian_package
     COMMAND ${packaging_tests}/deb_test.sh ${CMAKE_BINARY_DIR} ${VAYLO_APP_ID} ${PROJECT_VERSION})
