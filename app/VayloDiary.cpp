@@ -218,6 +218,8 @@ void VayloDiary::completeRecovery(const RecoveredSetup &answered)
     flushOrPutBack([&](SettingsStore &store) { recovery::writeInto(store, answered); });
     m_recovery.reset();
     reloadState();
+    // The answers are the set-up now: a lost settings file does not ask for them again.
+    m_backups->backUpSetUp();
 }
 
 void VayloDiary::tellRecovery()
