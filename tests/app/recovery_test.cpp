@@ -318,6 +318,7 @@ TEST_P(SetUpBackedUp, ALostSettingsFileRightAfterASetUpChangeAsksNothing)
     EXPECT_EQ(app->popups().titleElement(), "recoveredTitle");
     EXPECT_TRUE(app->popups().message().contains("from your backup of 2 April 2024, 11:40"))
         << app->popups().message().toStdString();
+    EXPECT_FALSE(app->popups().message().contains("0 recorded days"));
     const AppState &s = app->state;
     EXPECT_EQ(s.diaryNumber, c.diaryNumber);
     EXPECT_EQ(s.currentDiaryDuration, c.weeks);
