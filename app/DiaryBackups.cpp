@@ -92,6 +92,16 @@ BackupInfo DiaryBackups::backUpNow(BackupReason reason)
     return info;
 }
 
+void DiaryBackups::backUpSetUp()
+{
+    try {
+        backUpNow(BackupReason::AfterSetUp);
+        m_setUpOwed = false;
+    } catch (const StorageError &) {
+        m_setUpOwed = true;
+    }
+}
+
 QString DiaryBackups::saveBackupFile()
 {
     waitForDaily();
@@ -144,6 +154,13 @@ void DiaryBackups::maybeDailyBackup()
     }
     if (!m_app.hasDatabase())
         return;
+    // A set-up whose backup could not be made when it changed: that one first, and it is the
+    // newest backup then, so the day's one follows only once something changes again.
+    if (m_setUpOwed) {
+        backUpSetUp();
+        if (!m_setUpOwed)
+            return;
+    }
     // A database that holds no diary yet has nothing worth keeping.
     try {
         if (!m_app.db().highestDiaryNumber())

@@ -30,6 +30,12 @@ public:
 
     // A backup into the backups folder now. Throws StorageError.
     BackupInfo backUpNow(BackupReason reason = BackupReason::Manual);
+    // A backup right after the diary's set-up changed (a set-up finished, the settings page
+    // saved, recovered answers confirmed), so that the settings file is never its only copy.
+    // Never throws: one that cannot be made now is owed, and made when the home screen is next
+    // entered (the set-up itself is stored; a lost settings file would ask for it again).
+    void backUpSetUp();
+    bool setUpBackupOwed() const { return m_setUpOwed; }
     // A backup file in the documents folder; its path. Throws StorageError.
     QString saveBackupFile();
 
@@ -53,6 +59,7 @@ private:
     VayloDiary &m_app;
     std::thread m_worker;
     std::atomic<bool> m_workerDone{false};
+    bool m_setUpOwed = false;
 };
 
 } // namespace vaylo

@@ -218,6 +218,8 @@ void VayloDiary::completeRecovery(const RecoveredSetup &answered)
     flushOrPutBack([&](SettingsStore &store) { recovery::writeInto(store, answered); });
     m_recovery.reset();
     reloadState();
+    // The answers are the set-up now: a lost settings file does not ask for them again.
+    m_backups->backUpSetUp();
 }
 
 void VayloDiary::tellRecovery()
@@ -238,9 +240,10 @@ void VayloDiary::tellRecovery()
             const QString began = start.isValid()
                                       ? dates::dayMonthYear(start)
                                       : QStringLiteral("an unknown day");
-            const QString days = r.daysRecorded == 1 ? QStringLiteral("1 recorded day")
-                                                     : QStringLiteral("%1 recorded days").arg(r.daysRecorded);
-            message = what + QStringLiteral("Your diary that began on %1 has been brought back with its %2 and its symptoms")
+            const QString days = r.daysRecorded == 0   ? QString()
+                                 : r.daysRecorded == 1 ? QStringLiteral("its 1 recorded day and ")
+                                                       : QStringLiteral("its %1 recorded days and ").arg(r.daysRecorded);
+            message = what + QStringLiteral("Your diary that began on %1 has been brought back with %2its symptoms")
                                  .arg(began, days);
             if (r.backupTime) {
                 const QDateTime t = *r.backupTime;

@@ -140,7 +140,8 @@ public:
     // A set-up that start-up brought back from the database and whose length, sleep hours and
     // energy domains the user is still to confirm; null when there is none.
     const RecoveredSetup *pendingRecovery() const { return m_recovery && m_recovery->needsAnswers() ? &*m_recovery : nullptr; }
-    // Stores the confirmed set-up and loads it. Throws StorageError when the store cannot be saved.
+    // Stores the confirmed set-up, loads it and backs it up. Throws StorageError when the store
+    // cannot be saved.
     void completeRecovery(const RecoveredSetup &answered);
     // The screen that asks for what a recovered set-up still lacks.
     void setRecoveryScreen(ScreenFactory factory) { m_recoveryScreen = std::move(factory); }

@@ -35,6 +35,7 @@ constexpr ReasonName reasonNames[] = {
     {BackupReason::Daily, "daily"},           {BackupReason::Manual, "manual"},
     {BackupReason::BeforeDelete, "before-delete"}, {BackupReason::BeforeNewDiary, "before-new-diary"},
     {BackupReason::BeforeRestore, "before-restore"}, {BackupReason::File, "file"},
+    {BackupReason::AfterSetUp, "after-setup"},
 };
 
 std::optional<BackupReason> reasonFromName(const QString &name)
@@ -246,11 +247,15 @@ void prune(const QString &folder)
     std::reverse(names.begin(), names.end());
     int routine = 0;
     int beforeChange = 0;
+    int afterSetUp = 0;
+    const auto endsWith = [](const QString &name, const char *reason) {
+        return name.endsWith(QLatin1Char('-') + QLatin1String(reason) + QLatin1String(kSuffix));
+    };
     for (const QString &name : names) {
-        const bool isRoutine = name.endsWith(QStringLiteral("-daily") + QLatin1String(kSuffix)) ||
-                               name.endsWith(QStringLiteral("-manual") + QLatin1String(kSuffix));
-        const int kept = isRoutine ? ++routine : ++beforeChange;
-        if (kept > (isRoutine ? 14 : 10))
+        const bool isRoutine = endsWith(name, "daily") || endsWith(name, "manual");
+        const bool isSetUp = endsWith(name, "after-setup");
+        const int kept = isRoutine ? ++routine : isSetUp ? ++afterSetUp : ++beforeChange;
+        if (kept > (isRoutine ? 14 : isSetUp ? 5 : 10))
             QFile::remove(dir.filePath(name));
     }
 }

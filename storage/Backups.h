@@ -17,7 +17,9 @@
 
 namespace vaylo {
 
-enum class BackupReason { Daily, Manual, BeforeDelete, BeforeNewDiary, BeforeRestore, File };
+// AfterSetUp: right after a diary's set-up changed (a set-up finished, a saved settings page),
+// so that the settings file is never the only copy of it.
+enum class BackupReason { Daily, Manual, BeforeDelete, BeforeNewDiary, BeforeRestore, File, AfterSetUp };
 
 QString backupReasonName(BackupReason reason);
 
@@ -60,8 +62,10 @@ BackupInfo inspect(const QString &file);
 // readable backups are left out.
 std::vector<BackupInfo> list(const QString &folder);
 
-// Keeps the 14 newest daily or manual backups and the 10 newest made before a delete, a new
-// diary or a restore; removes the rest. Files of other names are never touched.
+// Keeps the 14 newest daily or manual backups, the 10 newest made before a delete, a new diary
+// or a restore, and the 5 newest made after a set-up changed (each group apart, so that saving
+// the settings often never pushes out a backup of a deleted diary); removes the rest. Files of
+// other names are never touched.
 void prune(const QString &folder);
 
 // Restoring replaces the database file so that a failure at any point leaves the old or the new

@@ -90,6 +90,9 @@ void SettingsPage::savePressed()
         return;
     }
 
+    // The saved set-up is in a backup at once: the settings file is never its only copy.
+    m_app.backups().backUpSetUp();
+
     bool recalculated = true;
     try {
         m_app.calculateBaseline();

@@ -123,7 +123,22 @@ Item {
                 }
             }
 
+            // Back to the current diary, with nothing changed; there only when one is set up.
             LargeYellowButton {
+                objectName: "cancel"
+                visible: root.controller.canCancel
+                width: 360
+                x: nextPage.x - Theme.gap * 2 - width
+                y: 1225
+                text: "Cancel"
+                onPressed: {
+                    root.dropFocus()
+                    root.controller.cancelPressed()
+                }
+            }
+
+            LargeYellowButton {
+                id: nextPage
                 objectName: "nextPage"
                 x: Theme.designWidth - Theme.margin - width
                 y: 1225

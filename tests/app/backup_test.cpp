@@ -2,6 +2,7 @@
 // folder and from a file on a new device, files that are refused, and restores that fail on the
 // way or are cut short, which leave the old or the new state whole and never a mix.
 
+#include "screens/setup/SettingsPage.h"
 #include "storage/Backups.h"
 #include "tests/storage/DiaryFiles.h"
 #include "tests/stress/StoredRows.h"
@@ -283,16 +284,58 @@ TEST_F(Backups, ADailyBackupIsMadeOnceADayWhenSomethingChangedAndTheFolderStaysB
     app->main();
     EXPECT_EQ(daily(), 2);   // a new day, but nothing changed
 
+    // Each kind is kept apart: many set-up changes never push out a backup of a deleted diary.
     for (int i = 0; i < 20; ++i) {
         clock.advanceMs(60'000);
         app->backups().backUpNow(BackupReason::Manual);
         app->backups().backUpNow(BackupReason::BeforeDelete);
+        app->backups().backUpNow(BackupReason::AfterSetUp);
     }
-    int routine = 0, beforeChange = 0;
+    clock.advanceMs(60'000);
+    for (int i = 0; i < 10; ++i)
+        app->backups().backUpNow(BackupReason::AfterSetUp);
+    int routine = 0, beforeChange = 0, afterSetUp = 0;
     for (const BackupInfo &b : backups::list(backupsFolder()))
-        (b.reason == BackupReason::BeforeDelete ? beforeChange : routine) += 1;
+        (b.reason == BackupReason::BeforeDelete ? beforeChange : b.reason == BackupReason::AfterSetUp ? afterSetUp : routine) += 1;
     EXPECT_EQ(routine, 14);
     EXPECT_EQ(beforeChange, 10);
+    EXPECT_EQ(afterSetUp, 5);
+}
+
+// A set-up change whose backup cannot be made is still saved; the backup is made the next time
+// the home screen is entered.
+TEST_F(Backups, ASetUpBackupThatCouldNotBeMadeIsMadeAtTheNextHome)
+{
+    start();
+    auto setUpBackups = [&] {
+        std::vector<BackupInfo> out;
+        for (const BackupInfo &b : backups::list(backupsFolder()))
+            if (b.reason == BackupReason::AfterSetUp)
+                out.push_back(b);
+        return out;
+    };
+    app->settingsPage();
+    flushDeletes();
+    auto *page = screen<SettingsPage>();
+    ASSERT_NE(page, nullptr);
+    page->baselineSlider()->setValueByUser(80);
+    const QString aside = backupsFolder() + ".aside";
+    QDir().rename(backupsFolder(), aside);
+    writeBytes(backupsFolder(), "not a folder");
+    page->savePressed();
+    EXPECT_EQ(page->saveText(), "Saved");
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_TRUE(app->backups().setUpBackupOwed());
+    QFile::remove(backupsFolder());
+    QDir().rename(aside, backupsFolder());
+    EXPECT_TRUE(setUpBackups().empty());
+
+    clock.advanceMs(60'000);
+    app->main();
+    EXPECT_FALSE(app->backups().setUpBackupOwed());
+    const auto made = setUpBackups();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().settings, storeOnDisk());
 }
 
 TEST_F(Backups, ABackupMadeWhileTheAppWritesIsWholeAndConsistent)
