@@ -181,7 +181,9 @@ TestDay plainDay(int n, int symptoms)
 {
     TestDay d;
     d.day = n;
-    d.waking = n % 2 ? "low" : "medium";
+    // Rest, low and medium in turn: a third of the waking time each over whole rounds, shares
+    // that plain rounding leaves at 99%.
+    d.waking = std::array{"rest", "low", "medium"}[std::size_t(n % 3)];
     for (int s = 0; s < symptoms; ++s)
         d.scores.push_back((n * (s + 3) + s) % 11);
     return d;

@@ -490,7 +490,7 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
             if (c.scored && !c.scores.empty())
                 p.fillRect(QRectF(x, plot.bottom() - height(c.scores[0]), bar, height(c.scores[0])), exhaustionBarColour());
             if (c.rating > d.exhaustion.averageRating)
-                paintBusyMark(p, QPointF(x, plot.top() - 5 * u), 5 * u);
+                paintBusyMark(p, QPointF(x, plot.top() - 6 * u), 5 * u);
         }
         // The baselines, on the rating's scale (10 is full activity); named in the key.
         if (d.calculated.tenths) {
@@ -718,7 +718,6 @@ void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const 
     doc.setRunningHeader(runningHeader(d));
     summaryPage(doc, d, made);
     gridPages(doc, dp);
-    doc.pageBreak();
     activityChart(doc, dp);
     exhaustionTable(doc, d);
     symptomCharts(doc, dp);
