@@ -100,6 +100,26 @@ Pages pdfWords(const QString &file)
     return out;
 }
 
+// A page rendered and turned to grey (pdftoppm -gray), `dpi` pixels an inch.
+QImage greyPage(const QString &file, int page, int dpi, const QString &stem)
+{
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                                   QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                   QString::number(page), QStringLiteral("-singlefile"), file, stem});
+    return QImage(stem + ".pgm");
+}
+
+// The darkest grey in `box` (points) of a page rendered at `dpi`.
+int darkest(const QImage &grey, const QRectF &box, int dpi)
+{
+    const double px = dpi / 72.0;
+    int least = 255;
+    for (int y = int(box.top() * px); y <= int(box.bottom() * px); ++y)
+        for (int x = int(box.left() * px); x <= int(box.right() * px); ++x)
+            least = std::min(least, qGray(grey.pixel(x, y)));
+    return least;
+}
+
 const QLocale kEnglish(QLocale::English);
 
 // "Tue 5 Mar", as the grid, the tables and the appendix date a day.
@@ -704,11 +724,7 @@ TEST_F(ClinicReports, GridLevelsStandApartInGrey)
     ASSERT_NE(medium, nullptr);
     const int page = medium->page;
     constexpr int dpi = 288;
-    const QString stem = QDir(folder.path()).filePath("grey");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                                   QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                   QString::number(page), QStringLiteral("-singlefile"), file, stem});
-    const QImage grey(stem + ".pgm");
+    const QImage grey = greyPage(file, page, dpi, QDir(folder.path()).filePath("grey"));
     ASSERT_FALSE(grey.isNull());
     const double px = dpi / 72.0;
     // The mean grey of the swatch left of a key word, in its upper part clear of the letter.
@@ -821,3 +837,47 @@ TEST_F(ClinicReports, AViewerThatCannotOpenItStillLeavesTheFileAndSaysSo)
 }
 
 } // namespace
+
+// A symptom's line printed in grey: broken where a day was not recorded (day 9, Wednesday 13
+// March), and darker than the chart's grid lines.
+TEST_F(ClinicReports, SymptomLinesBreakAtADayNotRecordedAndPrintDarkerThanTheGrid)
+{
+    const DiaryCase c = boomAndBust();
+    seed(c);
+    const QString file = write(c, QPageSize(QPageSize::A4), "lines.pdf");
+    const Pages words = pdfWords(file);
+    int page = 0;   // of the heading "Symptoms day by day"
+    for (std::size_t i = 0; i + 1 < words.words.size() && !page; ++i)
+        if (words.words[i].text == "Symptoms" && words.words[i + 1].text == "day")
+            page = words.words[i].page;
+    ASSERT_GT(page, 0);
+    // The lowest row of dates on that page: a symptom's chart. Days 8 to 10 are the 12th to 14th.
+    double row = 0;
+    for (const Word &w : words.words)
+        if (w.page == page && w.text == "13")
+            row = std::max(row, w.box.top());
+    const auto centre = [&](const char *text) {
+        for (const Word &w : words.words)
+            if (w.page == page && w.text == text && std::abs(w.box.top() - row) < 1)
+                return w.box.center().x();
+        ADD_FAILURE() << "no date " << text;
+        return 0.0;
+    };
+    const double first = centre("5"), eighth = centre("12"), tenth = centre("14");
+    const double step = (tenth - eighth) / 2;
+    constexpr int dpi = 216;
+    const QImage grey = greyPage(file, page, dpi, QDir(folder.path()).filePath("lines"));
+    ASSERT_FALSE(grey.isNull());
+    // The plot stands above the dates' first line (the weekdays), clear of its base line.
+    double weekdays = 0;
+    for (const Word &w : words.words)
+        if (w.page == page && w.text == "Wed" && std::abs(w.box.center().x() - centre("13")) < 1 && w.box.top() < row)
+            weekdays = std::max(weekdays, w.box.top());
+    ASSERT_GT(weekdays, 0);
+    const double top = weekdays - 28, bottom = weekdays - 4;
+    const int inGap = darkest(grey, QRectF(QPointF(eighth + 0.35 * step, top), QPointF(tenth - 0.35 * step, bottom)), dpi);
+    const int onLine = darkest(grey, QRectF(QPointF(first, top), QPointF(eighth, bottom)), dpi);
+    EXPECT_GT(inGap, 150) << "a line drawn across the day not recorded";
+    EXPECT_LT(onLine, 80);
+    EXPECT_GT(inGap - onLine, 100) << "the data line as light as the grid lines";
+}
