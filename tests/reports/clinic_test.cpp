@@ -239,6 +239,22 @@ DiaryCase archivedShort()
     return c;
 }
 
+// Four weeks of sixteen symptoms, one named in Hebrew ("a headache"), a comment every day.
+DiaryCase sixteenSymptoms()
+{
+    DiaryCase c{"sixteen symptoms", 4, 28, {"Exhaustion"}, true, false, {}, 28, std::nullopt, 28};
+    for (int s = 1; s < 16; ++s)
+        c.symptoms << (s == 5 ? QStringLiteral("כאב ראש") : QStringLiteral("Symptom %1").arg(s));
+    for (int n = 1; n <= 28; ++n) {
+        TestDay d = plainDay(n, 16);
+        d.energy = std::array<int, 4>{25, 25, 25, 25};
+        d.comment = QStringLiteral("Day %1: a longer note on how the day went, what was done, how the evening was, "
+                                   "and what to try tomorrow.").arg(n);
+        c.days.push_back(d);
+    }
+    return c;
+}
+
 std::vector<DiaryCase> diaryCases()
 {
     return {boomAndBust(), fiveDays(), stillRunning(), archivedShort()};
@@ -353,6 +369,9 @@ TEST_F(ClinicReports, EachDiaryCountsItsOwnDaysAndPageOneHoldsItsFigures)
             EXPECT_TRUE(all.contains(recorded.count(n) ? line + " S S S" : line + " Not recorded")) << line.toStdString();
         }
         EXPECT_FALSE(all.contains(shortDate(kStart.addDays(c.shown)))) << "a line past the last day";
+        // Its key and hours as text, for a reader that reads the page aloud or searches it.
+        EXPECT_TRUE(all.contains("Not recorded S Sleep R Rest L Low M Medium H High"));
+        EXPECT_TRUE(all.contains("00:00 03:00 06:00 09:00 12:00 15:00 18:00 21:00 24:00"));
 
         // Sleep, from the recorded days.
         double sum = 0, low = 24, high = 0;
@@ -528,7 +547,9 @@ TEST_F(ClinicReports, PagesAreFilledTablesWholeAndChartsDatedDayByDay)
         QPageSize size;
         const char *info;
     };
-    for (const DiaryCase &c : diaryCases()) {
+    std::vector<DiaryCase> cases = diaryCases();
+    cases.push_back(sixteenSymptoms());
+    for (const DiaryCase &c : cases) {
         stop();
         QFile::remove(paths.databaseFile());
         QFile::remove(paths.settingsFile());
@@ -556,7 +577,8 @@ TEST_F(ClinicReports, PagesAreFilledTablesWholeAndChartsDatedDayByDay)
                 {"Level Rest Low Medium High", "Share of waking time"},
                 {"Domain Cognitive Physical Emotional Social", "Average share"},
                 {"Estimated baseline Calculated baseline", "%"},
-                {"Symptom ", c.symptoms.back()}};
+                {"Symptom First week Last week Highest score", c.symptoms.back()},
+                {"Symptom Average score Highest score", c.symptoms.back()}};
             for (int p = 1; p <= pages; ++p) {
                 const QString text = pdfText(file, p);
                 for (const auto &[header, last] : tables) {
