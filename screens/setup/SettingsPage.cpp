@@ -69,7 +69,9 @@ void SettingsPage::savePressed()
         "Please make sure your device has some free space, then press Save again.");
 
     storedSetup::writeSettings(store, s.saveEnergyDomain, s.estimatedBaseline);
-    storedSetup::writeNameOnReports(store, m_name);
+    // A name typed but not yet kept (the field not left) is kept with the rest.
+    if (m_nameChanged)
+        storedSetup::writeNameOnReports(store, m_name);
     try {
         store.flush();
     } catch (const StorageError &) {
@@ -98,6 +100,7 @@ void SettingsPage::savePressed()
     } catch (const StorageError &) {
         recalculated = false;
     }
+    m_nameChanged = false;
     m_saveText = QStringLiteral("Saved");
     emit changed();
     if (!recalculated)

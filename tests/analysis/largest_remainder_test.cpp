@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace vaylo;
@@ -22,7 +23,7 @@ TEST_P(LargestRemainder, AddsUpToTheWholeAndGivesTheRestToTheLargestRemainders)
     const SharesCase &c = GetParam();
     const std::vector<int> shares = largestRemainderShares(c.parts);
     EXPECT_EQ(shares, c.shares);
-    const bool any = std::accumulate(c.parts.begin(), c.parts.end(), 0.0) > 0;
+    const bool any = std::any_of(c.parts.begin(), c.parts.end(), [](double p) { return p > 0; });
     EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), any ? 100 : 0);
 }
 

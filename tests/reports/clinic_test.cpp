@@ -652,6 +652,8 @@ TEST_F(ClinicReports, NameOnReportsFromTheSettingsPageOrLinesToWriteOn)
     SettingsPage *settings = screen<SettingsPage>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->nameOnReports(), "");
+    settings->savePressed();
+    EXPECT_FALSE(SettingsStore(paths.settingsFile()).contains("nameOnReports")) << "a name nobody gave";
     settings->nameOnReportsEdited(QStringLiteral("Jane  Example"));
     settings->nameOnReportsLeft();
     EXPECT_EQ(storedSetup::nameOnReports(SettingsStore(paths.settingsFile())), "Jane Example");
@@ -668,9 +670,14 @@ TEST_F(ClinicReports, NameOnReportsFromTheSettingsPageOrLinesToWriteOn)
     for (int p = 1; p <= pageCount(file); ++p)
         EXPECT_TRUE(pdfText(file, p).startsWith(QStringLiteral("Vaylo Diary report · Jane Example · %1 Page %2").arg(period(c)).arg(p))) << p;
 
+    // Typed and saved with Save, the field not left: kept all the same.
+    settings->nameOnReportsEdited(QStringLiteral("J. Example"));
+    settings->savePressed();
+    EXPECT_EQ(storedSetup::nameOnReports(SettingsStore(paths.settingsFile())), "J. Example");
+
     // The name is the user's, not the diary's: a new diary keeps it; the next start shows it.
     storedSetup::beginAnew(app->settings(), 2);
-    EXPECT_EQ(storedSetup::nameOnReports(app->settings()), "Jane Example");
+    EXPECT_EQ(storedSetup::nameOnReports(app->settings()), "J. Example");
 }
 
 // --- paper
@@ -902,4 +909,21 @@ TEST_F(ClinicReports, SymptomLinesBreakAtADayNotRecordedAndPrintDarkerThanTheGri
     EXPECT_GT(inGap, 150) << "a line drawn across the day not recorded";
     EXPECT_LT(onLine, 80);
     EXPECT_GT(inGap - onLine, 100) << "the data line as light as the grid lines";
+}
+
+// Paper is light whatever the theme on screen: the report made in low light prints the same.
+TEST_F(ClinicReports, LowLightOnScreenLeavesThePaperAsItIs)
+{
+    const DiaryCase c = fiveDays();
+    seed(c);
+    const QString light = write(c, QPageSize(QPageSize::A4), "light.pdf");
+    app->setLowLight(true);
+    const QString dark = write(c, QPageSize(QPageSize::A4), "lowlight.pdf");
+    app->setLowLight(false);
+    for (int page : {1, 2}) {
+        const QImage a = greyPage(light, page, 72, QDir(folder.path()).filePath("a"));
+        const QImage b = greyPage(dark, page, 72, QDir(folder.path()).filePath("b"));
+        ASSERT_FALSE(a.isNull());
+        EXPECT_EQ(a, b) << "page " << page;
+    }
 }

@@ -1,6 +1,5 @@
 // The activity pie: the half-hours of each level over the days of the grid last drawn.
 
-#include "analysis/AwakeAverage.h"
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"

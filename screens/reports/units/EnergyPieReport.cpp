@@ -1,11 +1,9 @@
 // The energy-domains pie: each domain's mean share over the day records. Offered when the diary
 // records the domains (an archived diary always offers it).
 
-#include "analysis/AwakeAverage.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/Encodings.h"
 
 namespace vaylo {
 

@@ -2,14 +2,9 @@
 // reports are entered; its level counts are what the activity pie shows.
 
 #include "app/AppState.h"
-#include "app/DateTexts.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/ActivityGrid.h"
-
-#include <QFontMetricsF>
-
-#include <array>
 
 namespace vaylo {
 

@@ -3,9 +3,6 @@
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
-#include "storage/Encodings.h"
-
-#include <algorithm>
 
 namespace vaylo {
 
