@@ -467,9 +467,13 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
             p.drawText(QRectF(lx + 26 * u, ly - 2 * u, w + 2 * u, 16 * u), Qt::AlignLeft | Qt::AlignVCenter, name);
             lx += 26 * u + w + 14 * u;
         };
-        if (calculated)
+        // Two baselines of one value are one line.
+        const bool same = calculated && estimated && percent(*calculated * 10) == percent(*estimated);
+        if (same)
+            lineEntry(Qt::SolidLine, QStringLiteral("Calculated and estimated baseline %1").arg(percent(*estimated)));
+        if (calculated && !same)
             lineEntry(Qt::SolidLine, QStringLiteral("Calculated baseline %1").arg(percent(*calculated * 10)));
-        if (estimated)
+        if (estimated && !same)
             lineEntry(Qt::DashLine, QStringLiteral("Estimated baseline %1").arg(percent(*estimated)));
     });
     doc.keepWithNext();
@@ -498,7 +502,7 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
             p.setPen(QPen(chartInk(), 0.9 * u, Qt::SolidLine));
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
-        if (d.estimatedBaseline) {
+        if (d.estimatedBaseline && !(d.calculated.tenths && *d.calculated.tenths * 10 == *d.estimatedBaseline)) {
             const double y = plot.bottom() - height(*d.estimatedBaseline / 10.0);
             p.setPen(QPen(chartInk(), 0.9 * u, Qt::DashLine));
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
