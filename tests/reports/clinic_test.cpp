@@ -496,6 +496,11 @@ TEST_F(ClinicReports, PageOneSaysHowExhaustionFollowsBusyDaysWithItsGroupSizes)
     EXPECT_TRUE(one.contains(QStringLiteral("rated above this diary's average activity rating, %1").arg(tenth(average))));
     // Neutral words: neither "the diary keeper" nor "your".
     const QString all = pdfText(QDir(folder.path()).filePath("finding.pdf"));
+    // The activity chart's key: its busy days marked, its baselines as lines.
+    ASSERT_TRUE(app->state.displayBaseline);
+    EXPECT_TRUE(all.contains(QStringLiteral("Busy day: rated above the average, %1 Calculated baseline %2 Estimated baseline 40%")
+                                 .arg(tenth(average), badgeForTenths(app->state.calculatedBaseline)->percent)))
+        << all.toStdString();
     EXPECT_FALSE(all.contains("diary keeper"));
     EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\byour\\b"), QRegularExpression::CaseInsensitiveOption)));
 }
