@@ -18,8 +18,9 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
             m_estimatedState = look->state;
             m_estimatedPercent = look->percent;
         }
-        m_showCalculated = s.displayBaseline;
-        if (auto look = badgeForTenths(s.calculatedBaseline)) {
+        const ShownCalculatedBaseline calculated = homeCalculatedBaseline(s, m_app.baselineFigures());
+        m_showCalculated = calculated.tenths.has_value();
+        if (auto look = badgeForTenths(calculated.tenths.value_or(s.calculatedBaseline))) {
             m_calculatedState = look->state;
             m_calculatedPercent = look->percent;
         }

@@ -16,6 +16,7 @@ const QString kSleepPerNight = QStringLiteral("sleepPerNight");
 const QString kEstimatedBaseline = QStringLiteral("estimatedBaseline");
 const QString kOwnSymptoms = QStringLiteral("additionalSymptoms");
 const QString kLowLight = QStringLiteral("lowLight");
+const QString kNameOnReports = QStringLiteral("nameOnReports");
 
 } // namespace
 
@@ -79,7 +80,10 @@ void writeDisclaimerShown(SettingsStore &store)
 void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
+    const QString name = nameOnReports(store);
     store.clear();
+    if (!name.isEmpty())
+        writeNameOnReports(store, name);
     store.setInt(kDiaryNumber, diaryNumber);
     store.setBool(kDisclaimerShown, true);
     if (theme)
@@ -94,6 +98,17 @@ std::optional<bool> lowLight(const SettingsStore &store)
 void writeLowLight(SettingsStore &store, bool on)
 {
     store.setBool(kLowLight, on);
+}
+
+QString nameOnReports(const SettingsStore &store)
+{
+    const auto stored = store.stringListValue(kNameOnReports);
+    return stored && !stored->isEmpty() ? stored->first().simplified() : QString();
+}
+
+void writeNameOnReports(SettingsStore &store, const QString &name)
+{
+    store.setStringList(kNameOnReports, {name.simplified()});
 }
 
 } // namespace storedSetup

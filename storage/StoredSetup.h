@@ -64,6 +64,10 @@ void beginAnew(SettingsStore &store, int diaryNumber);
 std::optional<bool> lowLight(const SettingsStore &store);
 void writeLowLight(SettingsStore &store, bool on);
 
+// "Name on reports": the user's, not a diary's, so a new diary keeps it; empty when none is given.
+QString nameOnReports(const SettingsStore &store);
+void writeNameOnReports(SettingsStore &store, const QString &name);
+
 } // namespace storedSetup
 
 } // namespace vaylo

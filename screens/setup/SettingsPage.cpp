@@ -19,6 +19,7 @@ SettingsPage::SettingsPage(VayloDiary &app)
     // The knob stands at the value's own place; a value the slider does not have reads "--".
     if (m_baselineSlider->table().bandOf(s.estimatedBaseline))
         m_baselineSlider->setPosition(s.estimatedBaseline, QStringLiteral("%1%").arg(s.estimatedBaseline));
+    m_name = storedSetup::nameOnReports(m_app.settings());
     connect(m_baselineSlider, &SnapSlider::releasedAt, this, [this](int value) {
         m_app.state.estimatedBaseline = value;
     });
@@ -68,6 +69,9 @@ void SettingsPage::savePressed()
         "Please make sure your device has some free space, then press Save again.");
 
     storedSetup::writeSettings(store, s.saveEnergyDomain, s.estimatedBaseline);
+    // A name typed but not yet kept (the field not left) is kept with the rest.
+    if (m_nameChanged)
+        storedSetup::writeNameOnReports(store, m_name);
     try {
         store.flush();
     } catch (const StorageError &) {
@@ -99,11 +103,46 @@ void SettingsPage::savePressed()
     } catch (const StorageError &) {
         recalculated = false;
     }
+    m_nameChanged = false;
     m_saveText = QStringLiteral("Saved");
     emit changed();
     if (!recalculated)
         m_app.showFailure(QStringLiteral("Your settings were saved. Your calculated baseline could not be "
                                          "worked out just now; it will be the next time you open the app."));
+}
+
+void SettingsPage::nameOnReportsEdited(const QString &text)
+{
+    if (blocked())
+        return;
+    m_name = text.left(kNameMaxLength);
+    m_nameChanged = true;
+}
+
+void SettingsPage::nameOnReportsLeft()
+{
+    if (!m_nameChanged)
+        return;
+    if (storeName())
+        m_nameChanged = false;
+}
+
+// The name alone, at once: it belongs to no diary and needs no "Save".
+bool SettingsPage::storeName()
+{
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    storedSetup::writeNameOnReports(store, m_name);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(QStringLiteral("Your name for reports was not kept. Please make sure your device has some "
+                                         "free space, then try again."));
+        return false;
+    }
+    emit changed();
+    return true;
 }
 
 void SettingsPage::backupsPressed()

@@ -18,10 +18,13 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(bool lowLightOn READ lowLightOn NOTIFY changed)
     Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+    Q_PROPERTY(QString nameOnReports READ nameOnReports NOTIFY changed)
+    Q_PROPERTY(int nameMaxLength READ nameMaxLength CONSTANT)
 
 public:
     // Where the estimated-baseline track starts on this page.
     static constexpr double baselineTrackStart = 585;
+    static constexpr int kNameMaxLength = 60;
 
     explicit SettingsPage(VayloDiary &app);
 
@@ -33,6 +36,9 @@ public:
     Q_INVOKABLE void lowLightPressed();
     // "Save".
     Q_INVOKABLE void savePressed();
+    // "Name on reports": the text as typed, and the field left (the name is kept in the store).
+    Q_INVOKABLE void nameOnReportsEdited(const QString &text);
+    Q_INVOKABLE void nameOnReportsLeft();
     // "Backups": the backups screen. Changes not saved still count, as when leaving through the menu.
     Q_INVOKABLE void backupsPressed();
 
@@ -40,6 +46,8 @@ public:
     bool lowLightOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }
     QString saveText() const { return m_saveText; }
+    QString nameOnReports() const { return m_name; }
+    int nameMaxLength() const { return kNameMaxLength; }
 
 signals:
     void changed();
@@ -47,6 +55,9 @@ signals:
 private:
     SnapSlider *m_baselineSlider;
     QString m_saveText = QStringLiteral("Save");
+    QString m_name;
+    bool m_nameChanged = false;
+    bool storeName();
 };
 
 } // namespace vaylo

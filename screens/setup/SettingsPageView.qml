@@ -62,12 +62,20 @@ Item {
         displayName: "basepercent"
     }
 
+    NameOnReportsRow {
+        id: nameOnReports
+        controller: root.controller
+        x: Theme.margin
+        anchors.top: slider.bottom
+        anchors.topMargin: 100
+    }
+
     LargeYellowButton {
         id: saveButton
         objectName: "saveButton"
         x: Theme.designWidth - Theme.margin - width
-        anchors.top: slider.bottom
-        anchors.topMargin: 140
+        anchors.top: nameOnReports.bottom
+        anchors.topMargin: 100
         text: root.controller.saveText
         onPressed: root.controller.savePressed()
     }
