@@ -16,6 +16,8 @@ const QString kSleepPerNight = QStringLiteral("sleepPerNight");
 const QString kEstimatedBaseline = QStringLiteral("estimatedBaseline");
 const QString kOwnSymptoms = QStringLiteral("additionalSymptoms");
 const QString kLowLight = QStringLiteral("lowLight");
+const QString kReminder = QStringLiteral("eveningReminder");
+const QString kReminderTime = QStringLiteral("eveningReminderTime");
 
 } // namespace
 
@@ -79,11 +81,16 @@ void writeDisclaimerShown(SettingsStore &store)
 void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
+    const StoredReminder reminder = eveningReminder(store.values());
     store.clear();
     store.setInt(kDiaryNumber, diaryNumber);
     store.setBool(kDisclaimerShown, true);
     if (theme)
         store.setBool(kLowLight, *theme);
+    if (reminder.on)
+        store.setBool(kReminder, *reminder.on);
+    if (reminder.timeMinutes)
+        store.setInt(kReminderTime, *reminder.timeMinutes);
 }
 
 std::optional<bool> lowLight(const SettingsStore &store)
@@ -94,6 +101,24 @@ std::optional<bool> lowLight(const SettingsStore &store)
 void writeLowLight(SettingsStore &store, bool on)
 {
     store.setBool(kLowLight, on);
+}
+
+StoredReminder eveningReminder(const std::map<QString, SettingsStore::Value> &values)
+{
+    StoredReminder r;
+    if (const auto it = values.find(kReminder); it != values.end())
+        if (const bool *on = std::get_if<bool>(&it->second))
+            r.on = *on;
+    if (const auto it = values.find(kReminderTime); it != values.end())
+        if (const int *t = std::get_if<int>(&it->second))
+            r.timeMinutes = *t;
+    return r;
+}
+
+void writeEveningReminder(SettingsStore &store, bool on, int timeMinutes)
+{
+    store.setBool(kReminder, on);
+    store.setInt(kReminderTime, timeMinutes);
 }
 
 } // namespace storedSetup

@@ -64,6 +64,15 @@ void beginAnew(SettingsStore &store, int diaryNumber);
 std::optional<bool> lowLight(const SettingsStore &store);
 void writeLowLight(SettingsStore &store, bool on);
 
+// The evening reminder, app-wide like the theme: whether it is on and its time in minutes after
+// midnight; each absent until chosen (or of another type).
+struct StoredReminder {
+    std::optional<bool> on;
+    std::optional<int> timeMinutes;
+};
+StoredReminder eveningReminder(const std::map<QString, std::variant<int, bool, QDateTime, QStringList>> &values);
+void writeEveningReminder(SettingsStore &store, bool on, int timeMinutes);
+
 } // namespace storedSetup
 
 } // namespace vaylo

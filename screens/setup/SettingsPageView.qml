@@ -81,4 +81,12 @@ Item {
         text: "Backups"
         onPressed: root.controller.backupsPressed()
     }
+
+    ReminderRow {
+        objectName: "reminderRow"
+        x: Theme.margin
+        anchors.top: saveButton.bottom
+        anchors.topMargin: 100
+        controller: root.controller
+    }
 }
