@@ -281,7 +281,8 @@ void ReminderOnlyRun::onAction(const QString &key)
     if (key != QLatin1String("record-today") && key != QLatin1String("default"))
         return;
     // The diary may have been opened since: the running one opens the day.
-    if (!SingleInstance::activateRunning(m_services.bus, m_services.appId, SingleInstance::recordTodayAction)
+    const bool running = SingleInstance::isRunning(m_services.bus, m_services.appId);
+    if (!(running && SingleInstance::activateRunning(m_services.bus, m_services.appId, SingleInstance::recordTodayAction))
         && m_services.startDiary)
         m_services.startDiary();
     end();

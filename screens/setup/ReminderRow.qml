@@ -62,13 +62,13 @@ Item {
     Text {
         id: note
         objectName: "reminderNote"
-        y: reminderSwitch.height + Theme.gap
+        y: reminderSwitch.height + 12
         width: parent.width
         visible: text !== ""
         wrapMode: Text.WordWrap
         text: root.controller.reminderNote
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize
+        font.pixelSize: Theme.smallSize
         color: Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -86,7 +86,7 @@ Item {
         objectName: "reminderRow"
         x: Theme.margin
         anchors.top: saveButton.bottom
-        anchors.topMargin: 100
+        anchors.topMargin: 40
         controller: root.controller
     }
 }

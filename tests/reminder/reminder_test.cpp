@@ -14,6 +14,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -379,10 +380,19 @@ TEST_P(ReminderFiles, AReminderOnlyStartReadsTheFilesAndWritesNothing)
         QFile::remove(paths.settingsFile());
         break;
     case Fault::HotJournal: {
-        // A write cut short leaves its journal; only a writer may roll it back.
-        QFile j(paths.databaseFile() + "-journal");
-        ASSERT_TRUE(j.open(QIODevice::WriteOnly));
-        j.write(QByteArray(512, '\0'));
+        // A writer killed inside its transaction, after its changes began to reach the file: its
+        // journal is hot, and only a writer may roll it back.
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {paths.databaseFile()});
+        ASSERT_TRUE(sqlite.waitForStarted());
+        sqlite.write("PRAGMA cache_size = 1;\nBEGIN;\n"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000)\n"
+                     "INSERT INTO vaylo_diary_data (diaryNumber, dateRecorded, segments)\n"
+                     "SELECT 9, i, hex(randomblob(300)) FROM n;\n"
+                     ".shell kill -9 $PPID\n");
+        sqlite.closeWriteChannel();
+        ASSERT_TRUE(sqlite.waitForFinished(30000));
+        ASSERT_TRUE(QFileInfo(paths.databaseFile() + "-journal").size() > 0);
         break;
     }
     }
@@ -391,7 +401,7 @@ TEST_P(ReminderFiles, AReminderOnlyStartReadsTheFilesAndWritesNothing)
     RecordingNotifier n;
     ReminderOnlyRun run({paths, clock, n, QDBusConnection(QStringLiteral("no bus")), kAppId, {}});
     const auto decision = run.decideFromFiles();
-    if (GetParam().fault == Fault::None || GetParam().fault == Fault::HotJournal) {
+    if (GetParam().fault == Fault::None) {
         ASSERT_TRUE(decision.has_value());
         EXPECT_EQ(decision->verdict, Verdict::Due);
         EXPECT_EQ(decision->day, 3);
