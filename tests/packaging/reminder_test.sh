@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The evening reminder and one diary window, as real processes on a private session bus with a
 # stand-in notification service (python3-dbusmock), the clock set with faketime:
+#   - `--remind` with no notification service: nothing shown, nothing written, it ends;
 #   - `--remind` before the time, or on a day already recorded: no notification, nothing written;
 #   - `--remind` at the time on a day not recorded: the notification (app name, title, body, action),
 #     still nothing written; its action starts the diary, which then owns its name on the bus;
@@ -60,9 +61,6 @@ notify_count() { grep -c ' Notify ' "$work/notify.log" 2>/dev/null || true; }
 # Every file of the diary's folder with its bytes and times.
 folder_state() { (cd "$data" && find . -type f -exec stat -c '%n %s %Y %i' {} + -exec sha256sum {} + | sort); }
 
-"$py" -m dbusmock --template notification_daemon -l "$work/notify.log" >"$work/mock.out" 2>&1 &
-pids+=($!)
-wait_for 15 bus_owner_pid org.freedesktop.Notifications || { echo "FAIL: the notification stand-in did not start"; exit 1; }
 
 # A diary begun on 3 March 2025, two weeks long, with the reminder on at 20:00.
 "$program" --quit-after-first-frame >/dev/null 2>&1 || fail "the diary did not start to make its files"
@@ -88,6 +86,14 @@ sqlite3 "$data/vaylodiary.db" \
    INSERT INTO vaylo_diary_data (diaryNumber, dateRecorded, segments, dayComplete) VALUES (1, 2, '$all_low', 'yes');"
 touch -d '2025-01-01 12:00' "$data"/*
 before="$(folder_state)"
+
+# With no notification service on the bus: nothing shown, nothing written, and the program ends.
+out="$(within 20 '2025-03-05 20:01:00' "$program" --remind 2>&1)" || fail "--remind with no notification service exited with $?: $out"
+[ "$(folder_state)" = "$before" ] || fail "--remind with no notification service changed the diary's files"
+
+"$py" -m dbusmock --template notification_daemon -l "$work/notify.log" >"$work/mock.out" 2>&1 &
+pids+=($!)
+wait_for 15 bus_owner_pid org.freedesktop.Notifications || { echo "FAIL: the notification stand-in did not start"; exit 1; }
 
 # Before the time, and on day 2 (recorded): nothing.
 for moment in '2025-03-05 19:00:00' '2025-03-04 20:05:00'; do

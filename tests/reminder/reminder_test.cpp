@@ -6,6 +6,7 @@
 #include "screens/setup/SettingsPage.h"
 #include "storage/StoredSetup.h"
 #include "tests/reminder/ReminderDoubles.h"
+#include "tests/setup/SetupFixture.h"
 #include "tests/support/AppFixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -246,6 +247,36 @@ TEST_F(ReminderFixture, WithoutATimerThePageSaysTheReminderComesOnlyWhileOpen)
     page->reminderPressed();
     EXPECT_TRUE(page->reminderOn());
     EXPECT_FALSE(units.calls.contains("install 20:00"));
+}
+
+// A store that cannot be written keeps what it had: the switch stays as it was, no timer is set
+// up, and the user is told.
+TEST_F(ReminderFixture, AChoiceThatCannotBeKeptIsToldAndChangesNothing)
+{
+    seedDiary(DiarySetup{});
+    startAt(at(2024, 3, 6, 10, 0));
+    app->settingsPage();
+    auto *page = screen<SettingsPage>();
+    ASSERT_NE(page, nullptr);
+    const auto before = app->settings().values();
+    {
+        FileSizeLimit full(64);
+        page->reminderPressed();
+    }
+    EXPECT_FALSE(page->reminderOn());
+    EXPECT_TRUE(units.calls.isEmpty());
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().textElement(), "failureText");
+    EXPECT_TRUE(app->popups().message().contains("not saved"));
+    EXPECT_EQ(app->settings().values(), before);
+    EXPECT_EQ(SettingsStore(paths.settingsFile()).values(), before);
+    app->popups().closePressed();
+    {
+        FileSizeLimit full(64);
+        page->reminderLaterPressed();
+    }
+    EXPECT_EQ(page->reminderTimeText(), "20:00");
+    EXPECT_EQ(SettingsStore(paths.settingsFile()).values(), before);
 }
 
 // ---- a time in the store that is not one of the choices
