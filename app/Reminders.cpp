@@ -105,6 +105,23 @@ Reminders::Reminders(VayloDiary &app, Services services, QObject *parent)
     m_timer.setInterval(30'000);
     connect(&m_timer, &QTimer::timeout, this, &Reminders::check);
     m_timer.start();
+    // Asking the user manager takes a moment: not on the way to the first screen.
+    QTimer::singleShot(5000, this, &Reminders::syncTimer);
+}
+
+void Reminders::syncTimer()
+{
+    bool bad = false;
+    const ReminderChoice c = readReminderChoice(m_app.settings().values(), &bad);
+    if (bad)
+        return;
+    if (!c.on) {
+        if (m_services.units.installed())
+            m_services.units.remove();
+        return;
+    }
+    if (comesWhileClosed() && !m_services.units.installedFor(c.timeMinutes, m_services.program))
+        m_services.units.install(c.timeMinutes, m_services.program);
 }
 
 ReminderChoice Reminders::choice() const

@@ -69,6 +69,10 @@ public:
     // What "Record today" does; by default openToday().
     void setOpenToday(std::function<void()> open) { m_openToday = std::move(open); }
 
+    // Brings the timer in line with the choice: a diary moved or updated, settings brought back
+    // from a backup, a timer removed by hand. A time that is not one of the choices leaves it alone.
+    void syncTimer();
+
     // Whether a reminder is due now, from the open diary's state and database.
     reminder::Decision decideNow() const;
 

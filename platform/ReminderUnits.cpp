@@ -137,10 +137,23 @@ bool SystemdReminderUnits::install(int timeMinutes, const QString &program)
     return ok;
 }
 
+bool SystemdReminderUnits::installed() const
+{
+    return QFile::exists(timerFile()) || QFile::exists(serviceFile());
+}
+
+bool SystemdReminderUnits::installedFor(int timeMinutes, const QString &program) const
+{
+    const auto holds = [](const QString &file, const QByteArray &text) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == text;
+    };
+    return holds(timerFile(), timerText(timeMinutes)) && holds(serviceFile(), serviceText(program));
+}
+
 bool SystemdReminderUnits::remove()
 {
-    const bool had = QFile::exists(timerFile()) || QFile::exists(serviceFile());
-    if (!had)
+    if (!installed())
         return true;
     const QString timer = unitName + QStringLiteral(".timer");
     if (available()) {

@@ -16,6 +16,10 @@ public:
     virtual bool install(int timeMinutes, const QString &program) = 0;
     // Takes it away again; true when nothing is left.
     virtual bool remove() = 0;
+    // Whether what is installed starts `program` at `timeMinutes`; false when nothing is.
+    virtual bool installedFor(int timeMinutes, const QString &program) const = 0;
+    // Whether anything is installed.
+    virtual bool installed() const = 0;
 };
 
 // A systemd user timer and its service in the user's systemd folder, enabled and started through
@@ -30,6 +34,8 @@ public:
     bool available() const override;
     bool install(int timeMinutes, const QString &program) override;
     bool remove() override;
+    bool installedFor(int timeMinutes, const QString &program) const override;
+    bool installed() const override;
 
     QString folder() const { return m_folder; }
     QString timerFile() const;

@@ -31,13 +31,22 @@ public:
     {
         calls << QStringLiteral("install %1").arg(reminder::timeText(timeMinutes));
         lastProgram = program;
+        if (there)
+            installedTime = timeMinutes;
         return there;
     }
     bool remove() override
     {
         calls << QStringLiteral("remove");
+        installedTime = 0;
         return true;
     }
+    bool installedFor(int timeMinutes, const QString &program) const override
+    {
+        return installedTime == timeMinutes && program == lastProgram;
+    }
+    bool installed() const override { return installedTime != 0; }
+    int installedTime = 0;
     bool there = true;
     QStringList calls;
     QString lastProgram;

@@ -147,6 +147,8 @@ TEST_F(ReminderBus, TheNotificationReachesTheServiceAndItsActionOpensTodaysPage)
         bool available() const override { return false; }
         bool install(int, const QString &) override { return false; }
         bool remove() override { return true; }
+        bool installedFor(int, const QString &) const override { return false; }
+        bool installed() const override { return false; }
     } units;
     Reminders reminders(*app, {clock, notifier, units, kAppId, QString()});
     bool sent = false;
@@ -287,6 +289,9 @@ TEST_F(ReminderBus, TheTimerIsWrittenEnabledStartedMovedAndRemoved)
     EXPECT_TRUE(read(units.timerFile()).contains("Persistent=true\n"));
     EXPECT_TRUE(read(units.serviceFile()).contains(QStringLiteral("ExecStart=\"%1\" --remind\n").arg(program).toUtf8()));
     EXPECT_EQ(verify({units.timerFile(), units.serviceFile()}), QString());
+    EXPECT_TRUE(units.installedFor(20 * 60, program));
+    EXPECT_FALSE(units.installedFor(20 * 60 + 30, program));
+    EXPECT_FALSE(units.installedFor(20 * 60, QStringLiteral("/opt/elsewhere/vaylodiary")));
 
     // A new time takes the old timer away first.
     manager.clearCalls();
@@ -301,6 +306,7 @@ TEST_F(ReminderBus, TheTimerIsWrittenEnabledStartedMovedAndRemoved)
     EXPECT_EQ(manager.methods(), QStringList({"StopUnit", "DisableUnitFiles", "Reload"}));
     EXPECT_FALSE(QFile::exists(units.timerFile()));
     EXPECT_FALSE(QFile::exists(units.serviceFile()));
+    EXPECT_FALSE(units.installed());
 }
 
 // The check itself refuses what systemd would refuse, so its pass above means something.

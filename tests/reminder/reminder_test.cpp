@@ -279,6 +279,27 @@ TEST_F(ReminderFixture, AChoiceThatCannotBeKeptIsToldAndChangesNothing)
     EXPECT_EQ(SettingsStore(paths.settingsFile()).values(), before);
 }
 
+// At start the timer is brought in line with the choice: set up when it is missing or names another
+// time (settings brought back from a backup), taken away when the reminder is off.
+TEST_F(ReminderFixture, AtStartTheTimerFollowsTheChoiceKept)
+{
+    seed(true, 21 * 60);
+    Reminders &r = startAt(at(2024, 3, 6, 10, 0));
+    units.installedTime = 20 * 60;
+    units.lastProgram = QStringLiteral("/usr/bin/vaylodiary");
+    r.syncTimer();
+    EXPECT_EQ(units.calls, QStringList({"install 21:00"}));
+    units.calls.clear();
+    r.syncTimer();
+    EXPECT_TRUE(units.calls.isEmpty());
+
+    r.setOn(false);
+    units.installedTime = 21 * 60;   // left behind by hand
+    units.calls.clear();
+    r.syncTimer();
+    EXPECT_EQ(units.calls, QStringList({"remove"}));
+}
+
 // ---- a time in the store that is not one of the choices
 
 TEST_F(ReminderFixture, ABadTimeInTheStoreTurnsTheReminderOffWithANoteAndChangesNothing)
@@ -295,6 +316,8 @@ TEST_F(ReminderFixture, ABadTimeInTheStoreTurnsTheReminderOffWithANoteAndChanges
     r.check();
     clock.set(at(2024, 3, 6, 20, 31));
     r.check();
+    units.installedTime = 20 * 60 + 15;
+    r.syncTimer();
     EXPECT_FALSE(r.choice().on);
     EXPECT_EQ(r.decideNow().verdict, Verdict::SwitchedOff);
     EXPECT_TRUE(notifier.sentList.empty());
