@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
 #include <QLoggingCategory>
@@ -39,6 +40,16 @@ DesktopNotifier::DesktopNotifier(QDBusConnection bus, Route route, QObject *pare
     if (m_route == Route::Automatic)
         m_route = sandboxed() && m_bus.isConnected() && portalOnBus(m_bus) ? Route::Portal : Route::NotificationService;
     qDBusRegisterMetaType<QList<QVariantMap>>();
+    // A service that goes away takes its notifications with it: nothing can be chosen any more.
+    auto *watcher = new QDBusServiceWatcher(m_route == Route::Portal ? kPortalService : kService, m_bus,
+                                            QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        const bool shown = m_id != 0 || m_portalShown;
+        m_id = 0;
+        m_portalShown = false;
+        if (shown)
+            emit closed();
+    });
 }
 
 bool DesktopNotifier::sandboxed()

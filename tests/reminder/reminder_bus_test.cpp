@@ -184,6 +184,36 @@ TEST_F(ReminderBus, TheNotificationReachesTheServiceAndItsActionOpensTodaysPage)
     EXPECT_EQ(app->state.selectedDayNumber, 3);
 }
 
+// A reminder-only start waits for its notification's action only while it can be chosen: the
+// service dismissing it, or going away, ends the wait.
+TEST_F(ReminderBus, TheWaitForTheActionEndsWithTheNotification)
+{
+    seed();
+    clock.set(at(2024, 3, 7, 20, 1));
+    for (const bool serviceGoes : {false, true}) {
+        SCOPED_TRACE(serviceGoes ? "the service goes away" : "the notification is dismissed");
+        NotificationMock service;
+        ASSERT_TRUE(service.running());
+        DesktopNotifier notifier(bus(), DesktopNotifier::Route::NotificationService);
+        int started = 0;
+        ReminderOnlyRun run({paths, clock, notifier, bus(), kAppId, [&] { ++started; }});
+        bool sent = false, finished = false;
+        QObject::connect(&notifier, &Notifier::sent, [&] { sent = true; });
+        QObject::connect(&run, &ReminderOnlyRun::finished, [&] { finished = true; });
+        run.start();
+        ASSERT_TRUE(processEventsUntil([&] { return sent; }, 5000));
+        processEventsUntil([] { return false; }, 200);
+        EXPECT_FALSE(finished);
+        if (serviceGoes)
+            service.stop();
+        else
+            service.call(QStringLiteral("EmitSignal"), {QString(), QStringLiteral("NotificationClosed"), QStringLiteral("uu"),
+                                                        QVariantList{QVariant::fromValue(1u), QVariant::fromValue(2u)}});
+        EXPECT_TRUE(processEventsUntil([&] { return finished; }, 5000));
+        EXPECT_EQ(started, 0);
+    }
+}
+
 TEST_F(ReminderBus, WithNoNotificationServiceNothingIsShownAndNothingBreaks)
 {
     ASSERT_FALSE(onBus(QStringLiteral("org.freedesktop.Notifications")));
