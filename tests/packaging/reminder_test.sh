@@ -52,6 +52,8 @@ wait_for() {   # wait_for <seconds> <command...>
 # reminder starts among them; the library alone does not.
 faketime_lib="$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)"
 [ -n "$faketime_lib" ] || { echo "FAIL: libfaketime is not installed (scripts/install-deps installs faketime)"; exit 1; }
+# A program built with AddressSanitizer accepts the library loaded before its runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 at() { local moment="$1"; shift; env LD_PRELOAD="$faketime_lib" FAKETIME="@$moment" "$@"; }
 # The same within <seconds>: within <seconds> <moment> <command...>.
 within() { local secs="$1" moment="$2"; shift 2; timeout "$secs" env LD_PRELOAD="$faketime_lib" FAKETIME="@$moment" "$@"; }
