@@ -6,12 +6,14 @@
 #   - `--remind` at the time on a day not recorded: the notification (app name, title, body, action),
 #     still nothing written; its action starts the diary, which then owns its name on the bus;
 #   - `--remind` with the diary open leaves the reminder to it;
-#   - a second start shows the first diary (which answers on the bus) and ends.
+#   - a second start shows the first diary (which answers on the bus) and ends; a minimised
+#     window comes back, in front.
 #   reminder_test.sh <program>
 set -uo pipefail
 program="$1"
+# On a display of its own (for the window a second start raises) and a session bus of its own.
 if [ -z "${VAYLO_REMINDER_TEST_BUS:-}" ]; then
-  exec env VAYLO_REMINDER_TEST_BUS=1 dbus-run-session -- "$0" "$@"
+  exec env VAYLO_REMINDER_TEST_BUS=1 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
 fi
 py=/usr/bin/python3
 app_id=example.vaylodiary.VayloDiary
@@ -140,6 +142,31 @@ grep -qF "already open" <<<"$out" || fail "a second start did not say the diary 
 out="$(within 30 '2025-03-05 20:03:00' "$program" --record-today 2>&1)" || fail "a second start with --record-today exited with $?: $out"
 [ "$(bus_owner_pid "$app_id")" = "$diary" ] || fail "the first diary no longer owns its name"
 alive "$diary" || fail "the first diary ended"
+
+# On the display, with a window manager: the first window minimised, a second start brings it back
+# in front.
+kill "$diary" 2>/dev/null
+wait_for 10 sh -c "! $py -c 'import dbus,sys; sys.exit(0 if dbus.SessionBus().name_has_owner(\"$app_id\") else 1)'" \
+  || fail "the diary did not end"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+env -u QT_QPA_PLATFORM "$program" >"$work/window.out" 2>&1 &
+first=$!
+pids+=($first)
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$first" 2>/dev/null | tail -1)"
+if [ -z "$window" ]; then
+  fail "the diary's window did not show: $(cat "$work/window.out")"
+else
+  hidden() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+  xdotool windowminimize "$window"
+  wait_for 5 hidden || fail "the window could not be minimised for the check"
+  out="$(timeout 30 env -u QT_QPA_PLATFORM "$program" 2>&1)" || fail "a second start beside a window exited with $?: $out"
+  wait_for 5 sh -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN" \
+    || fail "a second start did not bring the minimised window back"
+  wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $window ]" || fail "the first window is not in front after a second start"
+  [ "$(xdotool search --onlyvisible --class vaylodiary 2>/dev/null | wc -l)" -le 1 ] || fail "a second window opened"
+fi
 
 [ "$failures" -eq 0 ] && echo "reminder and one window: all checks passed"
 exit $((failures > 0))
