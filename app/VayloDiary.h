@@ -24,6 +24,7 @@
 namespace vaylo {
 
 class DiaryDatabase;
+class Reminders;
 class SettingsStore;
 
 // Builds and removes the QML view of a screen. The app runs without one in controller tests.
@@ -152,6 +153,10 @@ public:
     // A screen entered before there was a host gets its view now.
     void setViewHost(ViewHost *host);
 
+    // The evening reminder; null where the app runs without one (controller tests).
+    Reminders *reminders() const { return m_reminders; }
+    void setReminders(Reminders *reminders) { m_reminders = reminders; }
+
 signals:
     void screenChanged();
 
@@ -189,6 +194,7 @@ private:
     BaselineFigures m_baselineFigures;
     QString m_storeNotSaved;   // why a recovered or restored set-up could not be stored, or empty
     ScreenFactory m_recoveryScreen;
+    Reminders *m_reminders = nullptr;
 };
 
 // Registers every screen the app has with its operation.

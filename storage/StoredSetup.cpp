@@ -17,6 +17,8 @@ const QString kEstimatedBaseline = QStringLiteral("estimatedBaseline");
 const QString kOwnSymptoms = QStringLiteral("additionalSymptoms");
 const QString kLowLight = QStringLiteral("lowLight");
 const QString kNameOnReports = QStringLiteral("nameOnReports");
+const QString kReminder = QStringLiteral("eveningReminder");
+const QString kReminderTime = QStringLiteral("eveningReminderTime");
 
 } // namespace
 
@@ -81,6 +83,7 @@ void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
     const QString name = nameOnReports(store);
+    const StoredReminder reminder = eveningReminder(store.values());
     store.clear();
     if (!name.isEmpty())
         writeNameOnReports(store, name);
@@ -88,6 +91,10 @@ void beginAnew(SettingsStore &store, int diaryNumber)
     store.setBool(kDisclaimerShown, true);
     if (theme)
         store.setBool(kLowLight, *theme);
+    if (reminder.on)
+        store.setBool(kReminder, *reminder.on);
+    if (reminder.timeMinutes)
+        store.setInt(kReminderTime, *reminder.timeMinutes);
 }
 
 std::optional<bool> lowLight(const SettingsStore &store)
@@ -109,6 +116,24 @@ QString nameOnReports(const SettingsStore &store)
 void writeNameOnReports(SettingsStore &store, const QString &name)
 {
     store.setStringList(kNameOnReports, {name.simplified()});
+}
+
+StoredReminder eveningReminder(const std::map<QString, SettingsStore::Value> &values)
+{
+    StoredReminder r;
+    if (const auto it = values.find(kReminder); it != values.end())
+        if (const bool *on = std::get_if<bool>(&it->second))
+            r.on = *on;
+    if (const auto it = values.find(kReminderTime); it != values.end())
+        if (const int *t = std::get_if<int>(&it->second))
+            r.timeMinutes = *t;
+    return r;
+}
+
+void writeEveningReminder(SettingsStore &store, bool on, int timeMinutes)
+{
+    store.setBool(kReminder, on);
+    store.setInt(kReminderTime, timeMinutes);
 }
 
 } // namespace storedSetup

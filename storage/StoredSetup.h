@@ -67,6 +67,14 @@ void writeLowLight(SettingsStore &store, bool on);
 // "Name on reports": the user's, not a diary's, so a new diary keeps it; empty when none is given.
 QString nameOnReports(const SettingsStore &store);
 void writeNameOnReports(SettingsStore &store, const QString &name);
+// The evening reminder, app-wide like the theme: whether it is on and its time in minutes after
+// midnight; each absent until chosen (or of another type).
+struct StoredReminder {
+    std::optional<bool> on;
+    std::optional<int> timeMinutes;
+};
+StoredReminder eveningReminder(const std::map<QString, std::variant<int, bool, QDateTime, QStringList>> &values);
+void writeEveningReminder(SettingsStore &store, bool on, int timeMinutes);
 
 } // namespace storedSetup
 

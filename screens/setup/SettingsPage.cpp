@@ -1,5 +1,6 @@
 #include "screens/setup/SettingsPage.h"
 
+#include "app/Reminders.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
 #include "screens/setup/StoreSnapshot.h"
@@ -150,6 +151,71 @@ void SettingsPage::backupsPressed()
     if (blocked())
         return;
     leaveTo(Operation::Backups);
+}
+
+bool SettingsPage::reminderShown() const
+{
+    return m_app.reminders() != nullptr;
+}
+
+bool SettingsPage::reminderOn() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().on;
+}
+
+QString SettingsPage::reminderTimeText() const
+{
+    return reminder::timeText(m_app.reminders() ? m_app.reminders()->choice().timeMinutes : reminder::kDefaultTime);
+}
+
+bool SettingsPage::reminderEarlierEnabled() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().timeMinutes > reminder::kEarliestTime;
+}
+
+bool SettingsPage::reminderLaterEnabled() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().timeMinutes < reminder::kLatestTime;
+}
+
+QString SettingsPage::reminderNote() const
+{
+    if (!m_app.reminders() || m_app.reminders()->comesWhileClosed())
+        return {};
+    return QStringLiteral("On this device the reminder can only come while the diary is open.");
+}
+
+void SettingsPage::reminderPressed()
+{
+    if (blocked() || !m_app.reminders())
+        return;
+    if (!m_app.reminders()->setOn(!reminderOn()))
+        m_app.showFailure(QStringLiteral("Your reminder choice was not saved. Please make sure your device has "
+                                         "some free space, then try again."));
+    emit changed();
+}
+
+void SettingsPage::moveReminderTime(int steps)
+{
+    if (blocked() || !m_app.reminders())
+        return;
+    const int next = m_app.reminders()->choice().timeMinutes + steps * reminder::kTimeStep;
+    if (!reminder::isTimeChoice(next))
+        return;
+    if (!m_app.reminders()->setTimeMinutes(next))
+        m_app.showFailure(QStringLiteral("Your reminder time was not saved. Please make sure your device has "
+                                         "some free space, then try again."));
+    emit changed();
+}
+
+void SettingsPage::reminderEarlierPressed()
+{
+    moveReminderTime(-1);
+}
+
+void SettingsPage::reminderLaterPressed()
+{
+    moveReminderTime(1);
 }
 
 } // namespace vaylo

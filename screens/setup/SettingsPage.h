@@ -20,6 +20,13 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
     Q_PROPERTY(QString nameOnReports READ nameOnReports NOTIFY changed)
     Q_PROPERTY(int nameMaxLength READ nameMaxLength CONSTANT)
+    // The evening reminder (ReminderRow.qml): its switch, its time and what to know about it.
+    Q_PROPERTY(bool reminderShown READ reminderShown CONSTANT)
+    Q_PROPERTY(bool reminderOn READ reminderOn NOTIFY changed)
+    Q_PROPERTY(QString reminderTimeText READ reminderTimeText NOTIFY changed)
+    Q_PROPERTY(bool reminderEarlierEnabled READ reminderEarlierEnabled NOTIFY changed)
+    Q_PROPERTY(bool reminderLaterEnabled READ reminderLaterEnabled NOTIFY changed)
+    Q_PROPERTY(QString reminderNote READ reminderNote CONSTANT)
 
 public:
     // Where the estimated-baseline track starts on this page.
@@ -41,6 +48,10 @@ public:
     Q_INVOKABLE void nameOnReportsLeft();
     // "Backups": the backups screen. Changes not saved still count, as when leaving through the menu.
     Q_INVOKABLE void backupsPressed();
+    // "Evening reminder" on or off, and its time half an hour earlier or later; each kept at once.
+    Q_INVOKABLE void reminderPressed();
+    Q_INVOKABLE void reminderEarlierPressed();
+    Q_INVOKABLE void reminderLaterPressed();
 
     bool energyDomainsOn() const;
     bool lowLightOn() const;
@@ -48,11 +59,19 @@ public:
     QString saveText() const { return m_saveText; }
     QString nameOnReports() const { return m_name; }
     int nameMaxLength() const { return kNameMaxLength; }
+    bool reminderShown() const;
+    bool reminderOn() const;
+    QString reminderTimeText() const;
+    bool reminderEarlierEnabled() const;
+    bool reminderLaterEnabled() const;
+    QString reminderNote() const;
 
 signals:
     void changed();
 
 private:
+    void moveReminderTime(int steps);
+
     SnapSlider *m_baselineSlider;
     QString m_saveText = QStringLiteral("Save");
     QString m_name;

@@ -89,4 +89,12 @@ Item {
         text: "Backups"
         onPressed: root.controller.backupsPressed()
     }
+
+    ReminderRow {
+        objectName: "reminderRow"
+        x: Theme.margin
+        anchors.top: saveButton.bottom
+        anchors.topMargin: 40
+        controller: root.controller
+    }
 }
