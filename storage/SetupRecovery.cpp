@@ -132,6 +132,25 @@ std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase 
     return r;
 }
 
+bool repairStartDate(SettingsStore &store, DiaryDatabase &db)
+{
+    const StoredSetup kept = StoredSetup::read(store);
+    if (!kept.finished || kept.startDate)
+        return false;
+    for (const SettingRow &row : db.startDateRows()) {
+        if (row.diaryNumber != kept.diaryNumber)
+            continue;
+        if (const auto date = encodings::parseStartDate(row.optionValue)) {
+            const QDateTime start(*date, QTime(12, 0));
+            if (!storedSetup::countable(start))
+                return false;
+            storedSetup::writeStartDate(store, start);
+            return true;
+        }
+    }
+    return false;
+}
+
 void writeInto(SettingsStore &store, const RecoveredSetup &r)
 {
     storedSetup::beginAnew(store, r.diaryNumber == 0 ? r.firstFreeNumber : r.diaryNumber);
