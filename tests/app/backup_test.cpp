@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vaylo::test {
 namespace {
@@ -38,6 +43,217 @@ protected:
 
     TempFolder documents;
 };
+
+// The schema of a database file: every object SQLite keeps for it, by name.
+Rows schemaOf(const QString &file)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    Rows rows;
+    SQLite::Statement q(db, "SELECT type, name, tbl_name, quote(sql) FROM sqlite_schema ORDER BY name");
+    while (q.executeStep())
+        rows.push_back(q.getColumn(0).getString() + " " + q.getColumn(1).getString() + " " +
+                       q.getColumn(2).getString() + " " + q.getColumn(3).getString());
+    SQLite::Statement mode(db, "PRAGMA journal_mode");
+    mode.executeStep();
+    rows.push_back("journal_mode " + mode.getColumn(0).getString());
+    return rows;
+}
+
+// The template's schema as the app ships it, and SQL run on a backup file.
+Rows templateSchema()
+{
+    TempFolder t;
+    return schemaOf(copyTemplate(t));
+}
+
+void runSql(const QString &file, const char *sql)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+// The settings a backup holds, changed by `edit` on its JSON ("values" of the store).
+void editSettings(const QString &file, const std::function<void(QJsonObject &values)> &edit)
+{
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement q(db, "SELECT value FROM vaylo_backup WHERE name = 'settings'");
+    q.executeStep();
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(q.getColumn(0).getString())).object();
+    q.reset();
+    QJsonObject values = root["values"].toObject();
+    edit(values);
+    root["values"] = values;
+    SQLite::Statement u(db, "UPDATE vaylo_backup SET value = @v WHERE name = 'settings'");
+    const QByteArray json = QJsonDocument(root).toJson();
+    u.bind("@v", json.constData(), int(json.size()));
+    u.exec();
+}
+
+void setSettingsBytes(const QString &file, const char *sql)
+{
+    runSql(file, sql);
+}
+
+// A table rebuilt as `create` (named vaylo_new) with the rows of the old one.
+std::function<void(const QString &)> rebuiltDays(const char *create)
+{
+    return [create](const QString &f) {
+        SQLite::Database db(f.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(create);
+        db.exec("INSERT INTO vaylo_new (id, diaryNumber, dateRecorded, segments, dayComplete, symptoms, energyDomains, "
+                "comments) SELECT id, diaryNumber, dateRecorded, segments, dayComplete, symptoms, energyDomains, comments "
+                "FROM vaylo_diary_data");
+        db.exec("DROP TABLE vaylo_diary_data");
+        db.exec("ALTER TABLE vaylo_new RENAME TO vaylo_diary_data");
+    };
+}
+
+struct HostileBackup {
+    const char *name;
+    std::function<void(const QString &)> craft;
+    const char *refusedWith;   // nullptr: restored
+};
+
+// Backup files as anyone can craft them, restored through the backups code. A refusal names its
+// reason and leaves the database and the settings file byte for byte; a restore leaves a database
+// with the template's objects and no other, which the diary records into and backs up.
+TEST_F(Backups, AHostileBackupIsRefusedLeavingEveryByteOrRestoredAsTheDiarysOwnRows)
+{
+    start();
+    const BackupInfo good = app->backups().backUpNow();
+    const Rows backedUp = rowsOf(good.file);
+    const Rows shipped = templateSchema();
+    const std::vector<HostileBackup> cases = {
+        {"a trigger that deletes every other day",
+         [](const QString &f) {
+             runSql(f, "CREATE TRIGGER wipe AFTER INSERT ON vaylo_diary_data BEGIN "
+                       "DELETE FROM vaylo_diary_data WHERE id <> new.id; END");
+         }, nullptr},
+        {"a trigger on the settings rows, a view, an index and a table of its own",
+         [](const QString &f) {
+             runSql(f, "CREATE TRIGGER s AFTER UPDATE ON vaylo_settings BEGIN DELETE FROM vaylo_settings; END;"
+                       "CREATE VIEW v AS SELECT * FROM vaylo_diary_data;"
+                       "CREATE INDEX by_comment ON vaylo_diary_data (comments);"
+                       "CREATE TABLE elsewhere (x); INSERT INTO elsewhere VALUES (1)");
+         }, nullptr},
+        {"a CHECK that no later day passes",
+         rebuiltDays("CREATE TABLE vaylo_new (id INTEGER PRIMARY KEY, diaryNumber INTEGER, dateRecorded INTEGER "
+                     "CHECK (dateRecorded < 3), segments TEXT, dayComplete TEXT, symptoms TEXT, energyDomains TEXT, "
+                     "comments TEXT CHECK (length(comments) < 20))"),
+         nullptr},
+        {"an extra NOT NULL column",
+         [](const QString &f) { runSql(f, "ALTER TABLE vaylo_diary_data ADD COLUMN extra TEXT NOT NULL DEFAULT 'x'"); },
+         nullptr},
+        {"the write-ahead log as its journal",
+         [](const QString &f) { runSql(f, "PRAGMA journal_mode = WAL"); }, nullptr},
+        {"a start moment no day can be counted from",
+         [](const QString &f) {
+             editSettings(f, [](QJsonObject &v) { v["start_date"] = QJsonObject{{"type", "dateTime"}, {"value", 1e300}}; });
+         }, nullptr},
+        {"without comments",
+         [](const QString &f) { runSql(f, "ALTER TABLE vaylo_diary_data DROP COLUMN comments"); }, "comments"},
+        {"settings rows without their values",
+         [](const QString &f) { runSql(f, "ALTER TABLE vaylo_settings DROP COLUMN option_value"); }, "option_value"},
+        {"its days a view",
+         [](const QString &f) {
+             runSql(f, "ALTER TABLE vaylo_diary_data RENAME TO d; CREATE VIEW vaylo_diary_data AS SELECT * FROM d");
+         }, "damaged"},
+        {"a blob for segments",
+         [](const QString &f) { runSql(f, "UPDATE vaylo_diary_data SET segments = x'00ff' WHERE id = 1"); }, "segments"},
+        {"a diary number that is text",
+         rebuiltDays("CREATE TABLE vaylo_new (id INTEGER PRIMARY KEY, diaryNumber TEXT, dateRecorded INTEGER, "
+                     "segments TEXT, dayComplete TEXT, symptoms TEXT, energyDomains TEXT, comments TEXT);"
+                     "CREATE TRIGGER t BEFORE INSERT ON vaylo_new BEGIN SELECT 1; END"),
+         "diaryNumber"},   // its affinity keeps each number as text
+        {"a day number beyond 32 bits",
+         [](const QString &f) { runSql(f, "UPDATE vaylo_diary_data SET dateRecorded = 4294967296 WHERE id = 1"); },
+         "dateRecorded"},
+        {"a diary number 0",
+         [](const QString &f) { runSql(f, "UPDATE vaylo_diary_data SET diaryNumber = 0 WHERE id = 2"); }, "diaryNumber"},
+        {"two records of one id",
+         [](const QString &f) {
+             runSql(f, "CREATE TABLE vaylo_new (id INTEGER, diaryNumber INTEGER, dateRecorded INTEGER, segments TEXT, "
+                       "dayComplete TEXT, symptoms TEXT, energyDomains TEXT, comments TEXT);"
+                       "INSERT INTO vaylo_new SELECT * FROM vaylo_diary_data; INSERT INTO vaylo_new SELECT * FROM "
+                       "vaylo_diary_data; DROP TABLE vaylo_diary_data; ALTER TABLE vaylo_new RENAME TO vaylo_diary_data");
+         }, "id"},
+        {"a comment that is not UTF-8",
+         [](const QString &f) {
+             runSql(f, "UPDATE vaylo_diary_data SET comments = CAST(x'c328ffe0' AS TEXT) WHERE id = 1");
+         }, "comments"},
+        {"settings that are not JSON",
+         [](const QString &f) { setSettingsBytes(f, "UPDATE vaylo_backup SET value = 'not json' WHERE name = 'settings'"); },
+         "settings"},
+        {"settings NULL",
+         [](const QString &f) { setSettingsBytes(f, "UPDATE vaylo_backup SET value = NULL WHERE name = 'settings'"); },
+         "settings"},
+        {"settings with one byte flipped",
+         [](const QString &f) {
+             setSettingsBytes(f, "UPDATE vaylo_backup SET value = replace(value, '\"int\"', '\"inu\"') WHERE name = 'settings'");
+         }, "settings"},
+        {"settings whose diary number is a bool",
+         [](const QString &f) {
+             editSettings(f, [](QJsonObject &v) { v["diaryNumber"] = QJsonObject{{"type", "bool"}, {"value", true}}; });
+         }, "settings"},
+        {"settings of a diary its rows do not hold",
+         [](const QString &f) {
+             editSettings(f, [](QJsonObject &v) { v["diaryNumber"] = QJsonObject{{"type", "int"}, {"value", 7}}; });
+         }, "do not hold"},
+        {"settings without their estimated baseline",
+         [](const QString &f) { editSettings(f, [](QJsonObject &v) { v.remove("estimatedBaseline"); }); }, "settings"},
+    };
+
+    for (const HostileBackup &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each from the same diary, changed since the backup.
+        app->db().updateDayComment(1, 1, "changed since");
+        const QByteArray dbBefore = bytesOf(paths.databaseFile());
+        const QByteArray storeBefore = storeOnDisk();
+        const QString file = documents.file(QString("%1.vaylobackup").arg(c.name));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(good.file, file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        c.craft(file);
+        const QByteArray crafted = bytesOf(file);
+
+        bool refused = false;
+        try {
+            app->backups().restore(file);
+        } catch (const BackupRefused &e) {
+            refused = true;
+            if (c.refusedWith)
+                EXPECT_TRUE(QString(e.what()).contains(c.refusedWith)) << e.what();
+        }
+        EXPECT_EQ(bytesOf(file), crafted);   // nothing of the file ran, nor was written
+        EXPECT_FALSE(QFile::exists(paths.databaseFile() + ".restoring"));
+        if (c.refusedWith) {
+            EXPECT_TRUE(refused);
+            EXPECT_EQ(bytesOf(paths.databaseFile()), dbBefore);
+            EXPECT_EQ(storeOnDisk(), storeBefore);
+            continue;
+        }
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(schemaOf(paths.databaseFile()), shipped);
+        EXPECT_EQ(rowsOnDisk(), backedUp);
+        EXPECT_EQ(app->state.diaryNumber, 1);
+        EXPECT_EQ(app->state.start_date.date(), QDate(2024, 3, 5));
+        // The diary records into it as into any: later days, long comments, every other day kept.
+        app->db().insertDay(1, 3, segments(16, "sleep", "low"), "yes");
+        app->db().updateDayComment(1, 3, QString(200, 'c'));
+        app->db().insertDay(1, 4, segments(16, "sleep", "low"), "yes");
+        EXPECT_EQ(rowsOnDisk().size(), backedUp.size() + 2);
+        // And its backups go on.
+        clock.advanceMs(60'000);
+        const BackupInfo after = app->backups().backUpNow();
+        EXPECT_EQ(after.daysRecorded, 4);
+        restart();
+        EXPECT_EQ(schemaOf(paths.databaseFile()), shipped);
+        EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        // Back to the good backup for the next case.
+        app->backups().restore(good.file);
+        ASSERT_EQ(rowsOnDisk(), backedUp);
+    }
+}
 
 TEST_F(Backups, ABackupHoldsTheDiaryAndTheSettingsAndIsTheUsersAlone)
 {
