@@ -557,3 +557,201 @@ TEST_F(Backups, ABackupMadeWhileTheAppWritesIsWholeAndConsistent)
 
 } // namespace
 } // namespace vaylo::test
+
+#include "screens/setup/BackupsScreen.h"
+
+namespace vaylo::test {
+namespace {
+
+// Entries named as backups that are no regular file, or lead nowhere: a FIFO and a link to it,
+// a link to itself, a folder, a link to a file that is gone, and a file that is not a backup.
+void craftNonFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    const auto path = [&](const char *name) { return QFile::encodeName(dir.filePath(name)); };
+    ASSERT_EQ(::mkfifo(path("fifo.vaylobackup").constData(), 0600), 0);
+    ASSERT_EQ(::symlink(path("fifo.vaylobackup").constData(), path("x.vaylobackup").constData()), 0);
+    ASSERT_EQ(::symlink(path("loop.vaylobackup").constData(), path("loop.vaylobackup").constData()), 0);
+    ASSERT_TRUE(dir.mkdir("folder.vaylobackup"));
+    ASSERT_EQ(::symlink(path("gone").constData(), path("dangling.vaylobackup").constData()), 0);
+    ASSERT_TRUE(writeBytes(dir.filePath("notes.vaylobackup"), "my notes"));
+}
+
+TEST_F(Backups, AFifoALinkLoopAndAFolderNamedAsBackupsAreSkippedWithoutWaitingAndSaidWhy)
+{
+    start();
+    const QString file = app->backups().saveBackupFile();
+    const Rows original = rowsOnDisk();
+    stop();
+    craftNonFiles(documents.path());
+
+    // A new device: its first start neither waits nor offers what is no backup.
+    TempFolder device;
+    paths.storageDir = device.path();
+    start();
+    ASSERT_EQ(app->state.estimatedBaseline, 999);
+    EXPECT_TRUE(screen<HomeScreen>()->offerRestore());
+    EXPECT_TRUE(app->backups().anyInDocuments());
+    const BackupListing listing = app->backups().survey();
+    ASSERT_EQ(listing.backups.size(), 1u);
+    EXPECT_EQ(listing.backups[0].file, file);
+    std::map<QString, QString> why;
+    for (const SkippedFile &f : listing.skipped)
+        why[QFileInfo(f.file).fileName()] = f.reason;
+    EXPECT_EQ(why, (std::map<QString, QString>{{"fifo.vaylobackup", "not a file that can be read"},
+                                                {"x.vaylobackup", "not a file that can be read"},
+                                                {"loop.vaylobackup", "not a file that can be read"},
+                                                {"folder.vaylobackup", "not a file that can be read"},
+                                                {"dangling.vaylobackup", "no longer there"},
+                                                {"notes.vaylobackup", "not a Vaylo Diary backup"}}));
+    for (const char *name : {"fifo.vaylobackup", "x.vaylobackup", "loop.vaylobackup", "folder.vaylobackup"})
+        EXPECT_THROW(app->backups().restore(documents.file(name)), BackupRefused) << name;
+
+    // The screen lists the backup and counts the rest in one line, which tells why on a press.
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->buttons().size(), 1u);
+    const QString folderName = QDir(documents.path()).dirName();
+    EXPECT_TRUE(s->skippedText().endsWith(QString(" \u203A %1 could not be read as backups").arg(folderName)))
+        << s->skippedText().toStdString();
+    EXPECT_TRUE(s->skippedText().startsWith("6 files in "));
+    s->skippedPressed();
+    EXPECT_EQ(app->popups().titleElement(), "skippedTitle");
+    EXPECT_TRUE(app->popups().message().contains("loop.vaylobackup: not a file that can be read"));
+    app->popups().closePressed();
+    s->backupPressed(0);
+    app->popups().firstPressed();
+    flushDeletes();
+    EXPECT_EQ(rowsOnDisk(), original);
+}
+
+TEST_F(Backups, TheBackupsFolderWithAFifoInItIsListedWithoutWaiting)
+{
+    start();
+    app->backups().backUpNow();
+    const size_t made = app->backups().all().size();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backupsFolder()).filePath("stuck.vaylobackup")).constData(), 0600), 0);
+    EXPECT_EQ(app->backups().all().size(), made);
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->buttons().size(), made);
+    EXPECT_EQ(s->skippedText(), "1 file in your backups could not be read as a backup");
+}
+
+TEST(SkippedLine, CountsEachFolderInOneLine)
+{
+    EXPECT_EQ(BackupsScreen::skippedLine(0, "Documents \u203A Vaylo Diary", 0), "");
+    EXPECT_EQ(BackupsScreen::skippedLine(2, "Documents \u203A Vaylo Diary", 0),
+              "2 files in Documents \u203A Vaylo Diary could not be read as backups");
+    EXPECT_EQ(BackupsScreen::skippedLine(1, "Documents \u203A Vaylo Diary", 0),
+              "1 file in Documents \u203A Vaylo Diary could not be read as a backup");
+    EXPECT_EQ(BackupsScreen::skippedLine(1, "Documents \u203A Vaylo Diary", 2),
+              "1 file in Documents \u203A Vaylo Diary and 2 in your backups could not be read as backups");
+}
+
+// After a restore the state it replaced is the first of the list, named as such.
+TEST_F(Backups, TheStateARestoreReplacedIsFirstInTheListNamedAsSuch)
+{
+    clock.set(at(2024, 3, 23, 11, 0));
+    start();
+    const BackupInfo b = app->backups().backUpNow();
+    app->db().updateDayComment(1, 1, "after the backup");
+    clock.set(at(2024, 3, 23, 12, 0));
+    app->backups().restore(b.file);
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(s->buttons().size(), 2u);
+    EXPECT_EQ(s->buttons()[0].label, "Before restoring, 23 March 2024, 12:00");
+    EXPECT_EQ(s->buttons()[1].label, "Backup of 23 March 2024, 11:00");
+    // It brings back what the restore replaced.
+    s->backupPressed(0);
+    app->popups().firstPressed();
+    flushDeletes();
+    EXPECT_EQ(app->db().dayComment(1, 1), "after the backup");
+}
+
+// A folder that cannot be written is said to be so, not blamed on free space.
+TEST_F(Backups, ABackupFileToAFolderThatCannotBeWrittenSaysSo)
+{
+    const QString blocker = documents.file("a file, not a folder");
+    ASSERT_TRUE(writeBytes(blocker, "x"));
+    paths.documentsDir = QDir(blocker).filePath("Vaylo Diary");
+    start();
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    s->saveBackupFilePressed();
+    EXPECT_EQ(app->popups().textElement(), "failureText");
+    EXPECT_TRUE(app->popups().message().contains("folder cannot be written")) << app->popups().message().toStdString();
+    EXPECT_FALSE(app->popups().message().contains("free space"));
+}
+
+// Off the screen's thread: presses wait, the screen says what it does once it takes longer than
+// a moment, and the work ends as it does at once.
+TEST_F(Backups, BackUpNowIsMadeOffTheScreensThreadAndSaysSoWhenItTakesLonger)
+{
+    start();
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    const size_t before = s->buttons().size();
+    DiaryBackups::setDailyOnWorker(true);
+    {
+        // Another connection holds the database, so that the copy waits for it.
+        SQLite::Database holder(paths.databaseFile().toStdString(), SQLite::OPEN_READWRITE);
+        holder.exec("BEGIN EXCLUSIVE");
+        s->backUpNowPressed();
+        EXPECT_TRUE(s->busy());
+        EXPECT_EQ(s->progressText(), "");
+        s->saveBackupFilePressed();   // waits its turn: nothing
+        processEventsUntil([] { return false; }, BackupsScreen::kProgressAfterMs + 300);
+        EXPECT_TRUE(s->busy());
+        EXPECT_EQ(s->progressText(), "Making your backup\u2026");
+        holder.exec("COMMIT");
+    }
+    EXPECT_TRUE(processEventsUntil([&] { return !s->busy(); }, 10000));
+    DiaryBackups::setDailyOnWorker(false);
+    app->backups().waitForDaily();
+    EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+    EXPECT_EQ(s->buttons().size(), before + 1);
+    EXPECT_EQ(s->progressText(), "");
+    EXPECT_TRUE(QDir(documents.path()).entryList({"*.vaylobackup"}).isEmpty());
+}
+
+// A restore off the screen's thread covers the screen from its start, and ends at home.
+TEST_F(Backups, ARestoreOffTheScreensThreadCoversTheScreenUntilItIsDone)
+{
+    start();
+    const BackupInfo b = app->backups().backUpNow();
+    const Rows atBackup = rowsOnDisk();
+    app->db().updateDayComment(1, 1, "after the backup");
+    app->enter(Operation::Backups);
+    flushDeletes();
+    auto *s = screen<BackupsScreen>();
+    ASSERT_NE(s, nullptr);
+    const auto chosen = std::find_if(s->buttons().begin(), s->buttons().end(),
+                                     [&](const BackupButton &x) { return x.file == b.file; });
+    ASSERT_NE(chosen, s->buttons().end());
+    DiaryBackups::setDailyOnWorker(true);
+    s->backupPressed(int(chosen - s->buttons().begin()));
+    app->popups().firstPressed();
+    EXPECT_EQ(app->popups().titleElement(), "restoringTitle");
+    EXPECT_EQ(app->popups().controls(), PopupLayer::Controls::None);
+    EXPECT_TRUE(processEventsUntil([&] { return app->popups().titleElement() == "restoredTitle"; }, 10000));
+    DiaryBackups::setDailyOnWorker(false);
+    app->backups().waitForDaily();
+    flushDeletes();
+    EXPECT_NE(screen<HomeScreen>(), nullptr);
+    EXPECT_EQ(rowsOnDisk(), atBackup);
+}
+
+} // namespace
+} // namespace vaylo::test
