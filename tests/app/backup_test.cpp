@@ -44,26 +44,17 @@ protected:
     TempFolder documents;
 };
 
-// The schema of a database file: every object SQLite keeps for it, by name.
-Rows schemaOf(const QString &file)
+Rows schemaOfFile(const QString &file)
 {
     SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
-    Rows rows;
-    SQLite::Statement q(db, "SELECT type, name, tbl_name, quote(sql) FROM sqlite_schema ORDER BY name");
-    while (q.executeStep())
-        rows.push_back(q.getColumn(0).getString() + " " + q.getColumn(1).getString() + " " +
-                       q.getColumn(2).getString() + " " + q.getColumn(3).getString());
-    SQLite::Statement mode(db, "PRAGMA journal_mode");
-    mode.executeStep();
-    rows.push_back("journal_mode " + mode.getColumn(0).getString());
-    return rows;
+    return schemaOf(db);
 }
 
 // The template's schema as the app ships it, and SQL run on a backup file.
 Rows templateSchema()
 {
     TempFolder t;
-    return schemaOf(copyTemplate(t));
+    return schemaOfFile(copyTemplate(t));
 }
 
 void runSql(const QString &file, const char *sql)
@@ -233,7 +224,7 @@ TEST_F(Backups, AHostileBackupIsRefusedLeavingEveryByteOrRestoredAsTheDiarysOwnR
             continue;
         }
         ASSERT_FALSE(refused);
-        EXPECT_EQ(schemaOf(paths.databaseFile()), shipped);
+        EXPECT_EQ(schemaOfFile(paths.databaseFile()), shipped);
         EXPECT_EQ(rowsOnDisk(), backedUp);
         EXPECT_EQ(app->state.diaryNumber, 1);
         EXPECT_EQ(app->state.start_date.date(), QDate(2024, 3, 5));
@@ -247,7 +238,7 @@ TEST_F(Backups, AHostileBackupIsRefusedLeavingEveryByteOrRestoredAsTheDiarysOwnR
         const BackupInfo after = app->backups().backUpNow();
         EXPECT_EQ(after.daysRecorded, 4);
         restart();
-        EXPECT_EQ(schemaOf(paths.databaseFile()), shipped);
+        EXPECT_EQ(schemaOfFile(paths.databaseFile()), shipped);
         EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
         // Back to the good backup for the next case.
         app->backups().restore(good.file);
