@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace vaylo {
 
 BackupsScreen::BackupsScreen(VayloDiary &app) : ScreenController(app)
@@ -112,7 +114,14 @@ void BackupsScreen::show(const BackupListing &listing)
     m_buttons.clear();
     double y = 0;
     const QString docs = QDir(m_app.paths().documentsFolder()).absolutePath();
-    for (const BackupInfo &b : listing.backups) {
+    // The state a restore replaced is first for the rest of that day, above the backups made
+    // since (the day's backup of the restored diary), so that it is found at once.
+    std::vector<BackupInfo> ordered = listing.backups;
+    const auto replaced = std::find_if(ordered.begin(), ordered.end(),
+                                       [](const BackupInfo &b) { return b.reason == BackupReason::BeforeRestore; });
+    if (replaced != ordered.end() && replaced->createdAt.toLocalTime().date() == m_app.clock().now().toLocalTime().date())
+        std::rotate(ordered.begin(), replaced, replaced + 1);
+    for (const BackupInfo &b : ordered) {
         // Before any diary exists, a backup without one has nothing to bring back: this
         // device's own backups of its empty start would only hide the file brought along.
         if (!m_hasDiary && b.diaries == 0)

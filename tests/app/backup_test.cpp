@@ -653,13 +653,15 @@ TEST_F(Backups, TheStateARestoreReplacedIsFirstInTheListNamedAsSuch)
     app->db().updateDayComment(1, 1, "after the backup");
     clock.set(at(2024, 3, 23, 12, 0));
     app->backups().restore(b.file);
+    clock.set(at(2024, 3, 23, 12, 1));
+    app->backups().backUpNow();   // a backup of the restored diary, made after it
     app->enter(Operation::Backups);
     flushDeletes();
     auto *s = screen<BackupsScreen>();
     ASSERT_NE(s, nullptr);
     ASSERT_GE(s->buttons().size(), 2u);
     EXPECT_EQ(s->buttons()[0].label, "Before restoring, 23 March 2024, 12:00");
-    EXPECT_EQ(s->buttons()[1].label, "Backup of 23 March 2024, 11:00");
+    EXPECT_EQ(s->buttons()[1].label, "Backup of 23 March 2024, 12:01");
     // It brings back what the restore replaced.
     s->backupPressed(0);
     app->popups().firstPressed();
