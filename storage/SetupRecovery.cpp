@@ -41,7 +41,7 @@ void suggestFromRecords(RecoveredSetup &r, const std::vector<DayRecord> &records
 bool takeFromBackup(RecoveredSetup &r, const std::vector<BackupInfo> &backups)
 {
     for (const BackupInfo &b : backups) {
-        const auto values = SettingsStore::parse(b.settings);
+        const auto values = SettingsStore::parse(b.settings, storedSetup::sound);
         if (!values)
             continue;
         const StoredSetup kept = StoredSetup::fromValues(*values);
