@@ -748,3 +748,30 @@ TEST_F(Backups, ARestoreOffTheScreensThreadCoversTheScreenUntilItIsDone)
 
 } // namespace
 } // namespace vaylo::test
+
+namespace vaylo::test {
+namespace {
+
+// What a restore of an earlier version left when the backup's settings were not a store's: the
+// backup's own table in the live database. Start-up takes it away, keeps the store as it is, and
+// backups and restores go on.
+TEST_F(Backups, ABackupsTableLeftInTheDiaryByAnEarlierRestoreNeverStopsBackups)
+{
+    start();
+    const BackupInfo good = app->backups().backUpNow();
+    const QByteArray store = storeOnDisk();
+    stop();
+    runSql(paths.databaseFile(), "CREATE TABLE vaylo_backup (name TEXT PRIMARY KEY, value);"
+                                 "INSERT INTO vaylo_backup VALUES ('settings', 'not a store');"
+                                 "INSERT INTO vaylo_backup VALUES ('kind', 'Vaylo Diary backup')");
+    start();
+    EXPECT_EQ(storeOnDisk(), store);
+    EXPECT_EQ(schemaOfFile(paths.databaseFile()), templateSchema());
+    clock.advanceMs(60'000);
+    EXPECT_NO_THROW(app->backups().backUpNow());
+    EXPECT_NO_THROW(app->backups().restore(good.file));
+    EXPECT_EQ(app->state.diaryNumber, 1);
+}
+
+} // namespace
+} // namespace vaylo::test
