@@ -29,6 +29,7 @@ namespace vaylo {
 namespace {
 
 constexpr auto kKind = "Vaylo Diary backup";
+constexpr int kCopyWaitMs = 10000;
 constexpr auto kSuffix = ".vaylobackup";
 
 // Each refusal: the message a restore shows, and the few words the list of files left out shows.
@@ -218,6 +219,9 @@ void requireReadableSqliteFile(const QString &file)
 // triggers can run; nothing of the file ever runs.
 std::unique_ptr<SQLite::Database> openBackup(const QString &file)
 {
+    // Checked at each opening, right before it, so that a file swapped for a FIFO meanwhile is not
+    // waited on either.
+    requireReadableSqliteFile(file);
     const QString absolute = QFileInfo(file).absoluteFilePath();
     const std::string uri = "file:" + QUrl::toPercentEncoding(absolute, "/").toStdString() + "?mode=ro&immutable=1";
     auto db = std::make_unique<SQLite::Database>(uri, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
@@ -395,7 +399,10 @@ BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &
         guarded("backup", [&] {
             createEmptyPrivateFile(partial);
             {
-                SQLite::Database source(databaseFile.toStdString(), SQLite::OPEN_READONLY, 2000, vfs ? vfs : "");
+                // The copy waits for the app's writes to let go of the file: backups are made off
+                // the screen's thread, so a busy device makes a backup slower, never one fail.
+                SQLite::Database source(databaseFile.toStdString(), SQLite::OPEN_READONLY, kCopyWaitMs,
+                                        vfs ? vfs : "");
                 vacuumInto(source, partial);
             }
             {
@@ -441,7 +448,6 @@ BackupInfo inspect(const QString &file)
 {
     BackupInfo info;
     info.file = file;
-    requireReadableSqliteFile(file);
     try {
         const auto opened = openBackup(file);
         SQLite::Database &db = *opened;
@@ -479,7 +485,6 @@ BackupInfo inspect(const QString &file)
 bool looksLikeBackup(const QString &file)
 {
     try {
-        requireReadableSqliteFile(file);
         const auto db = openBackup(file);
         return hasTable(*db, "vaylo_backup") && metaValue(*db, "kind").value_or(QByteArray()) == kKind;
     } catch (const BackupRefused &) {
