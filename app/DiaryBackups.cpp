@@ -211,7 +211,7 @@ void DiaryBackups::restoreOffThread(const QString &file, std::function<void(std:
 void DiaryBackups::runOffThread(std::function<void()> work, std::function<void(std::exception_ptr)> done)
 {
     waitForDaily();
-    m_busy = true;
+    ++m_pending;
     if (!dailyOnWorker) {
         std::exception_ptr failure;
         try {
@@ -219,7 +219,7 @@ void DiaryBackups::runOffThread(std::function<void()> work, std::function<void(s
         } catch (...) {
             failure = std::current_exception();
         }
-        m_busy = false;
+        --m_pending;
         done(failure);
         return;
     }
@@ -235,7 +235,7 @@ void DiaryBackups::runOffThread(std::function<void()> work, std::function<void(s
         QMetaObject::invokeMethod(
             &m_app,
             [this, done, failure] {
-                m_busy = false;
+                --m_pending;
                 done(failure);
             },
             Qt::QueuedConnection);

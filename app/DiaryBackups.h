@@ -73,7 +73,7 @@ public:
     // Tests run both at once, in order (see setDailyOnWorker()).
     void runOffThread(std::function<void()> work, std::function<void(std::exception_ptr)> done);
     // Whether work handed to runOffThread() has not finished yet.
-    bool busy() const { return m_busy; }
+    bool busy() const { return m_pending > 0; }
 
     // At most once a day, when something changed since the newest backup: a backup made on a
     // worker thread, so that nothing the user does waits for it.
@@ -93,7 +93,7 @@ private:
     VayloDiary &m_app;
     std::thread m_worker;
     std::atomic<bool> m_workerDone{false};
-    bool m_busy = false;
+    int m_pending = 0;   // pieces of work handed to runOffThread() whose `done` has not run yet
 };
 
 } // namespace vaylo
