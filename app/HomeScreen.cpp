@@ -28,7 +28,7 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
     } else {
         // A new device: a backup file brought along continues the diary.
         try {
-            m_offerRestore = !m_app.backups().inDocuments().empty();
+            m_offerRestore = m_app.backups().anyInDocuments();
         } catch (const StorageError &) {
             m_offerRestore = false;
         }

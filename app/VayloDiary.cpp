@@ -20,7 +20,8 @@ namespace vaylo {
 VayloDiary::VayloDiary(Services services, QObject *parent)
     : QObject(parent),
       m_services(std::move(services)),
-      m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile())),
+      // Read as untrusted: values this app could not have written count as a damaged file.
+      m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile(), storedSetup::sound)),
       m_backups(std::make_unique<DiaryBackups>(*this)),
       m_menu(*this)
 {
@@ -183,10 +184,12 @@ void VayloDiary::loadDiary()
     try {
         // A restored database holds the backup's settings until the store has them.
         if (auto pending = backups::pendingSettings(dbFile, vfs)) {
-            if (m_settings->replaceWith(*pending)) {
+            // Settings that are not sound (left by a restore of an earlier version, which did not
+            // check them) are not taken; the table goes all the same, so that it never reaches a
+            // backup, and the store is examined below as it is.
+            if (m_settings->replaceWith(*pending))
                 m_settings->flush();
-                backups::finishRestore(dbFile, vfs);
-            }
+            backups::finishRestore(dbFile, vfs);
         }
     } catch (const StorageError &) {
         m_storeNotSaved = QStringLiteral("restore");
@@ -198,6 +201,15 @@ void VayloDiary::loadDiary()
             m_recovery = recovery::examine(*m_settings, *m_db, m_backups->all());
     } catch (const StorageError &) {
         m_recovery.reset();
+    }
+    if (!m_recovery) {
+        // A start moment no day can be counted from: the diary's start date row.
+        try {
+            if (recovery::repairStartDate(*m_settings, *m_db))
+                m_settings->flush();
+        } catch (const StorageError &) {
+            m_storeNotSaved = QStringLiteral("start date");
+        }
     }
     if (m_recovery) {
         recovery::writeInto(*m_settings, *m_recovery);

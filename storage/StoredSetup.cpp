@@ -2,6 +2,8 @@
 
 #include "storage/SettingsStore.h"
 
+#include <limits>
+
 namespace vaylo {
 
 namespace {
@@ -45,6 +47,8 @@ StoredSetup StoredSetup::fromValues(const std::map<QString, SettingsStore::Value
     if (r.finished) {
         r.weeks = get.operator()<int>(kDuration);
         r.startDate = get.operator()<QDateTime>(kStartDate);
+        if (r.startDate && !storedSetup::countable(*r.startDate))
+            r.startDate.reset();
     }
     r.symptoms = get.operator()<QStringList>(kSymptoms);
     r.energyDomains = get.operator()<bool>(kEnergyDomains);
@@ -56,6 +60,40 @@ StoredSetup StoredSetup::fromValues(const std::map<QString, SettingsStore::Value
 
 namespace storedSetup {
 
+bool countable(const QDateTime &start)
+{
+    return start.isValid() && start.date().year() >= 1970 && start.date().year() <= 9999;
+}
+
+bool sound(const Values &values)
+{
+    const auto present = [&values](const QString &key) { return values.count(key) > 0; };
+    // Each known key of its own type, and an integer within its range.
+    const auto is = [&values]<typename T>(const QString &key) {
+        const auto it = values.find(key);
+        return it == values.end() || std::holds_alternative<T>(it->second);
+    };
+    const auto within = [&values](const QString &key, int low, int high) {
+        const auto it = values.find(key);
+        if (it == values.end())
+            return true;
+        const int *v = std::get_if<int>(&it->second);
+        return v && *v >= low && *v <= high;
+    };
+    if (!within(kDiaryNumber, 1, std::numeric_limits<int>::max()) || !within(kDuration, 1, 520) ||
+        !within(kSleepPerNight, 1, 24) || !within(kEstimatedBaseline, 0, 100))
+        return false;
+    if (!is.operator()<bool>(kDisclaimerShown) || !is.operator()<QDateTime>(kStartDate) ||
+        !is.operator()<QStringList>(kSymptoms) || !is.operator()<bool>(kEnergyDomains) ||
+        !is.operator()<QStringList>(kOwnSymptoms) || !is.operator()<bool>(kLowLight))
+        return false;
+    if (present(kEstimatedBaseline))
+        return present(kDiaryNumber) && present(kDuration) && present(kSymptoms) && present(kEnergyDomains) &&
+               present(kSleepPerNight);
+    // Only a finished set-up writes these, always with its estimated baseline.
+    return !present(kSymptoms) && !present(kEnergyDomains) && !present(kSleepPerNight) && !present(kOwnSymptoms);
+}
+
 void writeFinished(SettingsStore &store, const FinishedSetup &setup)
 {
     store.setDateTime(kStartDate, setup.startDate);
@@ -66,6 +104,11 @@ void writeFinished(SettingsStore &store, const FinishedSetup &setup)
     store.setInt(kSleepPerNight, setup.sleepPerNight);
     store.setInt(kEstimatedBaseline, setup.estimatedBaseline);
     store.setStringList(kOwnSymptoms, setup.ownSymptoms);
+}
+
+void writeStartDate(SettingsStore &store, const QDateTime &start)
+{
+    store.setDateTime(kStartDate, start);
 }
 
 void writeSettings(SettingsStore &store, bool energyDomains, int estimatedBaseline)

@@ -10,6 +10,11 @@
 #include "tests/support/AppFixture.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/stat.h>
 
 namespace vaylo::test {
 namespace {
@@ -375,6 +380,118 @@ INSTANTIATE_TEST_SUITE_P(
         SetUpChange{"settingsPageDeleted", StoreLoss::Deleted, savedSettingsPage, 1, 3, 7, false, 70, kFirstSetUp},
         SetUpChange{"settingsPageDamaged", StoreLoss::Garbage, savedSettingsPage, 1, 3, 7, false, 70, kFirstSetUp}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The store's JSON with one value changed by `edit` ("values" of the store).
+void editStore(const QString &file, const std::function<void(QJsonObject &values)> &edit)
+{
+    QJsonObject root = QJsonDocument::fromJson(bytesOf(file)).object();
+    QJsonObject values = root["values"].toObject();
+    edit(values);
+    root["values"] = values;
+    writeBytes(file, QJsonDocument(root).toJson());
+}
+
+QJsonObject typed(const char *type, const QJsonValue &value)
+{
+    return QJsonObject{{"type", type}, {"value", value}};
+}
+
+struct HostileValue {
+    const char *name;
+    std::function<void(QJsonObject &)> edit;
+};
+
+// A settings store whose values this app could not have written is damaged, whatever the JSON
+// around them: the current diary goes on from the database, the user is told, the file is kept
+// aside, and the disclaimer is not shown again.
+TEST_F(Recovery, AStoreValueOfTheWrongTypeOrRangeIsRecoveredFromLikeADamagedFile)
+{
+    const std::vector<HostileValue> cases = {
+        {"diaryNumber a bool", [](QJsonObject &v) { v["diaryNumber"] = typed("bool", true); }},
+        {"diaryNumber missing", [](QJsonObject &v) { v.remove("diaryNumber"); }},
+        {"diaryNumber 0", [](QJsonObject &v) { v["diaryNumber"] = typed("int", 0); }},
+        {"diaryNumber a fraction", [](QJsonObject &v) { v["diaryNumber"] = typed("int", 1.5); }},
+        {"diaryNumber beyond an int", [](QJsonObject &v) { v["diaryNumber"] = typed("int", 1e300); }},
+        {"estimatedBaseline missing", [](QJsonObject &v) { v.remove("estimatedBaseline"); }},
+        {"estimatedBaseline a bool", [](QJsonObject &v) { v["estimatedBaseline"] = typed("bool", false); }},
+        {"estimatedBaseline 999", [](QJsonObject &v) { v["estimatedBaseline"] = typed("int", 999); }},
+        {"disclaimerShown a number", [](QJsonObject &v) { v["disclaimerShown"] = typed("int", 1); }},
+        {"sleepPerNight 0", [](QJsonObject &v) { v["sleepPerNight"] = typed("int", 0); }},
+        {"sleepPerNight 25", [](QJsonObject &v) { v["sleepPerNight"] = typed("int", 25); }},
+        {"currentDiaryDuration negative", [](QJsonObject &v) { v["currentDiaryDuration"] = typed("int", -2); }},
+        {"saveSymptoms a text", [](QJsonObject &v) { v["saveSymptoms"] = typed("textList", "Exhaustion"); }},
+        {"saveEnergyDomain missing", [](QJsonObject &v) { v.remove("saveEnergyDomain"); }},
+        {"start_date a list", [](QJsonObject &v) { v["start_date"] = typed("textList", QJsonArray{"1"}); }},
+        {"lowLight a number", [](QJsonObject &v) { v["lowLight"] = typed("int", 1); }},
+    };
+    clock.set(at(2024, 4, 3, 10, 0));
+    seedTwoDiaries();
+    const Rows before = rowsOnDisk();
+    for (const HostileValue &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &aside : QDir(paths.storageDir).entryList({"brenlow.json.damaged-*"}))
+            QFile::remove(QDir(paths.storageDir).filePath(aside));
+        DiarySetup hostile = second;
+        hostile.disclaimerShown = false;   // not shown again all the same
+        writeStore(hostile);
+        editStore(paths.settingsFile(), c.edit);
+        const QByteArray written = bytesOf(paths.settingsFile());
+
+        start();
+        EXPECT_EQ(app->state.diaryNumber, 2);
+        EXPECT_EQ(app->state.estimatedBaseline, 30);
+        EXPECT_EQ(app->state.start_date.date(), second.start.date());
+        EXPECT_TRUE(app->state.disclaimerShown);
+        EXPECT_EQ(app->popups().titleElement(), "recoveredTitle");
+        EXPECT_TRUE(app->popups().message().contains("could not be read")) << app->popups().message().toStdString();
+        const QStringList aside = QDir(paths.storageDir).entryList({"brenlow.json.damaged-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(QDir(paths.storageDir).filePath(aside.first())), written);
+        EXPECT_EQ(rowsOnDisk(), before);
+        stop();
+    }
+}
+
+// A start moment no day can be counted from takes the diary's start date row: the day is counted
+// from it, and the store keeps it from then on; nothing else is asked or told.
+TEST_F(Recovery, AStartMomentNoDayCanBeCountedFromFallsBackToTheStartDateRow)
+{
+    const std::vector<HostileValue> cases = {
+        {"1e300", [](QJsonObject &v) { v["start_date"] = typed("dateTime", 1e300); }},
+        {"-1e300", [](QJsonObject &v) { v["start_date"] = typed("dateTime", -1e300); }},
+        {"the year 1", [](QJsonObject &v) { v["start_date"] = typed("dateTime", -62135596800000.0); }},
+        {"missing", [](QJsonObject &v) { v.remove("start_date"); }},
+    };
+    clock.set(at(2024, 4, 3, 10, 0));
+    seedTwoDiaries();
+    for (const HostileValue &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStore(second);
+        editStore(paths.settingsFile(), c.edit);
+        start();
+        EXPECT_FALSE(app->popups().isOpen()) << app->popups().message().toStdString();
+        EXPECT_EQ(app->state.diaryNumber, 2);
+        EXPECT_EQ(app->state.start_date, QDateTime(QDate(2024, 4, 2), QTime(12, 0)));
+        EXPECT_EQ(app->state.dayNumber, 2);
+        EXPECT_EQ(app->state.currentDiaryDuration, 3);
+        restart();
+        EXPECT_EQ(app->state.start_date, QDateTime(QDate(2024, 4, 2), QTime(12, 0)));
+        EXPECT_TRUE(QDir(paths.storageDir).entryList({"brenlow.json.damaged-*"}).isEmpty());
+        stop();
+    }
+}
+
+// A settings file that is no regular file (a FIFO, a folder) is damaged, and start-up never waits on it.
+TEST_F(Recovery, ASettingsFileThatIsAFifoIsDamagedAndStartUpGoesOn)
+{
+    clock.set(at(2024, 4, 3, 10, 0));
+    seedTwoDiaries();
+    QFile::remove(paths.settingsFile());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(paths.settingsFile()).constData(), 0600), 0);
+    start();
+    EXPECT_EQ(app->state.diaryNumber, 2);
+    EXPECT_EQ(app->popups().titleElement(), "recoveredTitle");
+}
 
 } // namespace
 } // namespace vaylo::test
