@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -297,5 +298,76 @@ TEST_F(WindowSizesUi, NamesAndActionsAreTheSameAtEverySize)
         guide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ASSERT_EQ(launcher.opened.size(), before + 1);
         EXPECT_TRUE(launcher.opened.back().toString().endsWith("/instructions/"));
+    }
+}
+
+// What is being typed survives a turn of the phone and a window grown past the breakpoints; a
+// long own symptom shows from its start whenever it is not being typed.
+TEST_F(WindowSizesUi, AnOwnSymptomBeingTypedIsKeptAcrossATurnAndShowsFromItsStart)
+{
+    launch();
+    ui->tap("next_page");
+    vd().firstNewDiary();
+    resizeWindow(window(), QSize(360, 720));
+    // Below the fold on a phone: pressed as a screen reader does.
+    ASSERT_NE(accessible(ui->find("addMore")), nullptr);
+    accessible(ui->find("addMore"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui->settle();
+    QQuickItem *field = ui->find("symptom9");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(ui->tapItem(field));
+    const QString name = "Pins and needles in both feet after walking";
+    for (const QChar c : name.left(40))
+        QTest::keyClick(&window(), c.toLatin1());
+    ui->settle();
+    QQuickItem *input = field->findChild<QQuickItem *>("addMoreText");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), name.left(40));
+    for (const QSize turned : {QSize(720, 360), QSize(1280, 800), QSize(360, 720)}) {
+        SCOPED_TRACE(turned.width());
+        resizeWindow(window(), turned);
+        QQuickItem *shown = ui->find("symptom9");
+        ASSERT_NE(shown, nullptr);
+        QQuickItem *text = shown->findChild<QQuickItem *>("addMoreText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->property("text").toString(), name.left(40));
+        // Still being typed into after a turn within the narrow layouts, the cursor stays where
+        // it was; in a layout built afresh it is not, and the name's start is in view.
+        if (turned.width() == 720)
+            EXPECT_TRUE(text->hasActiveFocus());
+        if (text->hasActiveFocus())
+            EXPECT_EQ(text->property("cursorPosition").toInt(), 40);
+        else
+            EXPECT_EQ(text->property("cursorPosition").toInt(), 0);
+    }
+}
+
+// The texts beside what they speak of: the home text does not promise the calculated baseline
+// beside the badge that shows it; the settings text does not count fewer settings than shown;
+// the open menu marks the screen's own item as the current one, not as one that leads nowhere.
+TEST_F(WindowSizesUi, TextsSayWhatIsShownAndTheMenuMarksTheCurrentScreen)
+{
+    seedElevenDays();
+    launch();
+    for (const WindowSize &size : {kWindowSizes[0], kWindowSizes[3]}) {
+        SCOPED_TRACE(size.label().toStdString());
+        resizeWindow(window(), QSize(size.width, size.height));
+        vd().main();
+        ui->settle();
+        ASSERT_TRUE(ui->isShown("actualCircle"));
+        EXPECT_FALSE(ui->textOf("altText").contains("After a week")) << ui->textOf("altText").toStdString();
+
+        ASSERT_TRUE(ui->tap("menu_button"));
+        QQuickItem *home = ui->find("menu_home");
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->opacity(), 1.0);
+        EXPECT_EQ(accessible(home)->text(QAccessible::Description), "Current screen");
+        EXPECT_EQ(accessible(ui->find("menu_settings"))->text(QAccessible::Description), "");
+        ASSERT_TRUE(ui->tap("menu_settings"));
+        ASSERT_TRUE(ui->isShown("settingsText"));
+        const QString settings = ui->textOf("settingsText");
+        EXPECT_FALSE(settings.contains("two things")) << settings.toStdString();
+        for (const char *row : {"energy domains", "low light", "estimated baseline"})
+            EXPECT_TRUE(settings.contains(row)) << row;
     }
 }
