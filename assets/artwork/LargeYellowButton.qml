@@ -20,7 +20,7 @@ RoundedBox {
     radius: WindowClass.narrow ? 12 : Theme.radius
     color: !enabled ? Theme.deselected : destructive || done ? (area.pressed ? Theme.deselected : Theme.surface)
                                        : area.pressed ? Theme.yellowPressed : Theme.yellow
-    border.color: !enabled ? Theme.line : destructive ? Theme.high : done ? Theme.selected : Theme.frame
+    border.color: !enabled ? Theme.line : destructive ? Theme.high : done ? (Theme.lowLight ? Theme.text : Theme.selected) : Theme.frame
     border.width: destructive || done ? (WindowClass.narrow ? 3 : 6) : WindowClass.narrow ? 1 : 2
 
     Accessible.role: Accessible.Button
@@ -56,8 +56,8 @@ RoundedBox {
         scale: WindowClass.narrow ? 0.4 : 1
         x: WindowClass.narrow ? Theme.space4 - 18 : 40
         anchors.verticalCenter: parent.verticalCenter
-        Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.selected }
-        Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.selected }
+        Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.lowLight ? Theme.text : Theme.selected }
+        Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.lowLight ? Theme.text : Theme.selected }
     }
 
     MouseArea {
