@@ -201,6 +201,7 @@ void BackupsScreen::backupPressed(int k)
               .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmRestore");
     popup.firstButtonText = QStringLiteral("Restore");
     popup.secondButtonName = QStringLiteral("keepCurrent");
@@ -343,7 +344,7 @@ void BackupsScreen::saveBackupFilePressed()
                                            "Keep a copy somewhere safe, such as another device. On a new device, put it "
                                            "in the folder Vaylo Diary in your documents, open the app and press RESTORE "
                                            "BACKUP.")
-                                .arg(QDir::toNativeSeparators(*saved));
+                                .arg(app.paths().shownPath(*saved));
             popup.controls = PopupLayer::Controls::Close;
             popup.coverCloses = true;
             app.popups().show(std::move(popup));

@@ -7,41 +7,46 @@ import VayloDiary
 Item {
     id: root
     required property SettingsPage controller
+    // The narrow layouts put the label above a full-width field.
+    readonly property bool narrow: WindowClass.narrow
     width: Theme.designWidth - 2 * Theme.margin
-    height: 110
+    height: narrow ? implicitHeight : 110
+    implicitHeight: narrow ? label.implicitHeight + Theme.space2 + box.height : 110
 
     SymptomText {
+        id: label
         objectName: "nameOnReportsText"
         x: 0
-        width: box.x - 80
-        anchors.verticalCenter: box.verticalCenter
+        width: root.narrow ? root.width : box.x - 80
+        y: root.narrow ? 0 : (box.height - height) / 2
         text: "Name on reports"
     }
 
     RoundedBox {
         id: box
-        // In line with the estimated baseline's track above it.
-        x: root.controller.baselineSlider.trackStart - Theme.margin
+        // In line with the estimated baseline's track above it; below its label when narrow.
+        x: root.narrow ? 0 : root.controller.baselineSlider.trackStart - Theme.margin
+        y: root.narrow ? label.implicitHeight + Theme.space2 : 0
         width: root.width - x
-        height: root.height
-        radius: Theme.radius
+        height: root.narrow ? Theme.touchNarrow : 110
+        radius: root.narrow ? 10 : Theme.radius
         color: Theme.surface
-        border.width: input.activeFocus ? 6 : 2
+        border.width: root.narrow ? (input.activeFocus ? 3 : 1) : (input.activeFocus ? 6 : 2)
         border.color: input.activeFocus ? Theme.text : Theme.frame
 
         TextInput {
             id: input
             objectName: "nameOnReports"
             anchors.left: parent.left
-            anchors.leftMargin: 36
+            anchors.leftMargin: root.narrow ? Theme.space3 : 36
             anchors.right: parent.right
-            anchors.rightMargin: 36
+            anchors.rightMargin: root.narrow ? Theme.space3 : 36
             anchors.verticalCenter: parent.verticalCenter
             text: root.controller.nameOnReports
             maximumLength: root.controller.nameMaxLength
             clip: true
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            font.pixelSize: root.narrow ? Theme.typeBody : Theme.bodySize
             color: Theme.text
             selectByMouse: true
             Accessible.role: Accessible.EditableText
@@ -61,7 +66,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: "Optional: printed on your clinic report"
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            font.pixelSize: root.narrow ? Theme.typeBody : Theme.bodySize
             color: Theme.mutedText
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -6,13 +6,20 @@ import VayloDiary
 Item {
     id: root
     required property SettingsPage controller
+    // The narrow layouts: the switch across the row, the time and its two buttons under it.
+    readonly property bool narrow: WindowClass.narrow
+    readonly property int stepperY: narrow ? reminderSwitch.height + Theme.space2 : 0
+    readonly property int stepperHeight: narrow ? Math.max(Theme.touchNarrow, earlier.height) : reminderSwitch.height
     width: Theme.designWidth - 2 * Theme.margin
-    height: note.visible ? note.y + note.height : reminderSwitch.height
+    implicitHeight: note.visible ? note.y + note.height : stepperY + stepperHeight
+    height: implicitHeight
     visible: controller.reminderShown
 
     Symptom_select {
         id: reminderSwitch
         objectName: "reminderSwitch"
+        width: root.narrow ? root.width : implicitWidth
+        height: implicitHeight
         text: "Evening reminder"
         state: root.controller.reminderOn ? "selected" : "deselected"
         onPressed: root.controller.reminderPressed()
@@ -21,9 +28,9 @@ Item {
     MediumYellowButton {
         id: earlier
         objectName: "reminderEarlier"
-        x: reminderSwitch.width + Theme.gap * 2
-        anchors.verticalCenter: reminderSwitch.verticalCenter
-        width: 300
+        x: root.narrow ? 0 : reminderSwitch.width + Theme.gap * 2
+        y: root.stepperY + (root.stepperHeight - height) / 2
+        width: root.narrow ? (root.width - time.width - 2 * Theme.space2) / 2 : 300
         text: "Earlier"
         enabled: root.controller.reminderEarlierEnabled
         opacity: enabled ? 1 : 0.45
@@ -34,13 +41,13 @@ Item {
         id: time
         objectName: "reminderTime"
         anchors.left: earlier.right
-        anchors.leftMargin: Theme.gap
-        anchors.verticalCenter: reminderSwitch.verticalCenter
-        width: 220
+        anchors.leftMargin: root.narrow ? Theme.space2 : Theme.gap
+        y: root.stepperY + (root.stepperHeight - height) / 2
+        width: root.narrow ? 72 : 220
         horizontalAlignment: Text.AlignHCenter
         text: root.controller.reminderTimeText
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.buttonSize
+        font.pixelSize: root.narrow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.role: Accessible.StaticText
@@ -50,9 +57,9 @@ Item {
     MediumYellowButton {
         objectName: "reminderLater"
         anchors.left: time.right
-        anchors.leftMargin: Theme.gap
-        anchors.verticalCenter: reminderSwitch.verticalCenter
-        width: 300
+        anchors.leftMargin: root.narrow ? Theme.space2 : Theme.gap
+        y: root.stepperY + (root.stepperHeight - height) / 2
+        width: root.narrow ? earlier.width : 300
         text: "Later"
         enabled: root.controller.reminderLaterEnabled
         opacity: enabled ? 1 : 0.45
@@ -62,13 +69,13 @@ Item {
     Text {
         id: note
         objectName: "reminderNote"
-        y: reminderSwitch.height + 12
+        y: root.stepperY + root.stepperHeight + (root.narrow ? Theme.space2 : 12)
         width: parent.width
         visible: text !== ""
         wrapMode: Text.WordWrap
         text: root.controller.reminderNote
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.smallSize
+        font.pixelSize: root.narrow ? Theme.typeSecondary : Theme.smallSize
         color: Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

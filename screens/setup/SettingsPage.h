@@ -27,6 +27,8 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(bool reminderEarlierEnabled READ reminderEarlierEnabled NOTIFY changed)
     Q_PROPERTY(bool reminderLaterEnabled READ reminderLaterEnabled NOTIFY changed)
     Q_PROPERTY(QString reminderNote READ reminderNote CONSTANT)
+    // The changes are kept: "Saved" shows as done, unlike the "Save" still to press.
+    Q_PROPERTY(bool saved READ saved NOTIFY changed)
 
 public:
     // Where the estimated-baseline track starts on this page.
@@ -65,6 +67,7 @@ public:
     bool reminderEarlierEnabled() const;
     bool reminderLaterEnabled() const;
     QString reminderNote() const;
+    bool saved() const { return m_saveText == QLatin1String("Saved"); }
 
 signals:
     void changed();
