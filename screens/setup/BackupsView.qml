@@ -100,6 +100,32 @@ Item {
                     text: "Back"
                     onPressed: root.controller.backPressed()
                 }
+                // What the screen is doing, once it takes longer than a moment.
+                IntroTextBase {
+                    objectName: "backupsProgress"
+                    visible: text !== ""
+                    width: parent.buttonWidth
+                    text: root.controller.progressText
+                    font.italic: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                // Files named as backups that are not offered; a press tells why.
+                IntroTextBase {
+                    objectName: "skippedFiles"
+                    visible: text !== ""
+                    width: parent.buttonWidth
+                    text: root.controller.skippedText
+                    font.underline: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: root.controller.skippedPressed()
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.controller.skippedPressed()
+                    }
+                }
             }
         }
     }
@@ -133,6 +159,32 @@ Item {
                 text: "Back"
                 onPressed: root.controller.backPressed()
             }
+            // What the screen is doing, once it takes longer than a moment.
+            IntroTextBase {
+                objectName: "backupsProgress"
+                visible: text !== ""
+                Layout.fillWidth: true
+                text: root.controller.progressText
+                font.italic: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            // Files named as backups that are not offered; a press tells why.
+            IntroTextBase {
+                objectName: "skippedFiles"
+                visible: text !== ""
+                Layout.fillWidth: true
+                Layout.minimumHeight: Theme.touchNarrow
+                text: root.controller.skippedText
+                font.underline: true
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: root.controller.skippedPressed()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.controller.skippedPressed()
+                }
+            }
             NoBackupsText {
                 objectName: "noBackupsText"
                 visible: root.controller.noBackups
@@ -159,34 +211,6 @@ Item {
                         onPressed: root.controller.backupPressed(index)
                     }
                 }
-            }
-        }
-
-        // What the screen is doing, once it takes longer than a moment.
-        IntroTextBase {
-            objectName: "backupsProgress"
-            visible: text !== ""
-            width: parent.buttonWidth
-            text: root.controller.progressText
-            font.italic: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-
-        // Files named as backups that are not offered; a press tells why.
-        IntroTextBase {
-            id: skippedLine
-            objectName: "skippedFiles"
-            visible: text !== ""
-            width: parent.buttonWidth
-            text: root.controller.skippedText
-            font.underline: true
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: root.controller.skippedPressed()
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.controller.skippedPressed()
             }
         }
     }

@@ -41,7 +41,10 @@ Item {
             anchors.leftMargin: root.narrow ? Theme.space3 : 36
             anchors.right: parent.right
             anchors.rightMargin: root.narrow ? Theme.space3 : 36
-            anchors.verticalCenter: parent.verticalCenter
+            // The whole box's height, so that a finger anywhere on it reaches the field.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            verticalAlignment: TextInput.AlignVCenter
             text: root.controller.nameOnReports
             maximumLength: root.controller.nameMaxLength
             clip: true
