@@ -18,6 +18,7 @@ Item {
         objectName: "nameOnReportsText"
         x: 0
         width: root.narrow ? root.width : box.x - 80
+        height: root.narrow ? implicitHeight : 96
         y: root.narrow ? 0 : (box.height - height) / 2
         text: "Name on reports"
     }
