@@ -5,11 +5,9 @@ target_sources(vaylo_core PRIVATE
   platform/ScreenCapture.h
   platform/Paths.h platform/Paths.cpp
   platform/Documents.h platform/Documents.cpp
-  platform/AccessibleBoxes.h platform/AccessibleBoxes.cpp
+  platform/DrawnImage.h platform/DrawnImage.cpp
   platform/RoundedBox.h platform/RoundedBox.cpp
   platform/BadgeMarks.h platform/BadgeMarks.cpp
-  platform/WholeRepaint.h platform/WholeRepaint.cpp
 )
-# The accessible boxes build on Qt Quick's own accessible item (qt6-declarative-private-dev).
-target_link_libraries(vaylo_core PUBLIC Qt6::QuickPrivate)
+include(${CMAKE_SOURCE_DIR}/platform/qtprivate/sources.cmake)
 include(${CMAKE_SOURCE_DIR}/platform/drawing.cmake)

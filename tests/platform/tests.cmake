@@ -1,4 +1,5 @@
 # Tests of platform
 vaylo_add_test(platform_tests
   platform/rounded_box_test.cpp
+  platform/qt_private_test.cpp
 )
