@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -20,8 +20,7 @@ inline void seedHistory(const QString &folder, int diaries)
 {
     Paths paths;
     paths.storageDir = folder;
-    QFile::copy(paths.templateDb, paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bench::copyTemplateDatabase(paths);
     DiaryDatabase db(paths.databaseFile());
     const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Sleep Problems", "Muscle Pain"};
     QStringList day;
@@ -41,7 +40,7 @@ inline void seedHistory(const QString &folder, int diaries)
         }
     }
     db.raw().exec("COMMIT");
-    writeFinishedStore(paths, {diaries, QDateTime(start.addDays(-28), QTime(9, 0)), 4, symptoms, true, 8, 40, {}});
+    bench::writeFinishedStore(paths, {diaries, QDateTime(start.addDays(-28), QTime(9, 0)), 4, symptoms, true, 8, 40, {}});
 }
 
 } // namespace vaylo
