@@ -94,8 +94,9 @@ QUrl artworkUrl(const QString &element)
                 QStringLiteral(".qml"));
 }
 
-// Qt Quick's types are registered on a worker thread while the main thread makes the QML engine,
-// and waited for before the engine reads any QML.
+// Qt Quick's types are registered ahead (platform/qtprivate/QuickTypesAhead.h) on a worker thread
+// while the main thread makes the QML engine, and waited for before the engine reads any QML; on a
+// Qt release that code was not written for, the first import registers them as usual.
 std::shared_future<void> &quickRegistration()
 {
     static std::shared_future<void> registration;
