@@ -13,7 +13,6 @@
 
 #include "app/DiaryApplication.h"
 #include "bench/BenchSupport.h"
-#include "bench/History.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/reports/Export.h"
 #include "storage/DiaryDatabase.h"
@@ -133,7 +132,7 @@ int main(int argc, char **argv)
     if (argc >= 4 && QByteArray(argv[1]) == "--seed") {
         QGuiApplication core(argc, argv);
         DiaryApplication::prepareProcess();
-        seedHistory(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt() + 1);
+        bench::seedHistory(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt() + 1);
         return 0;
     }
     QGuiApplication core(argc, argv);
@@ -162,7 +161,7 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     for (int n : sizes) {
         dirs.push_back(std::make_unique<QTemporaryDir>());
-        seedHistory(dirs.back()->path(), n + 1);
+        bench::seedHistory(dirs.back()->path(), n + 1);
     }
     std::vector<std::vector<double>> s(sizes.size()), a(sizes.size()), r(sizes.size()), e(sizes.size()),
         peak(sizes.size()), firstR(sizes.size());
