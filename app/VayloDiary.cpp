@@ -363,6 +363,8 @@ void VayloDiary::enterScreen(const ScreenFactory &factory)
 void VayloDiary::replaceScreen(const ScreenFactory &factory)
 {
     m_popups.close();
+    if (m_screen)
+        m_screen->makeInactive();
     // The leaving screen's handler may still be running: its view goes off screen at once and
     // both are destroyed later, view first.
     if (m_viewHost) {

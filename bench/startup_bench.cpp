@@ -12,7 +12,7 @@
 #include "app/DiaryApplication.h"
 #include "app/WindowClass.h"
 #include "storage/DiaryDatabase.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -35,22 +33,17 @@
 
 namespace {
 
-long peakKiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+using vaylo::bench::median;
+using vaylo::bench::peakKiB;
 
 // A storage folder holding a set-up four-week diary with every day recorded.
 void seedLaterStart(const QString &folder)
 {
     vaylo::Paths paths;
     paths.storageDir = folder;
-    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    vaylo::bench::copyTemplateDatabase(paths);
     const QDateTime start = QDateTime::currentDateTime().addDays(-27);
-    vaylo::writeFinishedStore(paths, {1, start, 4, {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"}, true, 8, 40, {}});
+    vaylo::bench::writeFinishedStore(paths, {1, start, 4, {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"}, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE,Joint Pain,Sleep Problems", "40");
     QStringList day;
@@ -94,11 +87,7 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
             window->resize(size);
     } else {
         bare = std::make_unique<QQmlApplicationEngine>();
-        const QSize opened = size.isValid() ? size : QSize(1024, 768);
-        bare->loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nWindow { width: %1; height: %2; visible: true; "
-                                      "Rectangle { anchors.fill: parent; color: \"#FBF7EF\"; Text { text: \"Hello\" } } }")
-                           .arg(opened.width()).arg(opened.height()).toUtf8());
-        window = qobject_cast<QQuickWindow *>(bare->rootObjects().value(0));
+        window = vaylo::bench::showBareWindow(*bare, size.isValid() ? size : QSize(1024, 768));
     }
     if (!window)
         return 1;
@@ -112,12 +101,6 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
     });
     QTimer::singleShot(30000, &qapp, [] { QCoreApplication::exit(2); });
     return QGuiApplication::exec();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -35,6 +35,12 @@ for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6qml6 libqt6quick6 libsqli
   grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p (Depends: $(dpkg-deb -f "$deb" Depends))"
 done
 
+# Built on Qt's private API: the package asks for exactly the Qt ABI this machine's Qt provides.
+abi="$(dpkg-query -W -f '${Provides}' libqt6qml6 | tr ',' '\n' | grep -o 'qt6-declarative-abi (= [^)]*)')"
+[ -n "$abi" ] || fail "libqt6qml6 provides no qt6-declarative-abi"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$abi" \
+  || fail "the package does not depend on $abi (Depends: $(dpkg-deb -f "$deb" Depends))"
+
 dpkg-deb -x "$deb" "$tmp/root"
 program="$tmp/root/usr/bin/vaylodiary"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1)" || fail "the unpacked program's --version exited with $?"
