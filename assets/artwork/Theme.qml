@@ -49,6 +49,25 @@ QtObject {
     readonly property int margin: 96
     readonly property int radius: 24
 
+    // The narrow layouts (compact and medium, WindowClass.narrow) in logical pixels: one spacing
+    // scale, one type scale, one margin and the least size of a control. Expanded keeps the
+    // design's values above.
+    readonly property int space1: 4
+    readonly property int space2: 8
+    readonly property int space3: 12
+    readonly property int space4: 16
+    readonly property int space5: 24
+    readonly property int space6: 32
+    readonly property int narrowMargin: 16
+    readonly property int typeChart: 12
+    readonly property int typeSecondary: 14
+    readonly property int typeBody: 16
+    readonly property int typeLead: 18
+    readonly property int typeTitle: 22
+    readonly property int typeHeadline: 28
+    readonly property int touchNarrow: 48
+    readonly property int touchGap: 8
+
     // The design screen, in units; the window scales it uniformly.
     readonly property int designWidth: 2048
     readonly property int designHeight: 1536

@@ -30,7 +30,8 @@ grep -v '/$' <<<"$contents" | grep -v '^\./usr/' && fail "the package holds file
 depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')"
 # Worked out from the program's libraries, and the QML modules it loads.
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6qml6 libqt6quick6 libsqlite3-0 \
-         qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript; do
+         qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript \
+         qml6-module-qtquick-layouts; do
   grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p (Depends: $(dpkg-deb -f "$deb" Depends))"
 done
 

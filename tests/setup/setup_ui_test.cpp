@@ -48,11 +48,14 @@ public:
         ui.drag(from, from + QPointF(units * scale, 120 * scale));
     }
 
-    // A press on the white cover beside the pop-up's frame.
+    // A press on the white cover beside the pop-up's frame, near its top left corner (a window
+    // larger than the design shows margin around the cover).
     void tapCover()
     {
         ui.settle();
-        QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QQuickItem *cover = ui.find("whiteBackgroundCover");
+        ASSERT_NE(cover, nullptr);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, cover->mapToScene(QPointF(40, 40)).toPoint());
         ui.settle();
     }
 
