@@ -44,6 +44,8 @@ RoundedBox {
             id: input
             objectName: "input"
             width: scroller.width
+            // The whole writing area: a tap anywhere in it writes, and it is that big to a finger.
+            height: Math.max(implicitHeight, scroller.height)
             text: root.text
             wrapMode: TextEdit.Wrap
             font.family: Theme.fontFamily

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vaylo::activityLayout {
 
@@ -98,22 +99,18 @@ Arrangement designArrangement()
     return Arrangement{};
 }
 
-Arrangement narrowArrangement(double width)
+namespace {
+
+// The arrangement of `hours` to a block across `width`, its circles at most `largest` across.
+Arrangement withHours(int hours, double width, double largest)
 {
     Arrangement a;
-    // Twelve, eight, six or four hours to a block: the most that fit at the smallest size.
-    a.hoursPerBlock = 4;
-    for (int hours : {12, 8, 6}) {
-        if (hours * kMinDiameter + (hours - 1) * kMinGap <= width) {
-            a.hoursPerBlock = hours;
-            break;
-        }
-    }
-    const double pitch = std::max(kMinDiameter + kMinGap, (width + kMinGap) / a.hoursPerBlock);
-    a.circleDiameter = std::clamp(pitch - kMinGap, kMinDiameter, kMaxDiameter);
+    a.hoursPerBlock = hours;
+    // Whole pixels throughout, so that every circle's box is the one drawn and told.
+    const double pitch = std::max(kMinDiameter + kMinGap, (width + kMinGap) / hours);
+    a.circleDiameter = std::floor(std::clamp(pitch - kMinGap, kMinDiameter, largest));
     // What the circles leave of the width goes between them, not beside the block.
-    a.columnPitch = a.hoursPerBlock > 1 ? std::max(a.circleDiameter + kMinGap, (width - a.circleDiameter) / (a.hoursPerBlock - 1))
-                                        : a.circleDiameter + kMinGap;
+    a.columnPitch = std::max(a.circleDiameter + kMinGap, std::floor((width - a.circleDiameter) / (hours - 1)));
     a.firstColumnX = a.circleDiameter / 2;
     a.rowPitch = a.circleDiameter + kMinGap;
     a.firstRowY = kHourBand + a.circleDiameter / 2;
@@ -121,6 +118,38 @@ Arrangement narrowArrangement(double width)
     // Neighbours' zones never touch: each reaches a little past its rim, less than half the gap.
     a.hitRadius = a.circleDiameter / 2 + kMinGap / 2 - 1;
     return a;
+}
+
+bool fitsWidth(int hours, double width)
+{
+    return hours * kMinDiameter + (hours - 1) * kMinGap <= width;
+}
+
+} // namespace
+
+Arrangement narrowArrangement(double width, double height)
+{
+    constexpr int kHours[] = {12, 8, 6, 4};
+    // A tall page: the largest circles whose blocks all fit its height, the more hours to a block
+    // the better between equals.
+    if (height > 0) {
+        std::optional<Arrangement> best;
+        for (int hours : kHours) {
+            if (hours != 4 && !fitsWidth(hours, width))
+                continue;
+            const Arrangement a = withHours(hours, width, kLargestDiameter);
+            if (a.bottom() <= height && (!best || a.circleDiameter > best->circleDiameter))
+                best = a;
+        }
+        if (best)
+            return *best;
+    }
+    // Otherwise the most hours to a block that fit the width at the smallest size: the fewest rows.
+    for (int hours : kHours) {
+        if (hours == 4 || fitsWidth(hours, width))
+            return withHours(hours, width, kMaxDiameter);
+    }
+    return withHours(4, width, kMaxDiameter);
 }
 
 int blockOf(int segment) { return designArrangement().blockOf(segment); }

@@ -30,6 +30,7 @@ inline constexpr double kHitRadius = 62;
 // with at least kMinGap between circles, the hour labels of each block in a band above it.
 inline constexpr double kMinDiameter = 48;
 inline constexpr double kMaxDiameter = 64;
+inline constexpr double kLargestDiameter = 88;   // on a page tall enough for the whole day
 inline constexpr double kMinGap = 8;
 inline constexpr double kHourBand = 24;      // the hour labels over a block
 inline constexpr double kBlockGap = 12;      // below a block's lower circles, before the next band
@@ -71,11 +72,13 @@ struct Arrangement {
 
 // The wide screens' arrangement (the design, in design units).
 Arrangement designArrangement();
-// The arrangement for a narrow page `width` logical pixels wide: the most hours per block that fit
-// with circles of at least kMinDiameter and gaps of at least kMinGap, the circles growing to
-// kMaxDiameter as the width allows; the first column's circles start at x = 0, the first hour
-// band at y = 0.
-Arrangement narrowArrangement(double width);
+// The arrangement for a narrow page `width` logical pixels wide, whose circles have `height` to
+// stand in (0: as much as they need). Circles are at least kMinDiameter with gaps of at least
+// kMinGap, in whole pixels. When some arrangement fits the height, the one with the largest
+// circles (up to kLargestDiameter) does; otherwise the most hours per block that fit the width,
+// the circles growing to kMaxDiameter as it allows. The first column's circles start at x = 0,
+// the first hour band at y = 0.
+Arrangement narrowArrangement(double width, double height = 0);
 
 // The design arrangement's geometry, as the wide page uses it.
 int blockOf(int segment);

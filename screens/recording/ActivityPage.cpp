@@ -115,10 +115,36 @@ void ActivityPage::setNarrowWidth(double width)
     if (width == m_narrowWidth)
         return;
     m_narrowWidth = width;
-    m_arrangement = width > 0 ? activityLayout::narrowArrangement(width) : activityLayout::designArrangement();
+    arrange();
+}
+
+void ActivityPage::setNarrowHeight(double height)
+{
+    height = std::max(0.0, height);
+    if (height == m_narrowHeight)
+        return;
+    m_narrowHeight = height;
+    arrange();
+}
+
+void ActivityPage::arrange()
+{
+    const activityLayout::Arrangement a = m_narrowWidth > 0 ? activityLayout::narrowArrangement(m_narrowWidth, m_narrowHeight)
+                                                            : activityLayout::designArrangement();
+    if (a == m_arrangement)
+        return;
+    m_arrangement = a;
     // A finger down while the window turns is not carried into the new arrangement.
     m_stroking = false;
     emit arrangementChanged();
+}
+
+QVariantList ActivityPage::blockTops() const
+{
+    QVariantList tops;
+    for (int b = 0; b < m_arrangement.blocks(); ++b)
+        tops << m_arrangement.blockTop(b);
+    return tops;
 }
 
 QVariantList ActivityPage::circleCentres() const

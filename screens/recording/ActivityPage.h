@@ -33,6 +33,9 @@ class ActivityPage : public QObject {
     // fit it; 0 (the default) for the design of the wide screens, in design units. The geometry
     // below and the points of a stroke follow it.
     Q_PROPERTY(double narrowWidth READ narrowWidth WRITE setNarrowWidth NOTIFY arrangementChanged)
+    // The height the circles have on view on a narrow page (0: as much as they need): a tall
+    // page gets larger circles when the whole day then fits.
+    Q_PROPERTY(double narrowHeight READ narrowHeight WRITE setNarrowHeight NOTIFY arrangementChanged)
     Q_PROPERTY(double circleDiameter READ circleDiameter NOTIFY arrangementChanged)
     Q_PROPERTY(double columnPitch READ columnPitch NOTIFY arrangementChanged)
     Q_PROPERTY(double rowPitch READ rowPitch NOTIFY arrangementChanged)
@@ -42,6 +45,8 @@ class ActivityPage : public QObject {
     // Every circle's centre, by segment, and the bottom edge of the lowest circles.
     Q_PROPERTY(QVariantList circleCentres READ circleCentres NOTIFY arrangementChanged)
     Q_PROPERTY(double circlesBottom READ circlesBottom NOTIFY arrangementChanged)
+    // The centre line of each block's upper row, from the top.
+    Q_PROPERTY(QVariantList blockTops READ blockTops NOTIFY arrangementChanged)
 
 public:
     // Reads the day's stored segments; a day without a record starts as 48 segments not set. A
@@ -94,9 +99,12 @@ public:
     double narrowWidth() const { return m_narrowWidth; }
     // A change of arrangement ends a stroke in progress; the levels stay as painted.
     void setNarrowWidth(double width);
+    double narrowHeight() const { return m_narrowHeight; }
+    void setNarrowHeight(double height);
     int hoursPerBlock() const { return m_arrangement.hoursPerBlock; }
     int blocks() const { return m_arrangement.blocks(); }
     QVariantList circleCentres() const;
+    QVariantList blockTops() const;
     double circlesBottom() const { return m_arrangement.bottom(); }
     const activityLayout::Arrangement &arrangement() const { return m_arrangement; }
 
@@ -107,6 +115,7 @@ signals:
 
 private:
     void paint(int index);
+    void arrange();
 
     DiaryDatabase &m_db;
     int m_diary;
@@ -120,6 +129,7 @@ private:
     bool m_stroking = false;
     QPointF m_lastPoint;
     double m_narrowWidth = 0;
+    double m_narrowHeight = 0;
     activityLayout::Arrangement m_arrangement = activityLayout::designArrangement();
 };
 

@@ -85,6 +85,7 @@ struct NarrowCase {
     const char *window;
     double width;   // the page's width inside its margins
     int hoursPerBlock;
+    double height = 0;   // what the page has for the circles; 0: as much as they need
 };
 
 void PrintTo(const NarrowCase &c, std::ostream *os)
@@ -94,7 +95,7 @@ void PrintTo(const NarrowCase &c, std::ostream *os)
 
 class NarrowArrangement : public testing::TestWithParam<NarrowCase> {
 protected:
-    layout::Arrangement a = layout::narrowArrangement(GetParam().width);
+    layout::Arrangement a = layout::narrowArrangement(GetParam().width, GetParam().height);
 };
 
 // The circles a finger passes over, found by walking the line in steps far finer than a circle.
@@ -120,7 +121,13 @@ TEST_P(NarrowArrangement, EveryCircleIsATouchTargetInsideTheWidthInTimeOrder)
     EXPECT_EQ(a.hoursPerBlock, GetParam().hoursPerBlock);
     EXPECT_EQ(a.blocks() * a.hoursPerBlock, 24);
     EXPECT_GE(a.circleDiameter, layout::kMinDiameter);
-    EXPECT_LE(a.circleDiameter, layout::kMaxDiameter);
+    if (GetParam().height > 0 && a.bottom() <= GetParam().height) {
+        // A page tall enough for the day at a larger size gets it.
+        EXPECT_GT(a.circleDiameter, layout::kMaxDiameter);
+        EXPECT_LE(a.circleDiameter, layout::kLargestDiameter);
+    } else {
+        EXPECT_LE(a.circleDiameter, layout::kMaxDiameter);
+    }
     const double r = a.circleDiameter / 2;
     double closest = 1e9;
     for (int i = 0; i < 48; ++i) {
@@ -149,8 +156,14 @@ TEST_P(NarrowArrangement, EveryCircleIsATouchTargetInsideTheWidthInTimeOrder)
     // Between one block's lower circles and the next one's upper circles: room for the hour labels.
     for (int b = 1; b < a.blocks(); ++b)
         EXPECT_GE(a.blockTop(b) - a.blockTop(b - 1) - a.rowPitch - a.circleDiameter, layout::kHourBand + layout::kMinGap);
-    // The right edge reaches the page's: what is left goes between the columns.
-    EXPECT_NEAR(a.right(), GetParam().width, 1e-9);
+    // The right edge reaches the page's, to a pixel a column: what is left goes between them.
+    EXPECT_LE(a.right(), GetParam().width);
+    EXPECT_GT(a.right(), GetParam().width - a.hoursPerBlock);
+    // Whole pixels: the boxes drawn are the boxes a screen reader is told.
+    for (int i = 0; i < 48; ++i) {
+        const QPointF corner = a.centreOf(i) - QPointF(r, r);
+        EXPECT_EQ(corner, QPointF(std::round(corner.x()), std::round(corner.y()))) << i;
+    }
 }
 
 TEST_P(NarrowArrangement, AStrokeInAnyDirectionPaintsEveryCircleItPassesAndNoOther)
@@ -189,7 +202,13 @@ TEST_P(NarrowArrangement, AStrokeInAnyDirectionPaintsEveryCircleItPassesAndNoOth
 INSTANTIATE_TEST_SUITE_P(Widths, NarrowArrangement,
                          testing::Values(NarrowCase{"360 upright", 328, 6}, NarrowCase{"412 upright", 380, 6},
                                          NarrowCase{"720 sideways", 688, 12}, NarrowCase{"800 upright", 768, 12},
-                                         NarrowCase{"600 upright", 568, 8}, NarrowCase{"320 upright", 288, 4}),
+                                         NarrowCase{"600 upright", 568, 8}, NarrowCase{"320 upright", 288, 4},
+                                         // With the height they have: the day fits a tablet upright in
+                                         // three blocks of large circles; on a phone nothing fits, so
+                                         // the fewest rows.
+                                         NarrowCase{"800x1280 upright", 768, 8, 1000},
+                                         NarrowCase{"360x720 upright", 328, 6, 420},
+                                         NarrowCase{"720x360 sideways", 688, 12, 190}),
                          [](const auto &info) {
                              std::string n = info.param.window;
                              for (char &ch : n)

@@ -475,6 +475,23 @@ TEST_F(DayPages, ThePlaceholderShowsAndIsNeverStored)
     EXPECT_FALSE(record(1)->comments);
 }
 
+TEST_F(DayPages, WritingCarriedIntoAnotherInputIsKeptWhenThatOneTakesTheFocus)
+{
+    // The window turned while writing: the input went away without losing its focus, and the new
+    // one takes the focus over the text typed so far.
+    begin({}, 1);
+    CommentBox *box = toComments(1)->commentBox();
+    box->focusGained();
+    box->setText("Slept bad");
+    box->focusGained();
+    EXPECT_EQ(box->text(), "Slept bad");
+    box->setText("Slept badly");
+    box->focusLost();
+    EXPECT_EQ(box->text(), "Slept badly");
+    box->savePressed();
+    EXPECT_EQ(record(1)->comments, "Slept badly");
+}
+
 TEST_F(DayPages, SaveWritesTheTextForTheChosenDayAndWritesAgainWhenPressedAgain)
 {
     begin({}, 3);
