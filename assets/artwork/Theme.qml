@@ -33,6 +33,9 @@ QtObject {
     readonly property color menuText: colours.menuText
     readonly property color menuPressed: colours.menuPressed
     readonly property color cover: colours.cover
+    // Symptoms and energy domains, by position: their own colour-blind-safe categorical colours.
+    readonly property var categories: [colours.category1, colours.category2, colours.category3, colours.category4,
+                                       colours.category5, colours.category6, colours.category7, colours.category8]
 
     // The type, from the palette, where start-up reads it too.
     readonly property string fontFamily: ThemePalette.fontFamily
@@ -81,6 +84,11 @@ QtObject {
         case "high": return high
         default: return notSet
         }
+    }
+
+    // The colour of the symptom or energy domain at this position (0 first).
+    function categoryColor(position) {
+        return categories[((position % categories.length) + categories.length) % categories.length]
     }
 
     // The component of an artwork element, by its element name ("errorText01" -> ErrorText01.qml).
