@@ -24,4 +24,5 @@ list(APPEND VAYLO_QML_FILES
   app/HomeRestoreRow.qml
   app/StartupProblemView.qml
   app/SnapSliderControl.qml
+  app/NarrowSnapSlider.qml
 )

@@ -11,6 +11,10 @@ Item {
     // The column's children, laid out by a ColumnLayout (use Layout.fillWidth for full-width rows).
     default property alias content: column.data
     readonly property alias column: column
+    // The column's width, known before the layout has run: rows that share it out use this.
+    // A tablet upright reads a column of a comfortable measure, centred, rather than a line
+    // across the whole glass.
+    readonly property real columnWidth: Math.min(width - 2 * Theme.narrowMargin, Theme.narrowColumnMost)
     readonly property alias flickable: flick
     // Pinned at the bottom, the width of the column; its implicitHeight sets the bar's height.
     property Item bottomBar: null
@@ -55,9 +59,9 @@ Item {
 
         ColumnLayout {
             id: column
-            x: Theme.narrowMargin
+            x: Math.round((page.width - page.columnWidth) / 2)
             y: page.topPadding
-            width: page.width - 2 * Theme.narrowMargin
+            width: page.columnWidth
             spacing: Theme.space4
         }
     }
@@ -100,9 +104,9 @@ Item {
         if (!bottomBar)
             return
         bottomBar.parent = bar
-        bottomBar.x = Qt.binding(() => Theme.narrowMargin)
+        bottomBar.x = Qt.binding(() => Math.round((page.width - page.columnWidth) / 2))
         bottomBar.y = Qt.binding(() => Theme.space3)
-        bottomBar.width = Qt.binding(() => page.width - 2 * Theme.narrowMargin)
+        bottomBar.width = Qt.binding(() => page.columnWidth)
         bottomBar.height = Qt.binding(() => bottomBar.implicitHeight)
     }
 }

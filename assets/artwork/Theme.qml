@@ -62,6 +62,7 @@ QtObject {
     readonly property int space5: 24
     readonly property int space6: 32
     readonly property int narrowMargin: 16
+    readonly property int narrowColumnMost: 600   // the widest column of a narrow page
     readonly property int typeChart: 12
     readonly property int typeSecondary: 14
     readonly property int typeBody: 16

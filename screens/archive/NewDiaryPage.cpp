@@ -130,6 +130,7 @@ void NewDiaryPage::deleteDiaryPressed()
     popup.textElement = QStringLiteral("deleteText");
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmDelete");
     popup.firstButtonText = QStringLiteral("Delete diary");
     popup.secondButtonName = QStringLiteral("doNotDelete");

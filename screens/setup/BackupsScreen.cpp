@@ -107,6 +107,7 @@ void BackupsScreen::backupPressed(int k)
               .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmRestore");
     popup.firstButtonText = QStringLiteral("Restore");
     popup.secondButtonName = QStringLiteral("keepCurrent");
@@ -178,7 +179,7 @@ void BackupsScreen::saveBackupFilePressed()
     popup.message = QStringLiteral("You find it here:\n%1\n\n"
                                    "Keep a copy somewhere safe, such as another device. On a new device, put it in "
                                    "the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.")
-                        .arg(QDir::toNativeSeparators(file));
+                        .arg(m_app.paths().shownPath(file));
     popup.controls = PopupLayer::Controls::Close;
     popup.coverCloses = true;
     m_app.popups().show(std::move(popup));

@@ -96,7 +96,7 @@ TEST_F(BackupsUi, FromSettingsBackUpSaveAFileAndAnswerTheRestoreQuestion)
     ASSERT_TRUE(ui->isShown("backupFileText"));
     const QStringList saved = QDir(documents.path()).entryList(QDir::Files);
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(nameOf("backupFileText").contains(QDir::toNativeSeparators(documents.file(saved[0]))));
+    EXPECT_TRUE(nameOf("backupFileText").contains(QString::fromUtf8("Documents \u203A Vaylo Diary \u203A ") + saved[0]));
     shot("file-saved");
     ASSERT_TRUE(ui->tap("closeIcon"));
     EXPECT_FALSE(ui->isShown("backupFileText"));

@@ -226,9 +226,14 @@ int checkAsShown(QQuickWindow &window, QQuickItem *layer, bool narrow, const std
 void resizeWindow(QQuickWindow &window, QSize size)
 {
     window.resize(size);
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Layouts settle over a frame or two (a layout inside a layout is polished after it), as on
+    // a device: a few frames are drawn before anything is measured.
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window.grabWindow();
     }
 }
 
