@@ -15,13 +15,6 @@ Item {
     anchors.fill: parent
 
     readonly property bool narrow: WindowClass.narrow
-    // The circles' arrangement follows the narrow page's width; 0 is the design's.
-    Binding {
-        target: root.page
-        property: "narrowWidth"
-        value: root.narrow ? Math.max(0, root.width - 2 * Theme.narrowMargin) : 0
-        when: root.page !== null
-    }
 
     Loader {
         anchors.fill: parent
@@ -32,6 +25,14 @@ Item {
         id: wideLayout
         Item {
             id: wide
+            // The design's arrangement of the circles.
+            Binding {
+                target: root.page
+                property: "narrowWidth"
+                value: 0
+                when: root.page !== null
+                restoreMode: Binding.RestoreNone
+            }
             ContinueDiaryTitle {
                 objectName: "continueDiaryTitle"
                 x: Theme.margin
@@ -146,22 +147,29 @@ Item {
         NarrowPage {
             id: narrowPage
 
-            // What the page shows of the circles below the title: a tall page gets larger circles.
+            // The circles' arrangement follows the page's column, and what the page shows of it
+            // below the title: a tall page gets larger circles.
+            Binding {
+                target: root.page
+                property: "narrowWidth"
+                value: narrowPage.columnWidth
+                when: root.page !== null
+                restoreMode: Binding.RestoreNone
+            }
             Binding {
                 target: root.page
                 property: "narrowHeight"
                 value: Math.max(0, narrowPage.flickable.height - narrowPage.topPadding - narrowPage.bottomPadding
                                    - titleHolder.height - narrowPage.column.spacing)
                 when: root.page !== null
+                restoreMode: Binding.RestoreNone
             }
 
-            ScaledArtwork {
-                id: titleHolder
+            ContinueDiaryTitle {
                 Layout.fillWidth: true
-                ContinueDiaryTitle {
-                    objectName: "continueDiaryTitle"
-                    titleDate: root.controller.titleDate
-                }
+                id: titleHolder
+                objectName: "continueDiaryTitle"
+                titleDate: root.controller.titleDate
             }
 
             // The blocks of hours, each under its band of hour labels, and the strokes over them.

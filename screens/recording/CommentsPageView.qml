@@ -84,28 +84,22 @@ Item {
         id: narrowLayout
         NarrowPage {
             id: narrowPage
-            readonly property real artScale: Theme.typeBody / Theme.bodySize
 
-            ScaledArtwork {
-                id: title
+            ContinueDiaryTitle3 {
                 Layout.fillWidth: true
-                ContinueDiaryTitle3 {
-                    objectName: "continueDiaryTitle3"
-                    titleDate: root.controller.titleDate
-                }
+                id: title
+                objectName: "continueDiaryTitle3"
+                titleDate: root.controller.titleDate
             }
 
-            ScaledArtwork {
-                id: boxHolder
-                Layout.fillWidth: true
-                artworkScale: narrowPage.artScale
-                // The room on view below the title, at least enough for a few lines and the button.
-                readonly property real room: narrowPage.flickable.height - narrowPage.topPadding - narrowPage.bottomPadding
-                                             - (notice.visible ? notice.height + narrowPage.column.spacing : 0)
-                readonly property real shownHeight: Math.max(200, room - (WindowClass.shortHeight ? 0 : title.height + narrowPage.column.spacing))
-                EditCommentsBoxBG {
+            EditCommentsBoxBG {
+                    id: boxHolder
+                    Layout.fillWidth: true
+                    // The room on view below the title, at least enough for a few lines and the button.
+                    readonly property real room: narrowPage.flickable.height - narrowPage.topPadding - narrowPage.bottomPadding
+                                                 - (notice.visible ? notice.height + narrowPage.column.spacing : 0)
+                    Layout.preferredHeight: Math.max(200, room - (WindowClass.shortHeight ? 0 : title.height + narrowPage.column.spacing))
                     objectName: "editCommentsBoxBG"
-                    height: boxHolder.shownHeight / boxHolder.artworkScale
                     text: root.box ? root.box.text : ""
                     placeholderShown: root.box ? root.box.showingPlaceholder : false
                     saveLabel: root.box ? root.box.saveLabel : "SAVE"
@@ -119,7 +113,6 @@ Item {
                     }
                     onFocusLost: if (root.box) root.box.focusLost()
                     onSavePressed: if (root.box) root.box.savePressed()
-                }
             }
 
             // Said when the day's comment could not be read, so the box can change nothing.
@@ -138,13 +131,10 @@ Item {
                 Accessible.name: text
             }
 
-            bottomBar: ScaledArtwork {
-                artworkScale: 0.4
-                LargeYellowButton {
-                    objectName: "largeYellowButton"
-                    text: root.controller.finishText
-                    onPressed: root.controller.completePressed()
-                }
+            bottomBar: LargeYellowButton {
+                objectName: "largeYellowButton"
+                text: root.controller.finishText
+                onPressed: root.controller.completePressed()
             }
         }
     }

@@ -73,34 +73,26 @@ Item {
         id: narrowLayout
         NarrowPage {
             id: narrowPage
-            ScaledArtwork {
+            ContinueTitle2 {
+                Layout.fillWidth: true
                 visible: root.recording && root.controller.listState !== "diaryComplete"
-                Layout.fillWidth: true
-                ContinueTitle2 {
-                    objectName: "continueTitle2"
-                    continueText: root.controller.continueText
-                }
+                objectName: "continueTitle2"
+                continueText: root.controller.continueText
             }
-            ScaledArtwork {
+            EditDateTitle {
+                Layout.fillWidth: true
                 visible: !root.recording
-                Layout.fillWidth: true
-                EditDateTitle {
-                    objectName: "editDateTitle"
-                }
+                objectName: "editDateTitle"
             }
-            ScaledArtwork {
+            UpToDate {
+                Layout.fillWidth: true
                 visible: root.controller.listState === "upToDate"
-                Layout.fillWidth: true
-                UpToDate {
-                    objectName: "upToDate"
-                }
+                objectName: "upToDate"
             }
-            ScaledArtwork {
-                visible: root.controller.listState === "diaryComplete"
+            DiaryComplete {
                 Layout.fillWidth: true
-                DiaryComplete {
-                    objectName: "diaryComplete"
-                }
+                visible: root.controller.listState === "diaryComplete"
+                objectName: "diaryComplete"
             }
 
             // In day order, as many to a row as the width holds at a comfortable size.

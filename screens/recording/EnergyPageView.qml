@@ -72,12 +72,10 @@ Item {
     Component {
         id: narrowLayout
         NarrowPage {
-            ScaledArtwork {
+            ContinueDiaryEnergyDomains {
                 Layout.fillWidth: true
-                ContinueDiaryEnergyDomains {
-                    objectName: "continueDiaryEnergyDomains"
-                    titleDate: root.controller.titleDate
-                }
+                objectName: "continueDiaryEnergyDomains"
+                titleDate: root.controller.titleDate
             }
 
             Repeater {

@@ -120,13 +120,11 @@ Item {
             readonly property int group: root.page ? root.page.nextPressed : 0
             onGroupChanged: flickable.contentY = 0
 
-            ScaledArtwork {
+            ContinueDiaryTitle2 {
                 Layout.fillWidth: true
-                ContinueDiaryTitle2 {
-                    objectName: "continueDiaryTitle2"
-                    titleDate: root.controller.titleDate
-                    introPara: root.page ? root.page.introPara : ""
-                }
+                objectName: "continueDiaryTitle2"
+                titleDate: root.controller.titleDate
+                introPara: root.page ? root.page.introPara : ""
             }
 
             Repeater {

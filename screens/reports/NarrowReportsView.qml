@@ -95,19 +95,15 @@ NarrowPage {
         spacing: Theme.touchGap
         Repeater {
             model: page.controller.choiceButtons
-            ScaledArtwork {
+            SmallYellowButton {
                 required property var modelData
                 required property int index
-                artworkScale: 0.4
-                fillWidth: false
-                SmallYellowButton {
-                    objectName: modelData.name
-                    width: Math.max(150, modelData.width)
-                    height: 120
-                    text: modelData.text
-                    state: modelData.selected ? "selected" : "deselected"
-                    onPressed: page.controller.choicePressed(index)
-                }
+                objectName: modelData.name
+                width: Math.max(implicitWidth, modelData.width * 0.4)
+                height: implicitHeight
+                text: modelData.text
+                state: modelData.selected ? "selected" : "deselected"
+                onPressed: page.controller.choicePressed(index)
             }
         }
     }
@@ -199,29 +195,25 @@ NarrowPage {
                 objectName: "levelKey"
             }
         }
-        ScaledArtwork {
+        BaselineDisplayBg {
+            width: 150
+            height: 150
             visible: page.shown("baselineDisplayBg")
-            artworkScale: 0.4 * page.controller.badgeScale
-            fillWidth: false
-            BaselineDisplayBg {
-                objectName: "baselineDisplayBg"
-                title: "estimated baseline"
-                state: page.controller.estimatedBadgeState
-                percent: page.controller.estimatedBadgePercent
-            }
+            objectName: "baselineDisplayBg"
+            title: "estimated baseline"
+            state: page.controller.estimatedBadgeState
+            percent: page.controller.estimatedBadgePercent
         }
-        ScaledArtwork {
+        ActualBaseline {
+            width: 150
+            height: 150
             visible: page.shown("actualBaseline")
-            artworkScale: 0.4 * page.controller.badgeScale
-            fillWidth: false
-            ActualBaseline {
-                objectName: "actualBaseline"
-                title: "calculated baseline"
-                state: page.controller.calculatedBadgeState
-                percent: page.controller.calculatedBadgePercent
-                pressable: true
-                onPressed: page.controller.calculatedBadgePressed()
-            }
+            objectName: "actualBaseline"
+            title: "calculated baseline"
+            state: page.controller.calculatedBadgeState
+            percent: page.controller.calculatedBadgePercent
+            pressable: true
+            onPressed: page.controller.calculatedBadgePressed()
         }
     }
 
@@ -283,12 +275,10 @@ NarrowPage {
             }
         }
     }
-    ScaledArtwork {
-        visible: page.shown("nothingToShow")
+    NothingToShow {
         Layout.fillWidth: true
-        NothingToShow {
-            objectName: "nothingToShow"
-        }
+        visible: page.shown("nothingToShow")
+        objectName: "nothingToShow"
     }
 
     // --- the bar chart: its background and its surface, sideways for a long diary
@@ -399,12 +389,10 @@ NarrowPage {
             }
         }
     }
-    ScaledArtwork {
-        visible: page.shown("noCommentsText")
+    NoCommentsText {
         Layout.fillWidth: true
-        NoCommentsText {
-            objectName: "noCommentsText"
-        }
+        visible: page.shown("noCommentsText")
+        objectName: "noCommentsText"
     }
 
     // --- a report without a surface of its own, at the page's width

@@ -9,7 +9,7 @@ RoundedBox {
     property bool selected: false
     signal pressed
 
-    implicitWidth: label.implicitWidth + 2 * Theme.space4
+    implicitWidth: Math.ceil(label.implicitWidth) + 2 * Theme.space4
     implicitHeight: Theme.touchNarrow
     radius: Theme.space2
     color: selected ? Theme.selected : area.pressed ? Theme.yellowPressed : Theme.yellow

@@ -158,8 +158,8 @@ TEST_F(RecordingSizes, ALongSymptomNameIsWholeOnAPhoneAndEndsAtItsValueBoxOnTheW
         a->valueInterface()->setCurrentValue(size.width() == 360 ? 6 : 3);
         ui->settle();
         EXPECT_EQ(a->valueInterface()->currentValue().toInt(), size.width() == 360 ? 6 : 3);
-        // The track from margin to margin, less the knob's overhang.
-        EXPECT_GT(control.width(), size.width() - 32 - 56);
+        // The track across the page's column, less the knob's overhang.
+        EXPECT_GT(control.width(), std::min(size.width() - 32, 600) - 56);
     }
 }
 
@@ -213,19 +213,20 @@ TEST_F(RecordingSizes, AHalfPaintedDayAndACommentBeingTypedStayWhenTheWindowTurn
     const QStringList painted = page->circleStates();
     ASSERT_EQ(painted.count("rest"), 7);
 
-    // Turned: two blocks of twelve hours across the width, every circle as it was, and a stroke
-    // in the new arrangement paints on the same day.
+    // Turned: more hours to a block across the width, every circle as it was, and a stroke in
+    // the new arrangement paints on the same day.
     resizeWindow(window(), QSize(720, 360));
-    EXPECT_EQ(page->hoursPerBlock(), 12);
+    EXPECT_GT(page->hoursPerBlock(), 6);
     EXPECT_EQ(page->circleStates(), painted);
     for (int i = 0; i < 48; ++i)
         EXPECT_EQ(circleState(i), painted[i]) << i;
     EXPECT_EQ(page->activeButton(), "rest");
     EXPECT_TRUE(ui->isShown("next_page"));
-    ui->drag(circle(14), circle(20), 2);
+    ASSERT_TRUE(ui->tap("activityButtonHigh"));
+    ui->drag(circle(2), circle(6), 2);
     QStringList more = painted;
-    for (int i : {14, 16, 18, 20})
-        more[i] = "rest";
+    for (int i : {2, 4, 6})
+        more[i] = "high";
     EXPECT_EQ(page->circleStates(), more);
     // And back upright, then to the wide design.
     resizeWindow(window(), QSize(360, 720));
