@@ -7,7 +7,7 @@ import VayloDiary
 // at the track's end (DayValueText), so that the track has the width and the value its size.
 Item {
     id: holder
-    default property Item artwork
+    default property SnapSliderControl artwork
     // The knob's size on screen, and the room it needs beyond either end of the track.
     readonly property real knob: Theme.touchNarrow + Theme.space1
     readonly property real artworkScale: artwork && artwork.slider ? Math.max(0.01, (width - knob) / artwork.slider.trackLength) : 1

@@ -66,11 +66,16 @@ NarrowPage {
         }
     }
     // The report on show stays in view in the strip, once the strip is laid out.
-    onReportChanged: Qt.callLater(keepSelectedInStrip)
+    onReportChanged: stripFollows.restart()
     Connections {
         target: strip
-        function onWidthChanged() { Qt.callLater(page.keepSelectedInStrip) }
-        function onContentWidthChanged() { Qt.callLater(page.keepSelectedInStrip) }
+        function onWidthChanged() { stripFollows.restart() }
+        function onContentWidthChanged() { stripFollows.restart() }
+    }
+    Timer {
+        id: stripFollows
+        interval: 0
+        onTriggered: page.keepSelectedInStrip()
     }
     function keepSelectedInStrip() {
         for (let i = 0; i < buttons.children.length; ++i) {

@@ -132,7 +132,9 @@ Item {
             }
 
             Column {
-                x: gridFlick.width + 40
+                // Close to the grid, so that the key's longest name ("Not recorded") stays clear
+                // of the report buttons.
+                x: gridFlick.width + 20
                 y: 50
                 spacing: 24
                 visible: root.controller.currentReport === "grid"
@@ -419,7 +421,9 @@ Item {
             id: reportButtonsColumn
             x: 1580
             y: 150
-            spacing: 8
+            // Apart by more than a hairline at every window size; each button holds its label's
+            // two lines with room around them, and the exports stand a gap further down.
+            spacing: 9
 
             Repeater {
                 model: root.buttonsMade ? root.controller.reportButtons : []
@@ -427,7 +431,8 @@ Item {
                     required property var modelData
                     objectName: modelData.name
                     text: modelData.text
-                    height: 90
+                    height: 96
+                    textSize: 32
                     visible: root.shown(objectName)
                     selected: root.controller.currentReport === modelData.report
                     onPressed: root.controller.showReport(modelData.report)
@@ -435,7 +440,7 @@ Item {
             }
             Item {
                 width: 1
-                height: 8
+                height: 0
             }
             DownloadButton {
                 objectName: "downloadButton"

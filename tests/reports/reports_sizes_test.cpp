@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
+
 using namespace vaylo;
 using namespace vaylo::test;
 
@@ -65,5 +67,48 @@ TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
         checkScreenAtEverySize(window(), QStringLiteral("reports-%1").arg(s.report));
+    }
+}
+
+// On the wide screens: each report button holds its label's lines inside it with room around
+// them, more than 4 px from the next; the grid's key stays clear of the buttons.
+TEST_F(ReportsSizes, TheWideButtonsHoldTheirLabelsAndTheKeyKeepsClearOfThem)
+{
+    richDiary();
+    launch();
+    for (QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        resizeWindow(window(), size);
+        QRectF previous;
+        double column = 1e9;
+        for (const Shown &s : kReports) {
+            QQuickItem *button = ui->find(s.button);
+            ASSERT_NE(button, nullptr) << s.button;
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            column = std::min(column, box.left());
+            QQuickItem *label = nullptr;
+            for (QQuickItem *c : button->childItems())
+                if (c->objectName() == QLatin1String("buttonText"))
+                    label = c;
+            ASSERT_NE(label, nullptr);
+            const double textHeight = label->property("contentHeight").toDouble();
+            const double scale = box.height() / button->height();
+            EXPECT_LE(textHeight * scale + 8, box.height()) << s.button << ": its label fills it to the edges";
+            if (!previous.isNull() && box.top() > previous.top())
+                EXPECT_GT(box.top() - previous.bottom(), 4.0) << s.button;
+            previous = box;
+        }
+        ASSERT_TRUE(ui->tap("activityGridButton"));
+        QQuickItem *key = ui->find("levelKey");
+        ASSERT_NE(key, nullptr);
+        std::function<double(QQuickItem *)> rightmostText = [&](QQuickItem *item) {
+            double right = 0;
+            if (item->inherits("QQuickText"))
+                right = item->mapToScene(QPointF(item->property("contentWidth").toDouble(), 0)).x();
+            for (QQuickItem *c : item->childItems())
+                right = std::max(right, rightmostText(c));
+            return right;
+        };
+        EXPECT_GT(column - rightmostText(key), 8.0) << "\"Not recorded\" touches the report buttons";
     }
 }
