@@ -9,8 +9,10 @@ Window {
     id: window
     required property VayloDiary app
 
-    width: 1024
-    height: 768
+    // Opens at 1024 x 768, or at the size the platform told the window class before start-up (a
+    // phone's screen): the first screen is then built for the layout it is shown in.
+    width: WindowClass.width
+    height: WindowClass.height
     visible: true
     title: "Vaylo Diary"
     color: WindowClass.expanded ? Theme.letterbox : Theme.background

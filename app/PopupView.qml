@@ -199,24 +199,28 @@ Item {
                     anchors.margins: 48
                     onPressed: root.popups.nextPressed()
                 }
+                // The safe choice first (left), a choice that loses something after it, unlike it.
                 Row {
+                    id: choices
+                    readonly property bool swapped: root.popups.controls === "buttons" && root.popups.firstDestructive
                     visible: root.popups.controls === "buttons" || root.popups.controls === "button"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 48
                     spacing: 64
                     LargeYellowButton {
-                        objectName: root.popups.firstButtonName
+                        objectName: choices.swapped ? root.popups.secondButtonName : root.popups.firstButtonName
                         width: 500
-                        text: root.popups.firstButtonText
-                        onPressed: root.popups.firstPressed()
+                        text: choices.swapped ? root.popups.secondButtonText : root.popups.firstButtonText
+                        onPressed: choices.swapped ? root.popups.secondPressed() : root.popups.firstPressed()
                     }
                     LargeYellowButton {
-                        objectName: root.popups.secondButtonName
+                        objectName: choices.swapped ? root.popups.firstButtonName : root.popups.secondButtonName
                         visible: root.popups.controls === "buttons"
                         width: 500
-                        text: root.popups.secondButtonText
-                        onPressed: root.popups.secondPressed()
+                        destructive: root.popups.firstDestructive
+                        text: choices.swapped ? root.popups.firstButtonText : root.popups.secondButtonText
+                        onPressed: choices.swapped ? root.popups.firstPressed() : root.popups.secondPressed()
                     }
                 }
             }

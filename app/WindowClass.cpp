@@ -50,7 +50,13 @@ void WindowClass::setSize(QSizeF size)
 {
     if (size == m_size)
         return;
+    const bool wider = size.width() != m_size.width();
+    const bool higher = size.height() != m_size.height();
     m_size = size;
+    if (wider)
+        emit widthChanged();
+    if (higher)
+        emit heightChanged();
     emit changed();
 }
 

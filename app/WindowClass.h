@@ -18,8 +18,10 @@ class WindowClass : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY changed)
-    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY changed)
+    // Each with its own signal: the window opens at these, and a change of one must not ask the
+    // window for the other while it is being resized.
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
     Q_PROPERTY(bool medium READ medium NOTIFY changed)
@@ -71,6 +73,8 @@ public:
 
 signals:
     void changed();
+    void widthChanged();
+    void heightChanged();
     void bottomInsetChanged();
 
 private:

@@ -71,8 +71,10 @@ Colours makeLowLight()
     k.yellow = c(0xD9A93E);
     k.yellowPressed = c(0xBF9232);
     k.yellowText = c(0x1E1A16);
-    k.selected = c(0x8FC9B6);
-    k.selectedText = c(0x10201B);
+    // A chosen option is told by a deep green fill under light text, not a light fill: on a dark
+    // page in the evening, a pale block glares.
+    k.selected = c(0x285044);
+    k.selectedText = c(0xEDE3D3);
     k.deselected = c(0x342D25);
     k.sleep = c(0x8C96EA);
     k.rest = c(0x4DBFD8);

@@ -71,6 +71,7 @@ RoundedBox {
             activeFocus ? root.focusGained() : root.focusLost()
         }
         onTextChanged: if (!activeFocus) cursorPosition = 0
+        Component.onCompleted: cursorPosition = 0
         onAccepted: focus = false
     }
 

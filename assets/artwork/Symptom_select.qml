@@ -42,8 +42,8 @@ RoundedBox {
             scale: box.width / 60
             transformOrigin: Item.TopLeft
             visible: root.isSelected
-            Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.selected }
-            Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.selected }
+            Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.lowLight ? Theme.text : Theme.selected }
+            Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.lowLight ? Theme.text : Theme.selected }
         }
     }
 

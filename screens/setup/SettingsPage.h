@@ -18,6 +18,8 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(bool lowLightOn READ lowLightOn NOTIFY changed)
     Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+    // The changes are kept: "Saved" shows as done, unlike the "Save" still to press.
+    Q_PROPERTY(bool saved READ saved NOTIFY changed)
 
 public:
     // Where the estimated-baseline track starts on this page.
@@ -40,6 +42,7 @@ public:
     bool lowLightOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }
     QString saveText() const { return m_saveText; }
+    bool saved() const { return m_saveText == QLatin1String("Saved"); }
 
 signals:
     void changed();

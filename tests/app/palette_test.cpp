@@ -153,3 +153,13 @@ TEST(Palette, CategoriesAreApartForEveryEyeAndFromTheLevels)
         EXPECT_EQ(k.byName().value("category3").value<QColor>(), k.categories[2]);
     }
 }
+
+// Low light has no glaring fill: a chosen option is a deep fill near the page's darkness (its
+// light text says it is chosen), still told apart from an option not chosen.
+TEST(Palette, LowLightChosenFillsDoNotGlare)
+{
+    const Colours &k = lowLightColours();
+    EXPECT_LE(contrastRatio(k.selected, k.background), 3.0) << k.selected.name().toStdString();
+    EXPECT_GE(contrastRatio(k.selectedText, k.selected), 7.0);
+    EXPECT_GE(distance(k.selected, k.deselected), 12);
+}

@@ -74,8 +74,15 @@ TEST(WindowClass, ATurnOrResizeTellsTheViewsOnce)
     EXPECT_TRUE(w.shortHeight());
     w.setSize({720, 360});
     EXPECT_EQ(changed.count(), 1);   // the same size again changes nothing
+    // The window opens at the class's size: a new width asks it for nothing of its height,
+    // which may be on its way to a new value too.
+    QSignalSpy wider(&w, &WindowClass::widthChanged);
+    QSignalSpy higher(&w, &WindowClass::heightChanged);
     w.setWidth(1280);
+    EXPECT_EQ(wider.count(), 1);
+    EXPECT_EQ(higher.count(), 0);
     w.setHeight(800);
+    EXPECT_EQ(higher.count(), 1);
     EXPECT_EQ(changed.count(), 3);
     EXPECT_TRUE(w.expanded());
     w.setSize({1024, 768});

@@ -101,15 +101,16 @@ void collect(QQuickWindow &window, QQuickItem *item, std::vector<Control> &out)
     if (!shownItem(item))
         return;
     if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item)) {
-        if (isControlRole(a->role()) && item->isEnabled() && item->width() > 0 && item->height() > 0) {
+        // A control shown at no size is counted too: nobody can press it.
+        if (isControlRole(a->role()) && item->isEnabled()) {
             const QRect global = a->rect();
             const QPointF origin = window.mapToGlobal(QPoint(0, 0));
             const QRectF whole = QRectF(global).translated(-origin);
             // The scrolling cut works in the scene; the accessible box is the scene's box moved
             // to the screen, so the cut's share applies to it alike.
             const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            const QRectF cutScene = cutByScrolling(item, scene);
-            if (!cutScene.isEmpty()) {
+            const QRectF cutScene = cutByScrolling(item, scene.isEmpty() ? QRectF(scene.topLeft(), QSizeF(0.01, 0.01)) : scene);
+            if (!cutScene.isEmpty() || scene.isEmpty()) {
                 QRectF cut = whole;
                 if (scene.width() > 0 && scene.height() > 0) {
                     cut.setLeft(whole.left() + (cutScene.left() - scene.left()) * whole.width() / scene.width());
