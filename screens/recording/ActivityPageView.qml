@@ -172,6 +172,19 @@ Item {
                 titleDate: root.controller.titleDate
             }
 
+            // "Same as" at the head of the page when the bar is one short row.
+            ScaledArtwork {
+                visible: root.page && root.page.sameAsText !== "" && !bar.sameAsHere
+                Layout.fillWidth: true
+                artworkScale: 0.4
+                MediumYellowButton {
+                    objectName: "sameAsButton"
+                    height: 120
+                    text: root.page ? root.page.sameAsText : ""
+                    onPressed: root.page.sameAsPressed()
+                }
+            }
+
             // The blocks of hours, each under its band of hour labels, and the strokes over them.
             Item {
                 id: circles
@@ -241,6 +254,8 @@ Item {
                 // One row when the window is short or wide enough, else the levels above the
                 // "Same as" and the arrow.
                 readonly property bool oneRow: WindowClass.shortHeight || width >= 5 * 72 + 4 * 8 + 220 + 64 + 2 * 8
+                // "Same as" stays in the bar while its label has room there; else it heads the page.
+                readonly property bool sameAsHere: !oneRow || width - (5 * 72 + 4 * 8) - 3 * Theme.touchGap - 64 >= 230
                 columns: oneRow ? 7 : 1
                 rowSpacing: Theme.touchGap
                 columnSpacing: Theme.touchGap
@@ -298,7 +313,7 @@ Item {
                     spacing: Theme.touchGap
                     // Copies the latest earlier recorded day; any circle can still be changed.
                     ScaledArtwork {
-                        visible: root.page && root.page.sameAsText !== ""
+                        visible: root.page && root.page.sameAsText !== "" && bar.sameAsHere
                         Layout.fillWidth: true
                         artworkScale: 0.4
                         MediumYellowButton {
@@ -309,7 +324,7 @@ Item {
                         }
                     }
                     Item {
-                        visible: !root.page || root.page.sameAsText === ""
+                        visible: !root.page || root.page.sameAsText === "" || !bar.sameAsHere
                         Layout.fillWidth: true
                     }
                     ScaledArtwork {

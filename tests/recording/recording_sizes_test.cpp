@@ -222,6 +222,8 @@ TEST_F(RecordingSizes, AHalfPaintedDayAndACommentBeingTypedStayWhenTheWindowTurn
         EXPECT_EQ(circleState(i), painted[i]) << i;
     EXPECT_EQ(page->activeButton(), "rest");
     EXPECT_TRUE(ui->isShown("next_page"));
+    // A phone sideways is short: the buttons in one row, every control still whole and apart.
+    checkScreenAtSize(window(), "activity-sideways", WindowSize{720, 360, "a phone sideways"}, false);
     ASSERT_TRUE(ui->tap("activityButtonHigh"));
     ui->drag(circle(2), circle(6), 2);
     QStringList more = painted;
