@@ -400,20 +400,18 @@ NarrowPage {
         objectName: "noCommentsText"
     }
 
-    // --- a report without a surface of its own, at the page's width
-    Item {
+    // --- a report without a surface of its own, at the page's width, sideways when its text
+    // would be smaller than the chart size there
+    ChartScroller {
         id: other
         visible: page.shown("reportSurface")
         Layout.fillWidth: true
-        readonly property bool chart: true
-        readonly property real areaScale: width / Math.max(1, page.controller.reportArea.x + page.controller.reportArea.width)
-        implicitHeight: page.controller.reportArea.height * Math.max(areaScale, 0.01)
+        designWidth: Math.max(1, page.controller.reportArea.x + page.controller.reportArea.width)
+        designHeight: Math.max(1, page.controller.reportArea.height)
         PaintedSurface {
             objectName: "reportSurface"
-            scale: other.areaScale
-            transformOrigin: Item.TopLeft
-            x: page.controller.reportArea.x * other.areaScale
-            textureSize: page.textureFor(width, height, other.areaScale)
+            x: page.controller.reportArea.x
+            textureSize: page.textureFor(width, height, other.chartScale)
             width: Math.max(1, page.controller.reportArea.width)
             height: Math.max(1, page.controller.reportArea.height)
             drawing: page.controller.reportDrawing

@@ -4,6 +4,7 @@
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
+#include "assets/Palette.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -53,6 +54,7 @@ const Shown kReports[] = {
     {"activityExhaustionBarChartButton", "activityBar"},
     {"activityLineChartButton", "activityLine"},
     {"symptomLineChartButton", "symptomLine"},
+    {"exhaustionAfterActivityButton", "exhaustionAfterActivity"},
     {"commentsButton", "comments"},
 };
 
@@ -67,6 +69,25 @@ TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
         checkScreenAtEverySize(window(), QStringLiteral("reports-%1").arg(s.report));
+        // On a phone, every chart is drawn at a scale that sets its small type (the day numbers,
+        // the dates, the legends) at the chart size or more.
+        resizeWindow(window(), QSize(360, 720));
+        int surfaces = 0;
+        std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("vaylo::PaintedSurface") && item->width() > 1) {
+                ++surfaces;
+                const double scale = item->mapRectToScene(QRectF(0, 0, 100, 100)).height() / 100.0;
+                EXPECT_GE(kSmallTextSize * scale, kLeastChartText - 0.01) << item->objectName().toStdString();
+            }
+            for (QQuickItem *c : item->childItems())
+                check(c);
+        };
+        check(window().contentItem());
+        if (QString(s.report) != "comments")
+            EXPECT_GT(surfaces, 0);
+        resizeWindow(window(), QSize(1024, 768));
     }
 }
 
