@@ -264,9 +264,8 @@ NarrowPage {
                     radius: 3
                     border.color: Theme.frame
                     border.width: 1
-                    // The activity pie's wedges are the levels; the others' the categories, in order.
-                    color: pieBox.activity ? Theme.levelColor(String(modelData.text).split(" ")[0].toLowerCase())
-                                           : Theme.categoryColor(index)
+                    // Its wedge's colour.
+                    color: modelData.colour
                 }
                 Text {
                     Layout.fillWidth: true

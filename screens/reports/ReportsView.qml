@@ -221,6 +221,23 @@ Item {
             width: root.areaWidth
             height: root.reportBottom
             clip: true
+            // Each name of the list beside the pie, after a square of its wedge's colour.
+            Repeater {
+                model: root.shown("labelsHolder") ? root.controller.pieLabels : []
+                Rectangle {
+                    required property var modelData
+                    // In the list beside the pie only; a name on its wedge needs none.
+                    visible: modelData.listed === true
+                    x: modelData.x - 46
+                    y: modelData.y + 9
+                    width: 34
+                    height: 34
+                    radius: 6
+                    color: modelData.colour
+                    border.color: Theme.frame
+                    border.width: 2
+                }
+            }
             PieLabels {
                 objectName: "pieLabels"
                 anchors.fill: parent

@@ -5,11 +5,14 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
 #include "assets/Palette.h"
+#include "screens/reports/PieLabels.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace vaylo;
@@ -131,5 +134,41 @@ TEST_F(ReportsSizes, TheWideButtonsHoldTheirLabelsAndTheKeyKeepsClearOfThem)
             return right;
         };
         EXPECT_GT(column - rightmostText(key), 8.0) << "\"Not recorded\" touches the report buttons";
+    }
+}
+
+// The pies' names stand in a list beside the pie, each after its wedge's colour: none on the
+// pie, so none straddles two wedges or reaches past the rim, at any window size.
+TEST_F(ReportsSizes, ThePiesNamesStandInAListBesideThePie)
+{
+    richDiary();
+    launch();
+    for (const char *button : {"activityPieChartButton", "symptomPieChartButton", "energyPieButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(ui->tap(button));
+        const QRectF pie = ReportsScreen::pieArea();
+        const QPointF centre = pie.center();
+        const double radius = pie.width() / 2;
+        const QVariantList labels = reports()->pieLabels();
+        ASSERT_FALSE(labels.isEmpty());
+        double lastBottom = -1;
+        for (const QVariant &v : labels) {
+            const QVariantMap m = v.toMap();
+            const QString text = m["text"].toString();
+            const QRectF box(QPointF(m["x"].toDouble(), m["y"].toDouble()), PieLabels::labelSize(text));
+            // The nearest point of the box to the pie's centre lies outside the pie.
+            const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), radius) << text.toStdString();
+            EXPECT_TRUE(QRectF(0, 0, ReportsScreen::kReportAreaWidth, kReportAreaBottom).contains(box)) << text.toStdString();
+            EXPECT_TRUE(m["colour"].value<QColor>().isValid());
+            EXPECT_GT(box.top(), lastBottom) << "in wedge order, one below the other";
+            lastBottom = box.bottom();
+        }
+        for (QSize size : {QSize(1280, 800), QSize(360, 720)}) {
+            resizeWindow(window(), size);
+            EXPECT_EQ(ui->isShown("pieLegend"), size.width() < 840);
+            EXPECT_EQ(ui->isShown("pieLabels"), size.width() >= 840);
+        }
+        resizeWindow(window(), QSize(1024, 768));
     }
 }
