@@ -134,6 +134,11 @@ TEST_P(Screens, EveryControlFitsTheWindowAtEverySize)
     reachIt();
     ASSERT_TRUE(ui->isShown(GetParam().shown)) << GetParam().name;
     checkScreenAtEverySize(window(), GetParam().name);
+    // The phone turned: a short window, laid out for its height too.
+    const WindowSize turned{720, 360, "a phone turned"};
+    resizeWindow(window(), QSize(turned.width, turned.height));
+    EXPECT_GT(checkScreenAtSize(window(), GetParam().name, turned, false), 0);
+    resizeWindow(window(), QSize(1024, 768));
     // Back at the window's first size, the screen is still the one reached.
     EXPECT_TRUE(ui->isShown(GetParam().shown)) << GetParam().name;
 }
@@ -205,6 +210,9 @@ TEST_P(Popups, APopupIsASheetThatFitsAtEverySize)
     ui->settle();
     ASSERT_TRUE(ui->isShown(c.title));
     checkScreenAtEverySize(window(), c.name);
+    const WindowSize turned{720, 360, "a phone turned"};
+    resizeWindow(window(), QSize(turned.width, turned.height));
+    EXPECT_GT(checkScreenAtSize(window(), c.name, turned, true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, Popups, ::testing::ValuesIn(kPopups),
