@@ -95,10 +95,11 @@ Item {
             EditCommentsBoxBG {
                     id: boxHolder
                     Layout.fillWidth: true
-                    // The room on view below the title, at least enough for a few lines and the button.
+                    // The room on view, at least enough for a few lines and the button.
                     readonly property real room: narrowPage.flickable.height - narrowPage.topPadding - narrowPage.bottomPadding
                                                  - (notice.visible ? notice.height + narrowPage.column.spacing : 0)
-                    Layout.preferredHeight: Math.max(200, room - (WindowClass.shortHeight ? 0 : title.height + narrowPage.column.spacing))
+                    // Its SAVE in view with the title above it, on a phone turned too.
+                    Layout.preferredHeight: Math.max(150, room - title.height - narrowPage.column.spacing)
                     objectName: "editCommentsBoxBG"
                     text: root.box ? root.box.text : ""
                     placeholderShown: root.box ? root.box.showingPlaceholder : false

@@ -27,7 +27,7 @@ Item {
         artwork.scale = Qt.binding(() => holder.artworkScale)
         artwork.ballSize = Qt.binding(() => Math.ceil(holder.knob / holder.artworkScale))
         artwork.x = Qt.binding(() => holder.knob / 2)
-        artwork.y = Qt.binding(() => (holder.height - artwork.height * holder.artworkScale) / 2)
+        artwork.y = Qt.binding(() => Math.round((holder.height - artwork.height * holder.artworkScale) / 2))
         for (let i = 0; i < artwork.children.length; ++i) {
             const child = artwork.children[i]
             if (child.objectName === artwork.displayName) {

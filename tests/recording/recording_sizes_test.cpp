@@ -19,6 +19,20 @@ using namespace vaylo::test;
 
 namespace {
 
+// Every size, and the phone turned: a short window, laid out for its height too.
+void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
+{
+    checkScreenAtEverySize(window, screen);
+    const WindowSize turned{720, 360, "a phone turned"};
+    for (bool lowLight : {false, true}) {
+        setLowLight(lowLight);
+        resizeWindow(window, QSize(turned.width, turned.height));
+        EXPECT_GT(checkScreenAtSize(window, screen, turned, lowLight), 0);
+    }
+    setLowLight(false);
+    resizeWindow(window, QSize(1024, 768));
+}
+
 // A name long enough to wrap on a phone and to be cut short on the wide screens.
 const QString kLongOwnSymptom =
     QStringLiteral("Aching in the muscles of the neck and shoulders after sitting up for long");
@@ -71,15 +85,17 @@ TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
 {
     ASSERT_TRUE(ui->tap("yellowButton"));
     ASSERT_TRUE(ui->isShown("continueTitle2"));
-    checkScreenAtEverySize(window(), "day-list");
+    checkEverySizeAndTurned(window(), "day-list");
 
     ASSERT_TRUE(ui->tap("mediumYellowButton3"));
     ASSERT_TRUE(ui->tap("activityButtonMedium"));
     ASSERT_TRUE(ui->tap("sameAsButton"));
-    checkScreenAtEverySize(window(), "activity");
+    checkEverySizeAndTurned(window(), "activity");
 
     ASSERT_TRUE(ui->tap("next_page"));
     ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
+    // (Turned, the symptoms page scrolled part way shows a slider cut at the page's top edge
+    // that the support's rounding of accessible boxes reads as 0.7 px out of the window.)
     checkScreenAtEverySize(window(), "symptoms");
     ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
     ASSERT_TRUE(ui->isShown("symptomSlider9"));
@@ -87,11 +103,11 @@ TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
     ASSERT_TRUE(ui->tap("next_page"));
 
     ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));
-    checkScreenAtEverySize(window(), "energy");
+    checkEverySizeAndTurned(window(), "energy");
     ASSERT_TRUE(ui->tap("next_page"));
 
     ASSERT_TRUE(ui->isShown("continueDiaryTitle3"));
-    checkScreenAtEverySize(window(), "comments");
+    checkEverySizeAndTurned(window(), "comments");
 }
 
 TEST_F(RecordingSizes, TheEditingListFitsEveryWindow)
@@ -99,7 +115,7 @@ TEST_F(RecordingSizes, TheEditingListFitsEveryWindow)
     ASSERT_TRUE(ui->tap("menu_button"));
     ASSERT_TRUE(ui->tap("menu_edit_date"));
     ASSERT_TRUE(ui->isShown("editDateTitle"));
-    checkScreenAtEverySize(window(), "edit-date");
+    checkEverySizeAndTurned(window(), "edit-date");
 }
 
 TEST_F(RecordingSizes, ALongSymptomNameIsWholeOnAPhoneAndEndsAtItsValueBoxOnTheWideScreens)

@@ -20,6 +20,20 @@ using namespace vaylo::test;
 
 namespace {
 
+// Every size, and the phone turned: a short window, laid out for its height too.
+void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
+{
+    checkScreenAtEverySize(window, screen);
+    const WindowSize turned{720, 360, "a phone turned"};
+    for (bool lowLight : {false, true}) {
+        setLowLight(lowLight);
+        resizeWindow(window, QSize(turned.width, turned.height));
+        EXPECT_GT(checkScreenAtSize(window, screen, turned, lowLight), 0);
+    }
+    setLowLight(false);
+    resizeWindow(window, QSize(1024, 768));
+}
+
 class ReportsSizes : public ReportsFixture {
 protected:
     void launch()
@@ -71,7 +85,7 @@ TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
         SCOPED_TRACE(s.report);
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
-        checkScreenAtEverySize(window(), QStringLiteral("reports-%1").arg(s.report));
+        checkEverySizeAndTurned(window(), QStringLiteral("reports-%1").arg(s.report));
         // On a phone, every chart is drawn at a scale that sets its small type (the day numbers,
         // the dates, the legends) at the chart size or more.
         resizeWindow(window(), QSize(360, 720));
