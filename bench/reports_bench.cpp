@@ -6,7 +6,10 @@
 // of half a 60 Hz frame, 8 ms ("of_budget": below 1 is within it), and the median CPU time of the
 // UI thread ("cpu_ms"), which other work on a busy machine inflates less.
 //
-//   reports_bench [--benchmark_filter=...] [--benchmark_min_time=...]
+// --window=WIDTHxHEIGHT measures in a window of that logical size (360x720: a phone upright, in
+// its one-column layout); without it the window keeps the size it opens at.
+//
+//   reports_bench [--window=360x720] [--benchmark_filter=...] [--benchmark_min_time=...]
 
 #include "app/DiaryApplication.h"
 #include "screens/reports/ReportsScreen.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +40,9 @@ namespace {
 
 // Half a 60 Hz frame, rounded down.
 constexpr double kBudgetMs = 8.0;
+
+// The window's logical size given by --window; invalid: the size it opens at.
+QSize g_windowSize;
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0));
 
@@ -80,6 +87,10 @@ struct Harness {
         seedDiary(paths);
         diary = std::make_unique<vaylo::DiaryApplication>(vaylo::DiaryApplication::Options{paths, &clock, &launcher, &photos});
         diary->start();
+        if (g_windowSize.isValid()) {
+            diary->window()->resize(g_windowSize);
+            settle();
+        }
         bare = std::make_unique<vaylo::VayloDiary>(vaylo::VayloDiary::Services{clock, launcher, photos, paths});
         vaylo::registerScreens(*bare);
         bare->checkDefaultDB();
@@ -263,6 +274,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QStandardPaths::setTestModeEnabled(true);
+    // --window=WIDTHxHEIGHT, taken out before the benchmark library reads the rest.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (!arg.startsWith("--window="))
+            continue;
+        const QList<QByteArray> wh = arg.mid(9).split('x');
+        if (wh.size() == 2)
+            g_windowSize = QSize(wh[0].toInt(), wh[1].toInt());
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
     QGuiApplication qapp(argc, argv);
 
     benchmark::RegisterBenchmark("reports/frame", IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,16 +7,18 @@ Column {
     property alias titleDate: titleDate.text
     property alias guidance: guidance.text
     width: 1856
-    spacing: 12
+    spacing: WindowClass.narrow ? Theme.space2 : 12
     Text {
         id: titleDate
         objectName: "titleDate"
         width: parent.width
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.titleSize
+        font.pixelSize: WindowClass.narrow ? Theme.typeTitle : Theme.titleSize
         font.weight: Font.Bold
         color: Theme.text
-        elide: Text.ElideRight
+        // A narrow page wraps the date rather than cut it short.
+        elide: WindowClass.narrow ? Text.ElideNone : Text.ElideRight
+        wrapMode: WindowClass.narrow ? Text.Wrap : Text.NoWrap
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

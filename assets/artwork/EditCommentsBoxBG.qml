@@ -18,17 +18,20 @@ RoundedBox {
 
     width: 1600
     height: 820
-    radius: Theme.radius
+    // The narrow layouts: the type scale, and room by the spacing scale.
+    readonly property bool narrowType: WindowClass.narrow
+    readonly property real pad: narrowType ? Theme.space3 : 40
+    radius: narrowType ? 12 : Theme.radius
     color: Theme.surface
     border.color: input.activeFocus ? Theme.selected : Theme.line
     border.width: input.activeFocus ? 4 : 2
 
     Flickable {
         id: scroller
-        x: 48
-        y: 40
-        width: parent.width - 96
-        height: parent.height - saveButton.height - 120
+        x: root.narrowType ? Theme.space3 : 48
+        y: root.pad
+        width: parent.width - 2 * x
+        height: parent.height - saveButton.height - 3 * root.pad
         contentWidth: width
         contentHeight: input.implicitHeight
         clip: true
@@ -44,10 +47,12 @@ RoundedBox {
             id: input
             objectName: "input"
             width: scroller.width
+            // The whole writing area: a tap anywhere in it writes, and it is that big to a finger.
+            height: Math.max(implicitHeight, scroller.height)
             text: root.text
             wrapMode: TextEdit.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            font.pixelSize: root.narrowType ? Theme.typeBody : Theme.bodySize
             color: root.placeholderShown ? Theme.mutedText : Theme.text
             selectByMouse: true
             readOnly: !root.editable
@@ -72,10 +77,10 @@ RoundedBox {
     LargeYellowButton {
         id: saveButton
         objectName: "saveButton"
-        width: 420
+        width: root.narrowType ? Math.max(120, implicitWidth) : 420
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 40
+        anchors.margins: root.pad
         text: root.saveLabel
         enabled: root.saveEnabled
         onPressed: {

@@ -6,6 +6,8 @@ RoundedBox {
     id: root
     property alias text: buttonText.text
     property bool selected: false
+    // The label's size: two lines of it fit the button with room above and below.
+    property int textSize: Theme.smallSize
     signal pressed
 
     width: 430
@@ -34,7 +36,7 @@ RoundedBox {
         wrapMode: Text.WordWrap
         lineHeight: 0.95
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.smallSize
+        font.pixelSize: root.textSize
         font.weight: Font.Bold
         color: root.selected ? Theme.selectedText : Theme.yellowText
         Accessible.ignored: true

@@ -4,7 +4,8 @@ import VayloDiary
 // Every day so far has been recorded.
 RoundedBox {
     width: 1400
-    height: notice.implicitHeight + 120
+    readonly property real padding: WindowClass.narrow ? Theme.space4 : 60
+    height: notice.implicitHeight + 2 * padding
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.line
@@ -13,9 +14,9 @@ RoundedBox {
     Accessible.name: notice.text
     IntroTextBase {
         id: notice
-        x: 60
-        y: 60
-        width: parent.width - 120
+        x: parent.padding
+        y: parent.padding
+        width: parent.width - 2 * parent.padding
         text: "You are up to date: every day so far has been recorded. Well done.\n\n"
             + "To change a day, choose Edit Date in the menu."
         Accessible.ignored: true

@@ -1,71 +1,164 @@
 #include "screens/recording/ActivityLayout.h"
 
-#include "analysis/ActivityLevel.h"
-
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vaylo::activityLayout {
 
-int blockOf(int segment)
+int Arrangement::blockOf(int segment) const
 {
-    return segment / 24;
+    return segment / (2 * hoursPerBlock);
 }
 
-int columnOf(int segment)
+int Arrangement::columnOf(int segment) const
 {
-    return (segment % 24) / 2;
+    return (segment % (2 * hoursPerBlock)) / 2;
 }
 
-int rowOf(int segment)
+int Arrangement::rowOf(int segment) const
 {
     return segment % 2;
 }
 
-double blockTop(int block)
+double Arrangement::blockTop(int block) const
 {
-    return kFirstRowY + block * kBlockPitch;
+    return firstRowY + block * blockPitch;
 }
 
-QPointF centreOf(int segment)
+QPointF Arrangement::centreOf(int segment) const
 {
-    return {kFirstColumnX + columnOf(segment) * kColumnPitch, blockTop(blockOf(segment)) + rowOf(segment) * kRowPitch};
+    return {firstColumnX + columnOf(segment) * columnPitch, blockTop(blockOf(segment)) + rowOf(segment) * rowPitch};
 }
 
-int circleAt(QPointF p)
+double Arrangement::bottom() const
+{
+    return blockTop(blocks() - 1) + rowPitch + circleDiameter / 2;
+}
+
+double Arrangement::right() const
+{
+    return firstColumnX + (hoursPerBlock - 1) * columnPitch + circleDiameter / 2;
+}
+
+int Arrangement::circleAt(QPointF p) const
 {
     // The nearest column and row, then the distance to that one circle.
-    const int column = int(std::lround((p.x() - kFirstColumnX) / kColumnPitch));
-    if (column < 0 || column >= kColumns)
+    const int column = int(std::lround((p.x() - firstColumnX) / columnPitch));
+    if (column < 0 || column >= hoursPerBlock)
         return -1;
-    for (int block = 0; block < kBlocks; ++block) {
-        const int row = int(std::lround((p.y() - blockTop(block)) / kRowPitch));
+    for (int block = 0; block < blocks(); ++block) {
+        const int row = int(std::lround((p.y() - blockTop(block)) / rowPitch));
         if (row < 0 || row > 1)
             continue;
-        const int segment = block * 24 + column * 2 + row;
+        const int segment = block * 2 * hoursPerBlock + column * 2 + row;
         const QPointF d = p - centreOf(segment);
-        if (std::hypot(d.x(), d.y()) <= kHitRadius)
+        if (std::hypot(d.x(), d.y()) <= hitRadius)
             return segment;
     }
     return -1;
 }
 
-std::vector<int> circlesAlong(QPointF from, QPointF to)
+std::vector<int> Arrangement::circlesAlong(QPointF from, QPointF to) const
 {
-    // Small steps along the line, so that a fast stroke does not jump over a circle.
-    constexpr double kStep = 6;
+    // Each circle's disc against the segment from `from` to `to`: where the line first comes within
+    // hitRadius of the centre, as a fraction of the way. A circle the stroke starts in is the one
+    // it is leaving.
     const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
-    const int steps = std::max(1, int(std::ceil(length / kStep)));
-    std::vector<int> hits;
-    int last = circleAt(from);
-    for (int i = 1; i <= steps; ++i) {
-        const int c = circleAt(from + d * (double(i) / steps));
-        if (c >= 0 && c != last)
-            hits.push_back(c);
-        last = c;
+    const double a = d.x() * d.x() + d.y() * d.y();
+    const int start = circleAt(from);
+    std::vector<std::pair<double, int>> met;
+    for (int segment = 0; segment < 48; ++segment) {
+        if (segment == start)
+            continue;
+        const QPointF f = from - centreOf(segment);
+        const double c = f.x() * f.x() + f.y() * f.y() - hitRadius * hitRadius;
+        if (a == 0)
+            continue;   // not moved: the start was tested by circleAt
+        const double b = 2 * (f.x() * d.x() + f.y() * d.y());
+        const double disc = b * b - 4 * a * c;
+        if (disc < 0)
+            continue;
+        const double root = std::sqrt(disc);
+        const double enter = (-b - root) / (2 * a);
+        const double leave = (-b + root) / (2 * a);
+        if (leave < 0 || enter > 1)
+            continue;
+        met.emplace_back(std::max(0.0, enter), segment);
     }
+    std::sort(met.begin(), met.end());
+    std::vector<int> hits;
+    hits.reserve(met.size());
+    for (const auto &m : met)
+        hits.push_back(m.second);
     return hits;
 }
+
+Arrangement designArrangement()
+{
+    return Arrangement{};
+}
+
+namespace {
+
+// The arrangement of `hours` to a block across `width`, its circles at most `largest` across.
+Arrangement withHours(int hours, double width, double largest)
+{
+    Arrangement a;
+    a.hoursPerBlock = hours;
+    // Whole pixels throughout, so that every circle's box is the one drawn and told.
+    const double pitch = std::max(kMinDiameter + kMinGap, (width + kMinGap) / hours);
+    a.circleDiameter = std::floor(std::clamp(pitch - kMinGap, kMinDiameter, largest));
+    // What the circles leave of the width goes between them, not beside the block.
+    a.columnPitch = std::max(a.circleDiameter + kMinGap, std::floor((width - a.circleDiameter) / (hours - 1)));
+    a.firstColumnX = a.circleDiameter / 2;
+    a.rowPitch = a.circleDiameter + kMinGap;
+    a.firstRowY = kHourBand + a.circleDiameter / 2;
+    a.blockPitch = a.rowPitch + a.circleDiameter + kBlockGap + kHourBand;
+    // Neighbours' zones never touch: each reaches a little past its rim, less than half the gap.
+    a.hitRadius = a.circleDiameter / 2 + kMinGap / 2 - 1;
+    return a;
+}
+
+bool fitsWidth(int hours, double width)
+{
+    return hours * kMinDiameter + (hours - 1) * kMinGap <= width;
+}
+
+} // namespace
+
+Arrangement narrowArrangement(double width, double height)
+{
+    constexpr int kHours[] = {12, 8, 6, 4};
+    // A tall page: the largest circles whose blocks all fit its height, the more hours to a block
+    // the better between equals.
+    if (height > 0) {
+        std::optional<Arrangement> best;
+        for (int hours : kHours) {
+            if (hours != 4 && !fitsWidth(hours, width))
+                continue;
+            const Arrangement a = withHours(hours, width, kLargestDiameter);
+            if (a.bottom() <= height && (!best || a.circleDiameter > best->circleDiameter))
+                best = a;
+        }
+        if (best)
+            return *best;
+    }
+    // Otherwise the most hours to a block that fit the width at the smallest size: the fewest rows.
+    for (int hours : kHours) {
+        if (hours == 4 || fitsWidth(hours, width))
+            return withHours(hours, width, kMaxDiameter);
+    }
+    return withHours(4, width, kMaxDiameter);
+}
+
+int blockOf(int segment) { return designArrangement().blockOf(segment); }
+int columnOf(int segment) { return designArrangement().columnOf(segment); }
+int rowOf(int segment) { return designArrangement().rowOf(segment); }
+QPointF centreOf(int segment) { return designArrangement().centreOf(segment); }
+double blockTop(int block) { return designArrangement().blockTop(block); }
+int circleAt(QPointF point) { return designArrangement().circleAt(point); }
+std::vector<int> circlesAlong(QPointF from, QPointF to) { return designArrangement().circlesAlong(from, to); }
 
 QString halfHourText(int segment)
 {

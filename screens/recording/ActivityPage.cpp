@@ -4,6 +4,8 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
+#include <algorithm>
+
 namespace vaylo {
 
 namespace {
@@ -74,7 +76,7 @@ void ActivityPage::strokeStarted(double x, double y)
 {
     m_stroking = true;
     m_lastPoint = QPointF(x, y);
-    paint(activityLayout::circleAt(m_lastPoint));
+    paint(m_arrangement.circleAt(m_lastPoint));
 }
 
 void ActivityPage::strokeMoved(double x, double y)
@@ -82,7 +84,7 @@ void ActivityPage::strokeMoved(double x, double y)
     if (!m_stroking)
         return;
     const QPointF p(x, y);
-    for (int c : activityLayout::circlesAlong(m_lastPoint, p))
+    for (int c : m_arrangement.circlesAlong(m_lastPoint, p))
         paint(c);
     m_lastPoint = p;
 }
@@ -94,12 +96,64 @@ void ActivityPage::strokeEnded()
 
 QPointF ActivityPage::circleCentre(int index) const
 {
-    return activityLayout::centreOf(index);
+    return m_arrangement.centreOf(index);
 }
 
 double ActivityPage::blockTop(int block) const
 {
-    return activityLayout::blockTop(block);
+    return m_arrangement.blockTop(block);
+}
+
+int ActivityPage::firstHourOf(int block) const
+{
+    return m_arrangement.firstHourOf(block);
+}
+
+void ActivityPage::setNarrowWidth(double width)
+{
+    width = std::max(0.0, width);
+    if (width == m_narrowWidth)
+        return;
+    m_narrowWidth = width;
+    arrange();
+}
+
+void ActivityPage::setNarrowHeight(double height)
+{
+    height = std::max(0.0, height);
+    if (height == m_narrowHeight)
+        return;
+    m_narrowHeight = height;
+    arrange();
+}
+
+void ActivityPage::arrange()
+{
+    const activityLayout::Arrangement a = m_narrowWidth > 0 ? activityLayout::narrowArrangement(m_narrowWidth, m_narrowHeight)
+                                                            : activityLayout::designArrangement();
+    if (a == m_arrangement)
+        return;
+    m_arrangement = a;
+    // A finger down while the window turns is not carried into the new arrangement.
+    m_stroking = false;
+    emit arrangementChanged();
+}
+
+QVariantList ActivityPage::blockTops() const
+{
+    QVariantList tops;
+    for (int b = 0; b < m_arrangement.blocks(); ++b)
+        tops << m_arrangement.blockTop(b);
+    return tops;
+}
+
+QVariantList ActivityPage::circleCentres() const
+{
+    QVariantList centres;
+    centres.reserve(kSegmentsPerDay);
+    for (int i = 0; i < kSegmentsPerDay; ++i)
+        centres << m_arrangement.centreOf(i);
+    return centres;
 }
 
 void ActivityPage::write()
@@ -145,22 +199,22 @@ QString ActivityPage::activeButton() const
 
 double ActivityPage::circleDiameter() const
 {
-    return activityLayout::kCircleDiameter;
+    return m_arrangement.circleDiameter;
 }
 
 double ActivityPage::columnPitch() const
 {
-    return activityLayout::kColumnPitch;
+    return m_arrangement.columnPitch;
 }
 
 double ActivityPage::rowPitch() const
 {
-    return activityLayout::kRowPitch;
+    return m_arrangement.rowPitch;
 }
 
 double ActivityPage::firstColumnX() const
 {
-    return activityLayout::kFirstColumnX;
+    return m_arrangement.firstColumnX;
 }
 
 } // namespace vaylo

@@ -47,7 +47,9 @@ void CommentBox::setText(const QString &text)
 
 void CommentBox::focusGained()
 {
-    if (m_read && m_fieldValue == placeholder())
+    // Only the placeholder gives way: a text typed into an input that went away without losing
+    // its focus (a window turned to another layout) is still the user's writing.
+    if (m_read && showingPlaceholder())
         setText(QString());
 }
 

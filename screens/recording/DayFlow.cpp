@@ -37,12 +37,14 @@ QDate dateOfDay(const QDateTime &start, int day)
 
 QString dayLabel(const QDate &date)
 {
-    return dates::dayNameMonthDay(date);
+    return dates::dayNameDayMonth(date);
 }
 
 QString currentDayTitle(const QDateTime &moment)
 {
-    return dates::timeDayNameDate(moment);
+    // The hour without a leading zero, then the day as every screen names it.
+    const QTime t = moment.time();
+    return QStringLiteral("%1:%2 %3").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0')).arg(dates::dayNameDayMonth(moment.date()));
 }
 
 std::vector<int> daysToRecord(const std::vector<DayCompletion> &records, int dayNumber)

@@ -73,7 +73,7 @@ public:
     static QString introPara()
     {
         return QStringLiteral("Please move the slider to best represent your symptom levels. "
-                              "Zero (0) means no problems Ten (10) means severe problems.");
+                              "Zero (0) means no problems. Ten (10) means severe problems.");
     }
     bool moreToCome() const { return m_sliders.size() > kPerGroup && !m_nextPressed; }
 

@@ -15,4 +15,9 @@ list(APPEND VAYLO_QML_FILES
   screens/recording/SymptomsPageView.qml
   screens/recording/EnergyPageView.qml
   screens/recording/CommentsPageView.qml
+  screens/recording/ScaledArtwork.qml
+  screens/recording/DayLevelButton.qml
+  screens/recording/DaySliderHolder.qml
+  screens/recording/DayNextBar.qml
+  screens/recording/DayValueText.qml
 )

@@ -165,10 +165,22 @@ QSizeF labelSize(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The pie of the reports screen: left in the report area, its names and shares in a list to its
+// right, each beside a square of its wedge's colour. No name stands on the pie, so none straddles
+// two wedges nor reaches past the rim, however small its wedge or long its name.
+constexpr QPointF kPieCentre(560, 810);
+constexpr double kPieRadius = 420;
+constexpr double kLegendLeft = 1060;     // a name's left edge; its square stands before it
+constexpr double kLegendGap = 14;        // between two names
+
+} // namespace
+
 QRectF pieArea()
 {
-    const double reach = charts::kPieRadius + charts::kPieOutlineWidth + 4;
-    return QRectF(charts::kPieCentre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const double reach = kPieRadius + charts::kPieOutlineWidth + 4;
+    return QRectF(kPieCentre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
 }
 
 ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> &items)
@@ -176,7 +188,7 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
     ShownReport shown;
     RecordingSurface recording;
     WedgesOnly wedges(recording);
-    charts::PieChart pie = charts::drawChart(wedges, charts::kPieCentre, charts::kPieRadius, items);
+    charts::PieChart pie = charts::drawChart(wedges, kPieCentre, kPieRadius, items);
     shown.surface = surface;
     shown.area = pieArea();
     shown.drawing = recording.drawing();
@@ -187,49 +199,71 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
         shown.elements << QStringLiteral("nothingToShow");
         shown.text = QStringList{kNothingToShow};
     } else {
-        // Each label is centred on its wedge, inside the report area. A label that would meet one
-        // placed before it (small wedges side by side, items of value 0) takes the nearest free
-        // place of the area instead (sixteen long names still find one); only were the area ever
-        // full would a label stand below the others.
-        const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
-        std::vector<QRectF> placed;
-        const auto clear = [&](const QRectF &b) {
-            return std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
-        };
+        // The list, in wedge order, centred on the pie's height and never above the report area's
+        // top. A list too long for the area's height (many long names) stands on the pie instead,
+        // each name centred on its wedge where it meets no other.
+        std::vector<QSizeF> sizes;
+        double total = 0;
         for (const charts::PieWedge &w : pie.wedges) {
-            const QString text = charts::wedgeLabel(w);
-            const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
-            const QPointF at = charts::kPieCentre + QPointF(std::cos(middle), std::sin(middle)) * (0.62 * charts::kPieRadius);
-            QRectF box(QPointF(), labelSize(text));
-            box.moveCenter(at);
-            box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
-            box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
-            if (!clear(box)) {
-                constexpr double grain = 16;
-                std::optional<QRectF> best;
-                double bestDistance = 0;
-                for (double y = room.top(); y + box.height() <= room.bottom(); y += grain) {
-                    for (double x = room.left(); x + box.width() <= room.right(); x += grain) {
-                        const QRectF candidate(QPointF(x, y), box.size());
-                        const QPointF d = candidate.center() - at;
-                        const double distance = d.x() * d.x() + d.y() * d.y();
-                        if ((!best || distance < bestDistance) && clear(candidate)) {
-                            best = candidate;
-                            bestDistance = distance;
+            sizes.push_back(labelSize(charts::wedgeLabel(w)));
+            total += sizes.back().height();
+        }
+        total += kLegendGap * double(std::max<std::size_t>(1, sizes.size()) - 1);
+        constexpr double kTop = 160;
+        if (total <= kReportAreaBottom - 16 - kTop) {
+            double y = std::clamp(kPieCentre.y() - total / 2, kTop, kReportAreaBottom - 16 - total);
+            for (std::size_t k = 0; k < pie.wedges.size(); ++k) {
+                const charts::PieWedge &w = pie.wedges[k];
+                const double x = std::min(kLegendLeft, kReportAreaWidth - sizes[k].width());
+                QVariantMap label = placedLabel(x, y, charts::wedgeLabel(w));
+                label.insert(QStringLiteral("colour"), w.item.color);
+                label.insert(QStringLiteral("listed"), true);
+                shown.pieLabels << label;
+                y += sizes[k].height() + kLegendGap;
+            }
+        } else {
+            const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
+            std::vector<QRectF> placed;
+            const auto clear = [&](const QRectF &b) {
+                return std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
+            };
+            for (const charts::PieWedge &w : pie.wedges) {
+                const QString text = charts::wedgeLabel(w);
+                const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
+                const QPointF at = kPieCentre + QPointF(std::cos(middle), std::sin(middle)) * (0.62 * kPieRadius);
+                QRectF box(QPointF(), labelSize(text));
+                box.moveCenter(at);
+                box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
+                box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
+                if (!clear(box)) {
+                    constexpr double grain = 16;
+                    std::optional<QRectF> best;
+                    double bestDistance = 0;
+                    for (double y = room.top(); y + box.height() <= room.bottom(); y += grain) {
+                        for (double x = room.left(); x + box.width() <= room.right(); x += grain) {
+                            const QRectF candidate(QPointF(x, y), box.size());
+                            const QPointF d = candidate.center() - at;
+                            const double distance = d.x() * d.x() + d.y() * d.y();
+                            if ((!best || distance < bestDistance) && clear(candidate)) {
+                                best = candidate;
+                                bestDistance = distance;
+                            }
                         }
                     }
+                    if (best) {
+                        box = *best;
+                    } else {
+                        double bottom = room.bottom();
+                        for (const QRectF &p : placed)
+                            bottom = std::max(bottom, p.bottom());
+                        box.moveTop(bottom + 8);
+                    }
                 }
-                if (best) {
-                    box = *best;
-                } else {
-                    double bottom = room.bottom();
-                    for (const QRectF &p : placed)
-                        bottom = std::max(bottom, p.bottom());
-                    box.moveTop(bottom + 8);
-                }
+                placed.push_back(box);
+                QVariantMap label = placedLabel(box.x(), box.y(), text);
+                label.insert(QStringLiteral("colour"), w.item.color);
+                shown.pieLabels << label;
             }
-            placed.push_back(box);
-            shown.pieLabels << placedLabel(box.x(), box.y(), text);
         }
         shown.text = charts::pieText(pie);
     }

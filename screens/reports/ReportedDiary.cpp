@@ -29,7 +29,7 @@ QString reportsTitleDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
-    return dates::daySlashMonthYear(date);
+    return dates::dayMonthYear(date);
 }
 
 QString archiveTitleDate(const QDate &date)

@@ -85,14 +85,14 @@ TEST_F(DayList, DayLabelsFollowTheCalendar)
         QString label;
     };
     const std::vector<Case> cases = {
-        {"month end", at(2024, 1, 31, 14, 0), 2, "Thursday February 1"},
-        {"leap day", at(2024, 2, 28, 9, 0), 2, "Thursday February 29"},
-        {"year end", at(2024, 12, 31, 20, 0), 2, "Wednesday January 1"},
+        {"month end", at(2024, 1, 31, 14, 0), 2, "Thursday 1 February"},
+        {"leap day", at(2024, 2, 28, 9, 0), 2, "Thursday 29 February"},
+        {"year end", at(2024, 12, 31, 20, 0), 2, "Wednesday 1 January"},
         // London: the clocks go back on 27 October 2024 and forward on 31 March 2024. A day of
         // 25 or 23 hours must not shift any label.
-        {"clocks go back", at(2024, 10, 26, 23, 30), 3, "Monday October 28"},
-        {"clocks go forward", at(2024, 3, 30, 0, 30), 3, "Monday April 1"},
-        {"start day", at(2025, 3, 4, 10, 0), 1, "Tuesday March 4"},
+        {"clocks go back", at(2024, 10, 26, 23, 30), 3, "Monday 28 October"},
+        {"clocks go forward", at(2024, 3, 30, 0, 30), 3, "Monday 1 April"},
+        {"start day", at(2025, 3, 4, 10, 0), 1, "Tuesday 4 March"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,18 +118,18 @@ TEST_F(DayList, TheCurrentDaysTitleCarriesItsTimeOnTheRecordingScreenOnly)
 
     DayFlowScreen *s = recording();
     s->dayPressed(3);
-    EXPECT_EQ(s->titleDate(), "9:05 Monday 3/3/2025");
+    EXPECT_EQ(s->titleDate(), "9:05 Monday 3 March");
 
     s = recording();
     s->dayPressed(2);
-    EXPECT_EQ(s->titleDate(), "Sunday March 2");
+    EXPECT_EQ(s->titleDate(), "Sunday 2 March");
 
     s = editing();
     s->dayPressed(3);
-    EXPECT_EQ(s->titleDate(), "Monday March 3");
+    EXPECT_EQ(s->titleDate(), "Monday 3 March");
 
-    EXPECT_EQ(currentDayTitle(at(2025, 12, 31, 23, 59)), "23:59 Wednesday 31/12/2025");
-    EXPECT_EQ(currentDayTitle(at(2025, 1, 5, 0, 0)), "0:00 Sunday 5/1/2025");
+    EXPECT_EQ(currentDayTitle(at(2025, 12, 31, 23, 59)), "23:59 Wednesday 31 December");
+    EXPECT_EQ(currentDayTitle(at(2025, 1, 5, 0, 0)), "0:00 Sunday 5 January");
 }
 
 TEST_F(DayList, TheTitleKeepsTheMomentTheScreenWasEntered)
@@ -143,7 +143,7 @@ TEST_F(DayList, TheTitleKeepsTheMomentTheScreenWasEntered)
     DayFlowScreen *s = recording();
     clock.set(at(2025, 3, 3, 9, 40));
     s->dayPressed(3);
-    EXPECT_EQ(s->titleDate(), "9:05 Monday 3/3/2025");
+    EXPECT_EQ(s->titleDate(), "9:05 Monday 3 March");
 }
 
 // --- the editing screen

@@ -6,6 +6,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <QSignalSpy>
+
 using namespace vaylo;
 using namespace vaylo::test;
 
@@ -174,6 +176,51 @@ TEST_F(DayPages, AStrokePaintsEveryCircleItPassesAndATapExactlyOne)
 
     s->nextPressed01();
     EXPECT_EQ(encodings::parseSegments(record(1)->segments)[30], Level::Sleep);
+}
+
+TEST_F(DayPages, ANarrowPageReflowsTheCirclesAndAStrokeFollowsTheWindowTurning)
+{
+    begin({}, 1);
+    DayFlowScreen *s = openDay(1);
+    ActivityPage *page = s->activity();
+    QSignalSpy moved(page, &ActivityPage::arrangementChanged);
+    page->levelPressed("rest");
+
+    // A phone upright: four blocks of six hours; a stroke down the first column, in pixels of the
+    // narrow page, paints the first half of 00:00, 06:00, 12:00 and 18:00 and their second halves.
+    page->setNarrowWidth(328);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(page->hoursPerBlock(), 6);
+    EXPECT_EQ(page->circleCentres().size(), 48);
+    EXPECT_EQ(page->circleCentres()[12].toPointF(), page->circleCentre(12));
+    const QPointF top = page->circleCentre(0), bottom = page->circleCentre(37);
+    page->strokeStarted(top.x(), top.y());
+    page->strokeMoved(bottom.x(), bottom.y());
+    QStringList expected(48, "default");
+    for (int i : {0, 1, 12, 13, 24, 25, 36, 37})
+        expected[i] = "rest";
+    EXPECT_EQ(states(*page), expected);
+
+    // Turned sideways with the finger still down: the page is two blocks of twelve hours now,
+    // the circles keep their levels, and the old stroke paints nothing in the new places.
+    page->setNarrowWidth(688);
+    EXPECT_EQ(page->hoursPerBlock(), 12);
+    page->strokeMoved(page->circleCentre(46).x(), page->circleCentre(46).y());
+    EXPECT_EQ(states(*page), expected);
+    // A new stroke along the afternoon's lower row, right to left.
+    page->strokeStarted(page->circleCentre(47).x(), page->circleCentre(47).y());
+    page->strokeMoved(page->circleCentre(41).x(), page->circleCentre(41).y());
+    page->strokeEnded();
+    for (int i : {47, 45, 43, 41})
+        expected[i] = "rest";
+    EXPECT_EQ(states(*page), expected);
+
+    // Back to the wide design: the design's own points again.
+    page->setNarrowWidth(0);
+    EXPECT_EQ(page->circleCentre(24), QPointF(199, 390 + 362));
+    EXPECT_EQ(moved.count(), 3);
+    page->setNarrowWidth(0);
+    EXPECT_EQ(moved.count(), 3);
 }
 
 TEST_F(DayPages, StoredSegmentsThatDoNotParseShowWhatCanBeReadAndStayAsStored)
@@ -426,6 +473,23 @@ TEST_F(DayPages, ThePlaceholderShowsAndIsNeverStored)
     box->savePressed();
     EXPECT_EQ(box->saveLabel(), "SAVE");
     EXPECT_FALSE(record(1)->comments);
+}
+
+TEST_F(DayPages, WritingCarriedIntoAnotherInputIsKeptWhenThatOneTakesTheFocus)
+{
+    // The window turned while writing: the input went away without losing its focus, and the new
+    // one takes the focus over the text typed so far.
+    begin({}, 1);
+    CommentBox *box = toComments(1)->commentBox();
+    box->focusGained();
+    box->setText("Slept bad");
+    box->focusGained();
+    EXPECT_EQ(box->text(), "Slept bad");
+    box->setText("Slept badly");
+    box->focusLost();
+    EXPECT_EQ(box->text(), "Slept badly");
+    box->savePressed();
+    EXPECT_EQ(record(1)->comments, "Slept badly");
 }
 
 TEST_F(DayPages, SaveWritesTheTextForTheChosenDayAndWritesAgainWhenPressedAgain)

@@ -77,13 +77,13 @@ TEST_F(RecordingUi, AWholeDayIsRecordedThroughTheWindow)
     ASSERT_TRUE(ui.isShown("continueTitle2"));
     EXPECT_FALSE(ui.isShown("mediumYellowButton1"));
     ASSERT_TRUE(ui.isShown("mediumYellowButton2"));
-    EXPECT_EQ(ui.textOf("mediumYellowButton2"), "Sunday March 2");
+    EXPECT_EQ(ui.textOf("mediumYellowButton2"), "Sunday 2 March");
     keep(ui.grab(), "daylist");
 
     ASSERT_TRUE(ui.tap("mediumYellowButton3"));
     ASSERT_TRUE(ui.isShown("continueDiaryTitle"));
     EXPECT_FALSE(ui.isShown("menu_button"));
-    EXPECT_EQ(ui.textOf("titleDate"), "9:05 Monday 3/3/2025");
+    EXPECT_EQ(ui.textOf("titleDate"), "9:05 Monday 3 March");
 
     // Sleep from midnight to 07:00 in two strokes, the rest of the morning one stroke per row.
     ASSERT_TRUE(ui.tap("activityButtonSleep"));
@@ -257,11 +257,11 @@ TEST_F(RecordingUi, ADayLikeTheOneBeforeTakesEightPressesWithSameAs)
     ASSERT_TRUE(press("yellowButton"));          // CONTINUE DIARY
     ASSERT_TRUE(press("mediumYellowButton2"));   // today
     ASSERT_TRUE(ui.isShown("sameAsButton"));
-    EXPECT_EQ(ui.textOf("sameAsButton"), "Same as Monday March 3");
+    EXPECT_EQ(ui.textOf("sameAsButton"), "Same as Monday 3 March");
     QAccessibleInterface *sameAs = accessible(ui, "sameAsButton");
     ASSERT_NE(sameAs, nullptr);
     EXPECT_EQ(sameAs->role(), QAccessible::Button);
-    EXPECT_EQ(sameAs->text(QAccessible::Name), "Same as Monday March 3");
+    EXPECT_EQ(sameAs->text(QAccessible::Name), "Same as Monday 3 March");
     ASSERT_TRUE(press("sameAsButton"));
     keep(ui.grab(), "activity-same-as");
     ASSERT_TRUE(press("next_page"));

@@ -21,15 +21,15 @@ TEST_F(SameAs, CopiesTheLatestEarlierRecordedDayPositionByPosition)
         QString button;          // "" when the button is not offered
         QString copied;          // the circles after the press, as stored text
     };
-    // The diary begins on Tuesday March 5.
+    // The diary begins on Tuesday 5 March.
     const Case cases[] = {
         {"no earlier record", {{3, rest}}, 3, false, 1, "", ""},
-        {"the day before", {{1, low}, {2, rest}}, 3, false, 3, "Same as Wednesday March 6", rest},
-        {"over a gap of days", {{1, rest}, {2, low}}, 6, false, 6, "Same as Wednesday March 6", low},
-        {"an earlier day with damaged levels", {{1, "sleep,jumping,high"}}, 2, false, 2, "Same as Tuesday March 5",
+        {"the day before", {{1, low}, {2, rest}}, 3, false, 3, "Same as Wednesday 6 March", rest},
+        {"over a gap of days", {{1, rest}, {2, low}}, 6, false, 6, "Same as Wednesday 6 March", low},
+        {"an earlier day with damaged levels", {{1, "sleep,jumping,high"}}, 2, false, 2, "Same as Tuesday 5 March",
          "sleep,none,high," + QStringList(45, "none").join(',')},
         {"editing an old day copies the day before it, not the latest",
-         {{1, rest}, {2, low}, {4, rest}, {5, rest}}, 6, true, 3, "Same as Wednesday March 6", low},
+         {{1, rest}, {2, low}, {4, rest}, {5, rest}}, 6, true, 3, "Same as Wednesday 6 March", low},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,6 +31,10 @@ void expectWedges(const RecordingSurface &surface, const std::vector<Rim> &want)
 
 const QColor kRest(0x4E, 0xC7, 0xE5), kLow(0x80, 0xC3, 0x41), kMedium(0xF7, 0xCC, 0x15), kHigh(0xCE, 0x45, 0x50),
     kSleep(0x0A, 0x49, 0x7B), kGrey(0xE5, 0xE5, 0xE5);
+// The categories symptoms and energy domains are drawn in (light theme), by position.
+const QColor kCategory[] = {QColor(0x22, 0x66, 0xDD), QColor(0xEE, 0x44, 0x11), QColor(0x44, 0x00, 0x77),
+                            QColor(0xAA, 0x77, 0x66), QColor(0x33, 0x11, 0xFF), QColor(0x77, 0x00, 0x00),
+                            QColor(0xAA, 0x66, 0x99), QColor(0x55, 0x11, 0x33)};
 
 } // namespace
 
@@ -47,7 +51,7 @@ TEST(PieChart, TwoSymptomsSplitAtTheWholeDegreeOfTheirMeans)
     ASSERT_FALSE(chart.nothingToShow);
     EXPECT_EQ(surface.commands().front().op, DrawCommand::Op::Clear);
     EXPECT_EQ(surface.origin(), QPointF(785, 810));
-    expectWedges(surface, {{0, 120, kRest}, {120, 360, kLow}});
+    expectWedges(surface, {{0, 120, kCategory[0]}, {120, 360, kCategory[1]}});
 
     // Labels: top-left at 0.8 x radius along the middle angle, in the screen's coordinates.
     const auto labels = only(surface.commands(), DrawCommand::Op::Text);
@@ -61,20 +65,24 @@ TEST(PieChart, TwoSymptomsSplitAtTheWholeDegreeOfTheirMeans)
     EXPECT_EQ(pieLabelStyle().box, QSizeF(500, 200));
 }
 
-TEST(PieChart, SevenSymptomsTruncateTheirRimsAndRepeatTheFirstColour)
+TEST(PieChart, SevenSymptomsTruncateTheirRimsEachInItsOwnColour)
 {
     // Scores 1..7 on one day: ends at 360 x 1/28, 3/28, 6/28, 10/28, 15/28, 21/28, 28/28.
     const QStringList names = {"Exhaustion", "PENE", "A", "B", "C", "D", "E"};
     const std::vector<DayData> days = {record(4, emptyDay(), "1,2,3,4,5,6,7", {}, 7)};
     RecordingSurface surface;
     const PieChart chart = drawChart(surface, kPieCentre, kPieRadius, symptomPieItems(days, names));
-    expectWedges(surface, {{0, 12, kRest},
-                           {12, 38, kLow},
-                           {38, 77, kMedium},
-                           {77, 128, kHigh},
-                           {128, 192, kSleep},
-                           {192, 270, kGrey},
-                           {270, 360, kRest}});
+    expectWedges(surface, {{0, 12, kCategory[0]},
+                           {12, 38, kCategory[1]},
+                           {38, 77, kCategory[2]},
+                           {77, 128, kCategory[3]},
+                           {128, 192, kCategory[4]},
+                           {192, 270, kCategory[5]},
+                           {270, 360, kCategory[6]}});
+    // Never a level's colour, nor the grey of a half-hour not set.
+    for (const QColor &c : kCategory)
+        for (const QColor &level : {kRest, kLow, kMedium, kHigh, kSleep, kGrey})
+            EXPECT_NE(c, level);
     ASSERT_EQ(chart.wedges.size(), 7u);
     EXPECT_NEAR(chart.wedges[1].startAngle, 360.0 / 28, 1e-9);
     EXPECT_NEAR(chart.wedges[1].endAngle, 360.0 * 3 / 28, 1e-9);
@@ -135,7 +143,7 @@ TEST(PieChart, EnergyDomainsAverageOverEveryDayRecord)
     ASSERT_EQ(items.size(), 4u);
     const QStringList labels = {"Cognitive Energy", "Physical Energy", "Emotional Energy", "Social Energy"};
     const std::vector<double> means = {20, 80.0 / 3, 20.0 / 3, 40.0 / 3};
-    const std::vector<QColor> colours = {kRest, kLow, kMedium, kHigh};
+    const std::vector<QColor> colours = {kCategory[0], kCategory[1], kCategory[2], kCategory[3]};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(items[i].lab, labels[int(i)]);
         EXPECT_NEAR(items[i].val, means[i], 1e-12);

@@ -25,9 +25,9 @@ TEST(SymptomLineChart, OneLinePerSymptomOneStepPerRecordWithZerosForUnsavedScore
     ASSERT_EQ(lines.size(), 3u);
     struct Line { QColor colour; std::vector<QPointF> points; };
     const std::vector<Line> want = {
-        {QColor(0x4E, 0xC7, 0xE5), {{0, -700}, {0, -700}, {50, -500}, {100, 0}, {150, -200}}},
-        {QColor(0x80, 0xC3, 0x41), {{0, -300}, {0, -300}, {50, -1000}, {100, 0}, {150, -400}}},
-        {QColor(0xF7, 0xCC, 0x15), {{0, 0}, {0, 0}, {50, -100}, {100, 0}, {150, -600}}},
+        {QColor(0x22, 0x66, 0xDD), {{0, -700}, {0, -700}, {50, -500}, {100, 0}, {150, -200}}},
+        {QColor(0xEE, 0x44, 0x11), {{0, -300}, {0, -300}, {50, -1000}, {100, 0}, {150, -400}}},
+        {QColor(0x44, 0x00, 0x77), {{0, 0}, {0, 0}, {50, -100}, {100, 0}, {150, -600}}},
     };
     for (std::size_t l = 0; l < want.size(); ++l) {
         SCOPED_TRACE(l);
@@ -66,7 +66,7 @@ TEST(SymptomLineChart, LegendFlowsInRowsAndSixteenSymptomsShareTheLastColour)
     ASSERT_EQ(chart.legend.size(), 16u);
     struct Entry { int index; QColor colour; };
     const std::vector<Entry> table = {
-        {0, QColor(0x4E, 0xC7, 0xE5)}, {5, QColor(0x53, 0x67, 0x6C)}, {6, QColor(0x08, 0x04, 0xC3)},
+        {0, QColor(0x22, 0x66, 0xDD)}, {5, QColor(0x77, 0x00, 0x00)}, {6, QColor(0xAA, 0x66, 0x99)},
         {11, QColor(0x67, 0x54, 0x66)}, {12, QColor(0x89, 0x8D, 0x80)}, {14, QColor(0x00, 0x99, 0xFF)},
         {15, QColor(0x00, 0x99, 0xFF)},
     };

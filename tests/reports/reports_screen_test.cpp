@@ -162,7 +162,7 @@ TEST_F(Reports, EntryShowsTheGridTitlesAndButtonsInTheirOrder)
                   "Please select which chart or graph you would like to view. The Activity Grid is a visual "
                   "representation of the activity you have used. Each line represents one full day.  You can "
                   "send your data and download your reports from this page.");
-        EXPECT_EQ(r->titleDate(), "5/3/2024");
+        EXPECT_EQ(r->titleDate(), "5 March 2024");
         EXPECT_EQ(app->bottomMenu().state(), BottomMenu::State::Closed);
         // Entering worked out today's day number afresh: 23 hours after set-up is day 2.
         EXPECT_EQ(app->state.dayNumber, 2);
@@ -193,7 +193,7 @@ TEST_F(Reports, EachReportSetsItsTitles)
             EXPECT_EQ(r->reportsAdditional(), c.additional);
         else
             EXPECT_TRUE(r->reportsAdditional().startsWith("Please select which chart"));
-        EXPECT_EQ(r->titleDate(), "5/3/2024");
+        EXPECT_EQ(r->titleDate(), "5 March 2024");
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(Reports, GridLinesAreDatedAcrossTheMonthEnd)
     for (const auto &l : r->grid().dateLabels)
         labels << l.text;
     EXPECT_EQ(labels, (QStringList{"30/1", "31/1", "1/2", "2/2"}));
-    EXPECT_EQ(r->titleDate(), "30/1/2025");
+    EXPECT_EQ(r->titleDate(), "30 January 2025");
 }
 
 // --- switching and leaving
@@ -640,8 +640,8 @@ TEST_F(Reports, CommentDatesCountFromTheStartDate)
     r->commentsPressed();
     ASSERT_EQ(r->dateButtons().size(), 2);
     const QVariantMap first = r->dateButtons()[0].toMap(), second = r->dateButtons()[1].toMap();
-    EXPECT_EQ(first["text"], "Tuesday February 3");
-    EXPECT_EQ(second["text"], "Wednesday February 4");
+    EXPECT_EQ(first["text"], "Tuesday 3 February");
+    EXPECT_EQ(second["text"], "Wednesday 4 February");
     EXPECT_EQ(first["name"], "mediumYellowButton");
     EXPECT_EQ(second["name"], "mediumYellowButton2");
     EXPECT_EQ(second["x"].toDouble(), 506);
@@ -911,7 +911,7 @@ TEST_F(ArchivedReports, DescriptionOfAnArchivedDiary)
     const ReportedDiary current = ReportedDiary::current(*app);
     EXPECT_EQ(current.diaryNumber, 2);
     EXPECT_EQ(current.lastDay, 20);
-    EXPECT_EQ(current.titleDate, "1/6/2024");
+    EXPECT_EQ(current.titleDate, "1 June 2024");
     EXPECT_FALSE(current.energyButton);
 }
 
@@ -960,7 +960,7 @@ TEST_F(ArchivedReports, SameReportsOverTheArchivedDiary)
     EXPECT_TRUE(r->pieChart().nothingToShow);
     r->commentsPressed();
     ASSERT_EQ(r->dateButtons().size(), 1);
-    EXPECT_EQ(r->dateButtons()[0].toMap()["text"], "Tuesday March 5");
+    EXPECT_EQ(r->dateButtons()[0].toMap()["text"], "Tuesday 5 March");
 
     r->emailAllPressed();
     app->popups().nextPressed();

@@ -3,3 +3,4 @@
 vaylo_add_test(reports_screen_tests reports/ReportsFixture.h reports/reports_screen_test.cpp
                reports/exhaustion_report_test.cpp)
 vaylo_add_test(reports_ui_tests reports/ReportsFixture.h reports/reports_ui_test.cpp)
+vaylo_add_window_sizes_test(reports_sizes_tests reports/ReportsFixture.h reports/reports_sizes_test.cpp)

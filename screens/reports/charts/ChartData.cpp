@@ -64,17 +64,21 @@ QColor chartScaleColour()
 
 QColor pieColour(int position)
 {
-    static constexpr Level order[] = {Level::Rest, Level::Low, Level::Medium, Level::High, Level::Sleep, Level::None};
-    const int p = ((position % 6) + 6) % 6;
-    return levelColour(order[p]);
+    // Symptoms and energy domains have colours of their own, never a level's.
+    return chartColours().category(position);
 }
 
 QColor symptomColour(int position)
 {
-    const auto &colours = chartColours().symptomLines;
-    constexpr int count = int(std::tuple_size_v<std::decay_t<decltype(colours)>>);
+    // The categories first, as the pies colour the same symptoms; a ninth to sixteenth symptom
+    // takes a line colour of its own beyond them.
+    const Colours &c = chartColours();
+    constexpr int categories = int(std::tuple_size_v<decltype(Colours::categories)>);
+    if (position < categories)
+        return c.category(position);
+    constexpr int count = int(std::tuple_size_v<decltype(Colours::symptomLines)>);
     // A diary tracks at most 16 symptoms; any further position keeps the last colour.
-    return colours[std::size_t(std::clamp(position, 0, count - 1))];
+    return c.symptomLines[std::size_t(std::clamp(position, 0, count - 1))];
 }
 
 QString levelLabel(Level level)

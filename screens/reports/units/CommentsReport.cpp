@@ -34,7 +34,7 @@ public:
             // Counted afresh from the start date for every button, across month and year ends.
             const QDate date = source.diary.startDate.addDays(comments[i].dateRecorded - 1);
             const QString text = date.isValid()
-                ? dates::dayNameMonthDay(date)
+                ? dates::dayNameDayMonth(date)
                 : QStringLiteral("Day %1").arg(comments[i].dateRecorded);
             const QString name = i == 0 ? QStringLiteral("mediumYellowButton")
                                         : QStringLiteral("mediumYellowButton%1").arg(i + 1);

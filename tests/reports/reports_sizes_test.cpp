@@ -1,0 +1,188 @@
+// The reports at every window size: each report of a four-week diary, its buttons and its chart,
+// on a phone upright, a tablet either way and a desktop window.
+#include "app/DiaryApplication.h"
+#include "tests/reports/ReportsFixture.h"
+#include "tests/support/UiDriver.h"
+#include "tests/support/WindowSizes.h"
+#include "assets/Palette.h"
+#include "screens/reports/PieLabels.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace vaylo;
+using namespace vaylo::test;
+
+namespace {
+
+// Every size, and the phone turned: a short window, laid out for its height too.
+void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
+{
+    checkScreenAtEverySize(window, screen);
+    const WindowSize turned{720, 360, "a phone turned"};
+    for (bool lowLight : {false, true}) {
+        setLowLight(lowLight);
+        resizeWindow(window, QSize(turned.width, turned.height));
+        EXPECT_GT(checkScreenAtSize(window, screen, turned, lowLight), 0);
+    }
+    setLowLight(false);
+    resizeWindow(window, QSize(1024, 768));
+}
+
+class ReportsSizes : public ReportsFixture {
+protected:
+    void launch()
+    {
+        diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &photos});
+        ASSERT_TRUE(diary->start());
+        ui = std::make_unique<UiDriver>(diary->window());
+        ui->settle();
+        ASSERT_TRUE(ui->tap("menu_button"));
+        ASSERT_TRUE(ui->tap("menu_reports"));
+        ASSERT_NE(reports(), nullptr);
+    }
+    ReportsScreen *reports() const { return dynamic_cast<ReportsScreen *>(diary->app().screen()); }
+    QQuickWindow &window() { return *diary->window(); }
+    void TearDown() override
+    {
+        ui.reset();
+        diary.reset();
+        flushDeletes();
+    }
+    std::unique_ptr<DiaryApplication> diary;
+    std::unique_ptr<UiDriver> ui;
+};
+
+struct Shown {
+    const char *button;
+    const char *report;
+};
+
+const Shown kReports[] = {
+    {"activityGridButton", "grid"},
+    {"activityPieChartButton", "activityPie"},
+    {"symptomPieChartButton", "symptomPie"},
+    {"energyPieButton", "energyPie"},
+    {"activityExhaustionBarChartButton", "activityBar"},
+    {"activityLineChartButton", "activityLine"},
+    {"symptomLineChartButton", "symptomLine"},
+    {"exhaustionAfterActivityButton", "exhaustionAfterActivity"},
+    {"commentsButton", "comments"},
+};
+
+} // namespace
+
+TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
+{
+    DiarySetup d = richDiary();
+    launch();
+    for (const Shown &s : kReports) {
+        SCOPED_TRACE(s.report);
+        ASSERT_TRUE(ui->tap(s.button)) << s.button;
+        ASSERT_EQ(reports()->currentReport(), s.report);
+        checkEverySizeAndTurned(window(), QStringLiteral("reports-%1").arg(s.report));
+        // On a phone, every chart is drawn at a scale that sets its small type (the day numbers,
+        // the dates, the legends) at the chart size or more.
+        resizeWindow(window(), QSize(360, 720));
+        int surfaces = 0;
+        std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("vaylo::PaintedSurface") && item->width() > 1) {
+                ++surfaces;
+                const double scale = item->mapRectToScene(QRectF(0, 0, 100, 100)).height() / 100.0;
+                EXPECT_GE(kSmallTextSize * scale, kLeastChartText - 0.01) << item->objectName().toStdString();
+            }
+            for (QQuickItem *c : item->childItems())
+                check(c);
+        };
+        check(window().contentItem());
+        if (QString(s.report) != "comments")
+            EXPECT_GT(surfaces, 0);
+        resizeWindow(window(), QSize(1024, 768));
+    }
+}
+
+// On the wide screens: each report button holds its label's lines inside it with room around
+// them, more than 4 px from the next; the grid's key stays clear of the buttons.
+TEST_F(ReportsSizes, TheWideButtonsHoldTheirLabelsAndTheKeyKeepsClearOfThem)
+{
+    richDiary();
+    launch();
+    for (QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        resizeWindow(window(), size);
+        QRectF previous;
+        double column = 1e9;
+        for (const Shown &s : kReports) {
+            QQuickItem *button = ui->find(s.button);
+            ASSERT_NE(button, nullptr) << s.button;
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            column = std::min(column, box.left());
+            QQuickItem *label = nullptr;
+            for (QQuickItem *c : button->childItems())
+                if (c->objectName() == QLatin1String("buttonText"))
+                    label = c;
+            ASSERT_NE(label, nullptr);
+            const double textHeight = label->property("contentHeight").toDouble();
+            const double scale = box.height() / button->height();
+            EXPECT_LE(textHeight * scale + 8, box.height()) << s.button << ": its label fills it to the edges";
+            if (!previous.isNull() && box.top() > previous.top())
+                EXPECT_GT(box.top() - previous.bottom(), 4.0) << s.button;
+            previous = box;
+        }
+        ASSERT_TRUE(ui->tap("activityGridButton"));
+        QQuickItem *key = ui->find("levelKey");
+        ASSERT_NE(key, nullptr);
+        std::function<double(QQuickItem *)> rightmostText = [&](QQuickItem *item) {
+            double right = 0;
+            if (item->inherits("QQuickText"))
+                right = item->mapToScene(QPointF(item->property("contentWidth").toDouble(), 0)).x();
+            for (QQuickItem *c : item->childItems())
+                right = std::max(right, rightmostText(c));
+            return right;
+        };
+        EXPECT_GT(column - rightmostText(key), 8.0) << "\"Not recorded\" touches the report buttons";
+    }
+}
+
+// The pies' names stand in a list beside the pie, each after its wedge's colour: none on the
+// pie, so none straddles two wedges or reaches past the rim, at any window size.
+TEST_F(ReportsSizes, ThePiesNamesStandInAListBesideThePie)
+{
+    richDiary();
+    launch();
+    for (const char *button : {"activityPieChartButton", "symptomPieChartButton", "energyPieButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(ui->tap(button));
+        const QRectF pie = ReportsScreen::pieArea();
+        const QPointF centre = pie.center();
+        const double radius = pie.width() / 2;
+        const QVariantList labels = reports()->pieLabels();
+        ASSERT_FALSE(labels.isEmpty());
+        double lastBottom = -1;
+        for (const QVariant &v : labels) {
+            const QVariantMap m = v.toMap();
+            const QString text = m["text"].toString();
+            const QRectF box(QPointF(m["x"].toDouble(), m["y"].toDouble()), PieLabels::labelSize(text));
+            // The nearest point of the box to the pie's centre lies outside the pie.
+            const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), radius) << text.toStdString();
+            EXPECT_TRUE(QRectF(0, 0, ReportsScreen::kReportAreaWidth, kReportAreaBottom).contains(box)) << text.toStdString();
+            EXPECT_TRUE(m["colour"].value<QColor>().isValid());
+            EXPECT_GT(box.top(), lastBottom) << "in wedge order, one below the other";
+            lastBottom = box.bottom();
+        }
+        for (QSize size : {QSize(1280, 800), QSize(360, 720)}) {
+            resizeWindow(window(), size);
+            EXPECT_EQ(ui->isShown("pieLegend"), size.width() < 840);
+            EXPECT_EQ(ui->isShown("pieLabels"), size.width() >= 840);
+        }
+        resizeWindow(window(), QSize(1024, 768));
+    }
+}
