@@ -25,15 +25,47 @@ Item {
         onPressed: root.controller.reminderPressed()
     }
 
-    MediumYellowButton {
+    // A medium button in the design; a control's size, in the type of the narrow layouts, there.
+    component StepButton: Loader {
+        id: step
+        property string name
+        property string label
+        property bool on: true
+        signal pressed
+        sourceComponent: root.narrow ? narrowStep : designStep
+        Component {
+            id: designStep
+            MediumYellowButton {
+                objectName: step.name
+                width: step.width
+                text: step.label
+                enabled: step.on
+                opacity: enabled ? 1 : 0.45
+                onPressed: step.pressed()
+            }
+        }
+        Component {
+            id: narrowStep
+            LargeYellowButton {
+                objectName: step.name
+                width: step.width
+                height: Theme.touchNarrow
+                text: step.label
+                enabled: step.on
+                opacity: enabled ? 1 : 0.45
+                onPressed: step.pressed()
+            }
+        }
+    }
+
+    StepButton {
         id: earlier
-        objectName: "reminderEarlier"
+        name: "reminderEarlier"
         x: root.narrow ? 0 : reminderSwitch.width + Theme.gap * 2
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? (root.width - time.width - 2 * Theme.space2) / 2 : 300
-        text: "Earlier"
-        enabled: root.controller.reminderEarlierEnabled
-        opacity: enabled ? 1 : 0.45
+        label: "Earlier"
+        on: root.controller.reminderEarlierEnabled
         onPressed: root.controller.reminderEarlierPressed()
     }
 
@@ -54,15 +86,14 @@ Item {
         Accessible.name: text
     }
 
-    MediumYellowButton {
-        objectName: "reminderLater"
+    StepButton {
+        name: "reminderLater"
         anchors.left: time.right
         anchors.leftMargin: root.narrow ? Theme.space2 : Theme.gap
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? earlier.width : 300
-        text: "Later"
-        enabled: root.controller.reminderLaterEnabled
-        opacity: enabled ? 1 : 0.45
+        label: "Later"
+        on: root.controller.reminderLaterEnabled
         onPressed: root.controller.reminderLaterPressed()
     }
 
