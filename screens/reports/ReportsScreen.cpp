@@ -364,7 +364,10 @@ void ReportsScreen::emailAllPressed()
     popup.textElement = QStringLiteral("emailText");
     popup.titleElement = QStringLiteral("emailTitle");
     popup.controls = PopupLayer::Controls::Next;
-    popup.coverCloses = false;   // the arrow is its only control: it ends with the e-mail
+    // The arrow goes on to the e-mail; the close control beside it is the way back, with nothing
+    // sent. A tap beside the pop-up does nothing: it is too easily made by mistake.
+    popup.closable = true;
+    popup.coverCloses = false;
     popup.onNext = [this] { confirmPressed(); };
     m_app.popups().show(std::move(popup));
 }

@@ -703,6 +703,14 @@ TEST_F(Reports, EmailSendsTheDiarysTextToTheComposer)
     EXPECT_EQ(p.controls(), PopupLayer::Controls::Next);
     p.coverPressed();
     EXPECT_TRUE(launcher.opened.empty());
+    // The close control is the way back: nothing sent, the report as it was.
+    EXPECT_TRUE(p.closable());
+    p.closePressed();
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_EQ(r->currentReport(), "activityPie");
+    r->emailAllPressed();
+    ASSERT_TRUE(p.isOpen());
     p.nextPressed();
     EXPECT_FALSE(p.isOpen());
     ASSERT_EQ(launcher.opened.size(), 1u);
