@@ -3,8 +3,10 @@
 // in both themes (see tests/support/WindowSizes.h for what is checked).
 #include "app/DiaryApplication.h"
 #include "app/PopupLayer.h"
+#include "app/Reminders.h"
 #include "app/WindowClass.h"
 #include "screens/setup/SetupWizard.h"
+#include "tests/reminder/ReminderDoubles.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
@@ -90,6 +92,25 @@ public:
         f.write(QByteArray(8192, '\x5a'));
     }
     void seedOne() { seedDiary(DiarySetup{}); }
+    // The evening reminder with stand-ins for the notifications and the timer: `timer` when a
+    // timer can bring it while the diary is closed (else the page says it cannot), its switch `on`.
+    void giveReminders(bool timer, bool on)
+    {
+        units.there = timer;
+        reminders = std::make_unique<Reminders>(vd(), Reminders::Services{clock, notifier, units,
+                                                                          QStringLiteral("test.vaylodiary.Sizes"),
+                                                                          QStringLiteral("/usr/bin/vaylodiary")});
+        vd().setReminders(reminders.get());
+        if (on)
+            ASSERT_TRUE(reminders->setOn(true));
+    }
+    void TearDown() override
+    {
+        if (diary)
+            vd().setReminders(nullptr);
+        reminders.reset();
+        WindowSizesUi::TearDown();
+    }
     void seedArchived()
     {
         DiarySetup first;
@@ -103,6 +124,11 @@ public:
         seedDiary(second);
         clock.set(at(2024, 4, 3, 10, 0));
     }
+
+private:
+    RecordingNotifier notifier;
+    RecordingUnits units;
+    std::unique_ptr<Reminders> reminders;
 };
 
 const ScreenCase kScreens[] = {
@@ -120,6 +146,15 @@ const ScreenCase kScreens[] = {
          auto *w = dynamic_cast<SetupWizard *>(s.vd().screen());
          w->durationPressed(3); w->symptomPressed(3); w->nextPagePressed(); }, "energyDomains"},
     {"settings", [](Screens &s) { s.seedOne(); s.launch(); s.vd().settingsPage(); }, "lowLight"},
+    // With the evening reminder's row: a timer there or not (the line that says so), its switch off or on.
+    {"settings-reminder", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(true, false); s.vd().settingsPage(); }, "reminderSwitch"},
+    {"settings-reminder-on", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(true, true); s.vd().settingsPage(); }, "reminderSwitch"},
+    {"settings-reminder-while-open", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(false, false); s.vd().settingsPage(); }, "reminderNote"},
+    {"settings-reminder-while-open-on", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(false, true); s.vd().settingsPage(); }, "reminderNote"},
     {"backups", [](Screens &s) { s.seedElevenDays(); s.launch(); s.vd().backups().backUpNow(); s.vd().settingsPage(); s.driver().tap("backupsButton"); }, "backUpNow"},
     {"recovery", [](Screens &s) {
          s.seedElevenDays(); s.removeSettings(); s.launch(); s.driver().tap("closeIcon"); }, "recoveryText"},
