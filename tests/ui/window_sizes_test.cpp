@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -179,6 +180,49 @@ TEST_P(Screens, EveryControlFitsTheWindowAtEverySize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Screens, ::testing::ValuesIn(kScreens),
+                         [](const auto &info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+namespace {
+
+// The screens with a slider of their own, each slider named for its label as the names table
+// has it, in the design and in the narrow layouts alike.
+class SliderNames : public Screens {};
+
+std::function<void(Screens &)> reachOf(std::string_view name)
+{
+    for (const ScreenCase &c : kScreens) {
+        if (c.name == name)
+            return c.reach;
+    }
+    return {};
+}
+
+const ScreenCase kSliderScreens[] = {
+    {"wizard-page2", reachOf("wizard-page2"), "baselineSlider"},
+    {"settings", reachOf("settings"), "baselineSlider"},
+    {"settings-reminder", reachOf("settings-reminder"), "baselineSlider"},
+};
+
+} // namespace
+
+TEST_P(SliderNames, ASliderIsNamedForItsLabelInEveryLayout)
+{
+    reachIt();
+    for (const QSize size : {QSize(1280, 800), QSize(360, 720), QSize(800, 1280)}) {
+        resizeWindow(window(), size);
+        QAccessibleInterface *a = accessible(ui->find(GetParam().shown));
+        ASSERT_NE(a, nullptr) << size.width() << "x" << size.height();
+        EXPECT_EQ(a->role(), QAccessible::Slider);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Estimated Baseline") << size.width() << "x" << size.height();
+        ASSERT_NE(a->valueInterface(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SliderNames, ::testing::ValuesIn(kSliderScreens),
                          [](const auto &info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
