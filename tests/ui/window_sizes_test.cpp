@@ -294,6 +294,85 @@ TEST_P(Popups, APopupIsASheetThatFitsAtEverySize)
     EXPECT_GT(checkScreenAtSize(window(), c.name, turned, true), 0);
 }
 
+namespace {
+
+// Every node of the window's accessibility tree, as a screen reader walks it.
+void walkTree(QAccessibleInterface *node, std::vector<QAccessibleInterface *> &out)
+{
+    if (!node || out.size() > 5000)
+        return;
+    out.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walkTree(node->child(i), out);
+}
+
+bool isButtonOrSlider(QAccessible::Role role)
+{
+    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Slider
+        || role == QAccessible::EditableText;
+}
+
+} // namespace
+
+// An open pop-up is all a screen reader offers: the screen and the menu under it are told as not
+// shown, a control the pop-up does not show is not told of at all, and the pop-up's own press
+// actions work; closed, the screen is offered again.
+TEST_P(Popups, AScreenReaderIsOfferedOnlyThePopupWhileItIsOpen)
+{
+    DiarySetup d;
+    seedDiary(d);
+    launch();
+    const PopupCase &c = GetParam();
+    PopupLayer::Popup p;
+    p.titleElement = c.title;
+    p.textElement = c.text;
+    p.message = c.message;
+    p.controls = c.controls;
+    p.firstButtonName = c.first;
+    p.firstButtonText = c.firstText;
+    p.secondButtonName = c.second;
+    p.secondButtonText = c.secondText;
+    p.firstDestructive = c.firstDestructive;
+    p.closable = c.closable;
+    vd().popups().show(p);
+    ui->settle();
+    // The controls told as shown, as "objectName=name", and whether each is the pop-up's.
+    const auto offered = [&](bool inPopup) {
+        std::vector<QAccessibleInterface *> nodes;
+        walkTree(QAccessible::queryAccessibleInterface(&window()), nodes);
+        QQuickItem *layer = ui->find("popupLayer");
+        std::vector<std::string> out;
+        for (QAccessibleInterface *n : nodes) {
+            if (!isButtonOrSlider(n->role()))
+                continue;
+            auto *item = qobject_cast<QQuickItem *>(n->object());
+            const std::string told = (item ? item->objectName() : QString()).toStdString() + "=" + n->text(QAccessible::Name).toStdString();
+            EXPECT_FALSE(n->text(QAccessible::Name).isEmpty()) << "a control told of without a name: " << told;
+            bool under = false;
+            for (QQuickItem *i = item; i && layer; i = i->parentItem())
+                under = under || i == layer;
+            if (!n->state().invisible && under == inPopup)
+                out.push_back(told);
+        }
+        return out;
+    };
+    for (const QSize size : {QSize(1280, 800), QSize(360, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeWindow(window(), size);
+        EXPECT_EQ(offered(false), std::vector<std::string>{}) << "offered under the pop-up";
+        EXPECT_FALSE(offered(true).empty());
+    }
+    // The pop-up's first control pressed as a screen reader presses it closes it.
+    const char *first = c.controls == PopupLayer::Controls::Close ? "closeIcon"
+                      : c.controls == PopupLayer::Controls::Next ? "next_page" : c.second;
+    QAccessibleInterface *control = accessible(ui->find(first));
+    ASSERT_NE(control, nullptr) << first;
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui->settle();
+    EXPECT_FALSE(vd().popups().isOpen());
+    EXPECT_FALSE(offered(false).empty()) << "the screen is not offered once the pop-up closed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Popups, Popups, ::testing::ValuesIn(kPopups),
                          [](const auto &info) {
                              std::string n = info.param.name;
