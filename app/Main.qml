@@ -37,11 +37,15 @@ Window {
             id: screenArea
             objectName: "screenArea"
             anchors.fill: parent
+            // Under an open pop-up the screen and the menu are hidden (the cover all but hides
+            // them anyway), so that a screen reader offers only the pop-up.
+            visible: !window.app.popups.open
         }
 
         BottomMenuView {
             objectName: "bottomMenu"
             menu: window.app.bottomMenu
+            visible: menu.shown && !window.app.popups.open
         }
 
         PopupView {

@@ -115,12 +115,14 @@ Item {
                             Layout.fillWidth: true
                             spacing: Theme.space3
                             LargeYellowButton {
+                                Accessible.ignored: !visible
                                 objectName: parent.swapped ? root.popups.secondButtonName : root.popups.firstButtonName
                                 Layout.fillWidth: true
                                 text: parent.swapped ? root.popups.secondButtonText : root.popups.firstButtonText
                                 onPressed: parent.swapped ? root.popups.secondPressed() : root.popups.firstPressed()
                             }
                             LargeYellowButton {
+                                Accessible.ignored: !visible
                                 objectName: parent.swapped ? root.popups.firstButtonName : root.popups.secondButtonName
                                 visible: parent.two
                                 Layout.fillWidth: true
@@ -209,12 +211,14 @@ Item {
                     anchors.bottomMargin: 48
                     spacing: 64
                     LargeYellowButton {
+                        Accessible.ignored: !visible
                         objectName: choices.swapped ? root.popups.secondButtonName : root.popups.firstButtonName
                         width: 500
                         text: choices.swapped ? root.popups.secondButtonText : root.popups.firstButtonText
                         onPressed: choices.swapped ? root.popups.secondPressed() : root.popups.firstPressed()
                     }
                     LargeYellowButton {
+                        Accessible.ignored: !visible
                         objectName: choices.swapped ? root.popups.firstButtonName : root.popups.secondButtonName
                         visible: root.popups.controls === "buttons"
                         width: 500

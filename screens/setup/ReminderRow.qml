@@ -106,7 +106,7 @@ Item {
         wrapMode: Text.WordWrap
         text: root.controller.reminderNote
         font.family: Theme.fontFamily
-        font.pixelSize: root.narrow ? Theme.typeSecondary : Theme.smallSize
+        font.pixelSize: root.narrow ? Theme.typeBody : Theme.smallSize
         color: Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

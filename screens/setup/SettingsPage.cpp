@@ -12,7 +12,7 @@ namespace vaylo {
 
 SettingsPage::SettingsPage(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("Estimated Baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;

@@ -38,7 +38,7 @@ Item {
                 objectName: "energyDomains"
                 x: Theme.margin
                 anchors.top: settingsText.bottom
-                anchors.topMargin: 64
+                anchors.topMargin: 40
                 text: "Enable Energy Domain?"
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
@@ -54,6 +54,17 @@ Item {
                 onPressed: root.controller.lowLightPressed()
             }
 
+            // A switch like the two above, so in their column, with its time across the row: the
+            // page then fits above the menu with the name on reports and the two buttons.
+            ReminderRow {
+                id: reminderRow
+                objectName: "reminderRow"
+                x: Theme.margin
+                anchors.top: energyDomains.bottom
+                anchors.topMargin: Theme.gap
+                controller: root.controller
+            }
+
             SymptomText {
                 objectName: "baselineText"
                 x: Theme.margin
@@ -66,8 +77,8 @@ Item {
                 objectName: "baselineSlider"
                 slider: root.controller.baselineSlider
                 x: root.controller.baselineSlider.trackStart
-                anchors.top: energyDomains.bottom
-                anchors.topMargin: 140
+                anchors.top: reminderRow.visible ? reminderRow.bottom : energyDomains.bottom
+                anchors.topMargin: reminderRow.visible ? 64 : 140
                 barName: "basebar"
                 ballName: "baseball"
                 displayName: "basepercent"
@@ -78,7 +89,7 @@ Item {
                 controller: root.controller
                 x: Theme.margin
                 anchors.top: slider.bottom
-                anchors.topMargin: 100
+                anchors.topMargin: reminderRow.visible ? 56 : 100
             }
 
             LargeYellowButton {
@@ -86,7 +97,7 @@ Item {
                 objectName: "saveButton"
                 x: Theme.designWidth - Theme.margin - width
                 anchors.top: nameOnReports.bottom
-                anchors.topMargin: 100
+                anchors.topMargin: reminderRow.visible ? 56 : 100
                 text: root.controller.saveText
                 done: root.controller.saved
                 onPressed: root.controller.savePressed()
@@ -100,14 +111,6 @@ Item {
                 width: 560
                 text: "Backups"
                 onPressed: root.controller.backupsPressed()
-            }
-
-            ReminderRow {
-                objectName: "reminderRow"
-                x: Theme.margin
-                anchors.top: saveButton.bottom
-                anchors.topMargin: 40
-                controller: root.controller
             }
         }
     }
@@ -142,6 +145,13 @@ Item {
                     text: "Low light"
                     state: root.controller.lowLightOn ? "selected" : "deselected"
                     onPressed: root.controller.lowLightPressed()
+                }
+                // Under the two switches, as in the wide design.
+                ReminderRow {
+                    objectName: "reminderRow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    controller: root.controller
                 }
             }
             SymptomText {
@@ -181,13 +191,6 @@ Item {
                 Layout.topMargin: Theme.space5
                 text: "Backups"
                 onPressed: root.controller.backupsPressed()
-            }
-            ReminderRow {
-                objectName: "reminderRow"
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-                Layout.topMargin: Theme.space5
-                controller: root.controller
             }
         }
     }

@@ -27,7 +27,7 @@ SetupWizard::SetupWizard(VayloDiary &app)
     : ScreenController(app),
       m_nextDiary(StoredSetup::read(app.settings()).finished),
       m_stateBefore(app.state),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("Estimated Baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;

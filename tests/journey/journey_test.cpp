@@ -199,10 +199,10 @@ TEST_F(Journey, AWholeDiaryAndTheNextOne)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "the journey runs in a real X window";
 
-    // First start: the disclaimer lies over the first-run home screen.
+    // First start: the disclaimer lies over the first-run home screen, hidden beneath it.
     launch();
     EXPECT_TRUE(ui->isShown("introDisclaimer"));
-    EXPECT_TRUE(ui->isShown("yellowButton"));
+    EXPECT_FALSE(ui->isShown("yellowButton"));
     look("01-disclaimer");
     tap("next_page");
     EXPECT_FALSE(ui->isShown("introDisclaimer"));

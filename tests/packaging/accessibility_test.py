@@ -4,8 +4,9 @@
 # (accessibility_test.sh starts both); starts the accessibility bus, a window manager and the
 # program at its first start, then walks the program's tree and presses its controls through
 # their action interface:
-#   the window is there, with the disclaimer and "CREATE NEW DIARY" by name;
-#   "Next" closes the disclaimer, "CREATE NEW DIARY" opens the set-up wizard, whose controls appear.
+#   the window is there, with the disclaimer by name and nothing of the home screen under it;
+#   "Next" closes the disclaimer and "CREATE NEW DIARY" is offered; it opens the set-up wizard,
+#   whose controls appear.
 #   accessibility_test.py <installed program> <empty folder for this run>
 import os
 import signal
@@ -138,22 +139,30 @@ def check(app):
     if window.name != "Vaylo Diary":
         raise Missing(f"the window is named '{window.name}', not 'Vaylo Diary'")
 
-    first_start = [("label", "Before you begin"), ("push button", "Next"), ("push button", "CREATE NEW DIARY"),
-                   ("push button", "FEEDBACK"), ("push button", "USER GUIDE")]
+    first_start = [("label", "Before you begin"), ("push button", "Next")]
     try:
-        found = wait_for("the first start's disclaimer and home screen", lambda: controls(window, first_start))
+        found = wait_for("the first start's disclaimer", lambda: controls(window, first_start))
     except Missing as missing:
         raise Missing(f"{missing}; wanted {first_start}, the window shows:\n{describe(window)}") from None
     disclaimer = [n for n in nodes(window) if n.getRoleName() == "label" and "medical advice" in n.name]
     if not disclaimer or not showing(disclaimer[0]):
         raise Missing(f"the disclaimer's text is not readable; the window shows:\n{describe(window)}")
+    # The pop-up is modal for a screen reader too: the home screen under it is not offered.
+    under = [name for role, name in [("push button", "CREATE NEW DIARY"), ("push button", "FEEDBACK"),
+                                     ("push button", "USER GUIDE"), ("push button", "MENU")]
+             if control(window, role, name) is not None]
+    if under:
+        raise Missing(f"under the open disclaimer the screen reader is offered {under}; the window shows:\n"
+                      f"{describe(window)}")
 
     press(found[1])     # "Next": the disclaimer goes, the home screen stays
     wait_for("the disclaimer closed by its 'Next' press action",
              lambda: control(window, "label", "Before you begin") is None)
-    create = control(window, "push button", "CREATE NEW DIARY")
-    if create is None:
-        raise Missing(f"'CREATE NEW DIARY' is gone once the disclaimer closed; the window shows:\n{describe(window)}")
+    try:
+        create = wait_for("the home screen's 'CREATE NEW DIARY' once the disclaimer closed",
+                          lambda: control(window, "push button", "CREATE NEW DIARY"))
+    except Missing as missing:
+        raise Missing(f"{missing}; the window shows:\n{describe(window)}") from None
 
     press(create)
     wizard = [("label", "How many weeks would you like to keep this diary?"),

@@ -195,9 +195,9 @@ TEST_F(RecordingUi, ACommentThatCannotBeReadLeavesSaveOffAndSaysSo)
     ASSERT_TRUE(ui.tap("mediumYellowButton1"));
     ASSERT_TRUE(ui.tap("next_page"));   // nothing painted: the day stays as stored
     ASSERT_TRUE(ui.tap("next_page"));   // no slider moved
-    ASSERT_TRUE(ui.isShown("continueDiaryTitle3"));
     EXPECT_TRUE(ui.isShown("failureText"));
     ASSERT_TRUE(ui.tap("closeIcon"));
+    ASSERT_TRUE(ui.isShown("continueDiaryTitle3"));
 
     QQuickItem *notice = ui.find("commentNotice");
     ASSERT_NE(notice, nullptr);

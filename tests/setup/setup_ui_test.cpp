@@ -255,7 +255,7 @@ TEST(SetupJourney, ANewUserSetsUpADiaryAndChangesItsSettingsThroughTheRealScreen
     // The slider as assistive technology sees and moves it: by value and by steps.
     if (QAccessibleInterface *a = j.accessible("baselineSlider")) {
         EXPECT_EQ(a->role(), QAccessible::Slider);
-        EXPECT_EQ(a->text(QAccessible::Name), "estimated baseline");
+        EXPECT_EQ(a->text(QAccessible::Name), "Estimated Baseline");
         ASSERT_NE(a->valueInterface(), nullptr);
         EXPECT_EQ(a->valueInterface()->currentValue().toInt(), 30);
         a->valueInterface()->setCurrentValue(50);

@@ -197,6 +197,20 @@ int checkAsShown(QQuickWindow &window, QQuickItem *layer, bool narrow, const std
             EXPECT_GE(c.whole.height(), kLeastControl - kSlack) << where << ": " << describe(c) << " is too low for a finger";
         }
     }
+    // The design page fits above the bottom menu's bar: nothing of the screen hides behind it.
+    UiDriver ui(&window);
+    QQuickItem *menu = ui.find(QStringLiteral("bottomMenu"));
+    QQuickItem *bar = menu ? ui.find(QStringLiteral("menuBg")) : nullptr;
+    if (!narrow && bar && layer == window.contentItem()) {
+        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        for (const Control &c : controls) {
+            if (isAncestor(menu, c.item))
+                continue;
+            const QRectF both = c.box.intersected(barBox);
+            EXPECT_FALSE(both.width() > kSlack && both.height() > kSlack)
+                << where << ": " << describe(c) << " lies under the bottom menu's bar";
+        }
+    }
     for (size_t i = 0; i < controls.size(); ++i) {
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const Control &a = controls[i];

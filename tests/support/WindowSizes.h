@@ -3,6 +3,7 @@
 // Screens at every window size: the sizes the diary is laid out for, and the checks a screen
 // passes at each (every control on screen lies in the window, no two overlap, and in the narrow
 // layouts each is big enough for a thumb, with room between, and no text too small to read).
+// In the design (expanded) layout no control of the screen lies under the bottom menu's bar.
 // With VAYLO_SCREENSHOT_DIR set, each check saves what the window shows there as
 // <screen>-<width>x<height>-<theme>.png.
 //

@@ -83,9 +83,12 @@ TEST_F(HomeUi, ContinueStateBadgesAndMenuThroughTheRealWindow)
     ui->settle();
     ASSERT_TRUE(ui->isShown("failureText"));
     EXPECT_EQ(accessible(ui->find("failureText"))->text(QAccessible::Name), "Your day was not saved.");
-    ui->tap("menu_button");   // beneath the cover
+    // The screen and the menu beneath the cover are hidden, from a screen reader too.
+    EXPECT_FALSE(ui->isShown("menu_button"));
+    // A press on the cover beside the frame closes it, and the screen is back.
+    QTest::mouseClick(diary->window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    ui->settle();
     EXPECT_EQ(ui->textOf("menuButtonText"), "MENU");
-    ui->tap("whiteBackgroundCover");
     EXPECT_FALSE(ui->isShown("failureText"));
     if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
         ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/home-continue.png");
@@ -138,8 +141,6 @@ TEST_F(HomeUi, FirstStartWithABackupFileRestoresItAndContinuesTheDiary)
     ASSERT_TRUE(ui->tap("backupButton0"));
     ASSERT_TRUE(ui->tap("confirmRestore"));
 
-    EXPECT_EQ(ui->textOf("yellowButton"), "CONTINUE DIARY");
-    EXPECT_TRUE(ui->isShown("estimatedCircle"));
     ASSERT_TRUE(ui->isShown("restoredText"));
     if (!qEnvironmentVariableIsEmpty("VAYLO_SCREENSHOT_DIR"))
         ui->grab().save(qEnvironmentVariable("VAYLO_SCREENSHOT_DIR") + "/backups-restored.png");
@@ -148,5 +149,7 @@ TEST_F(HomeUi, FirstStartWithABackupFileRestoresItAndContinuesTheDiary)
     ui->settle();
     EXPECT_FALSE(ui->isShown("restoredText"));
     EXPECT_TRUE(ui->isShown("menu_button"));
+    EXPECT_EQ(ui->textOf("yellowButton"), "CONTINUE DIARY");
+    EXPECT_TRUE(ui->isShown("estimatedCircle"));
     EXPECT_EQ(diary->app().db().dayRecordsByDay(1).size(), 4u);
 }

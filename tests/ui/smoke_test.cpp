@@ -36,8 +36,9 @@ TEST(Smoke, FirstFrameOfTheRealAppIsNotBlank)
         for (int x = 0; x < shot.width(); x += 7)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
-    // The first start shows the disclaimer over the first-run home screen.
+    // The first start shows the disclaimer, and the first-run home screen once it is read.
     EXPECT_TRUE(ui.isShown("introDisclaimer"));
+    ASSERT_TRUE(ui.tap("next_page"));
     EXPECT_TRUE(ui.isShown("yellowButton"));
     EXPECT_EQ(ui.textOf("buttonText"), "CREATE NEW DIARY");
 }

@@ -3,8 +3,10 @@
 // in both themes (see tests/support/WindowSizes.h for what is checked).
 #include "app/DiaryApplication.h"
 #include "app/PopupLayer.h"
+#include "app/Reminders.h"
 #include "app/WindowClass.h"
 #include "screens/setup/SetupWizard.h"
+#include "tests/reminder/ReminderDoubles.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -90,6 +93,25 @@ public:
         f.write(QByteArray(8192, '\x5a'));
     }
     void seedOne() { seedDiary(DiarySetup{}); }
+    // The evening reminder with stand-ins for the notifications and the timer: `timer` when a
+    // timer can bring it while the diary is closed (else the page says it cannot), its switch `on`.
+    void giveReminders(bool timer, bool on)
+    {
+        units.there = timer;
+        reminders = std::make_unique<Reminders>(vd(), Reminders::Services{clock, notifier, units,
+                                                                          QStringLiteral("test.vaylodiary.Sizes"),
+                                                                          QStringLiteral("/usr/bin/vaylodiary")});
+        vd().setReminders(reminders.get());
+        if (on)
+            ASSERT_TRUE(reminders->setOn(true));
+    }
+    void TearDown() override
+    {
+        if (diary)
+            vd().setReminders(nullptr);
+        reminders.reset();
+        WindowSizesUi::TearDown();
+    }
     void seedArchived()
     {
         DiarySetup first;
@@ -103,6 +125,11 @@ public:
         seedDiary(second);
         clock.set(at(2024, 4, 3, 10, 0));
     }
+
+private:
+    RecordingNotifier notifier;
+    RecordingUnits units;
+    std::unique_ptr<Reminders> reminders;
 };
 
 const ScreenCase kScreens[] = {
@@ -120,6 +147,15 @@ const ScreenCase kScreens[] = {
          auto *w = dynamic_cast<SetupWizard *>(s.vd().screen());
          w->durationPressed(3); w->symptomPressed(3); w->nextPagePressed(); }, "energyDomains"},
     {"settings", [](Screens &s) { s.seedOne(); s.launch(); s.vd().settingsPage(); }, "lowLight"},
+    // With the evening reminder's row: a timer there or not (the line that says so), its switch off or on.
+    {"settings-reminder", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(true, false); s.vd().settingsPage(); }, "reminderSwitch"},
+    {"settings-reminder-on", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(true, true); s.vd().settingsPage(); }, "reminderSwitch"},
+    {"settings-reminder-while-open", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(false, false); s.vd().settingsPage(); }, "reminderNote"},
+    {"settings-reminder-while-open-on", [](Screens &s) {
+         s.seedOne(); s.launch(); s.giveReminders(false, true); s.vd().settingsPage(); }, "reminderNote"},
     {"backups", [](Screens &s) { s.seedElevenDays(); s.launch(); s.vd().backups().backUpNow(); s.vd().settingsPage(); s.driver().tap("backupsButton"); }, "backUpNow"},
     {"recovery", [](Screens &s) {
          s.seedElevenDays(); s.removeSettings(); s.launch(); s.driver().tap("closeIcon"); }, "recoveryText"},
@@ -144,6 +180,49 @@ TEST_P(Screens, EveryControlFitsTheWindowAtEverySize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Screens, ::testing::ValuesIn(kScreens),
+                         [](const auto &info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+namespace {
+
+// The screens with a slider of their own, each slider named for its label as the names table
+// has it, in the design and in the narrow layouts alike.
+class SliderNames : public Screens {};
+
+std::function<void(Screens &)> reachOf(std::string_view name)
+{
+    for (const ScreenCase &c : kScreens) {
+        if (c.name == name)
+            return c.reach;
+    }
+    return {};
+}
+
+const ScreenCase kSliderScreens[] = {
+    {"wizard-page2", reachOf("wizard-page2"), "baselineSlider"},
+    {"settings", reachOf("settings"), "baselineSlider"},
+    {"settings-reminder", reachOf("settings-reminder"), "baselineSlider"},
+};
+
+} // namespace
+
+TEST_P(SliderNames, ASliderIsNamedForItsLabelInEveryLayout)
+{
+    reachIt();
+    for (const QSize size : {QSize(1280, 800), QSize(360, 720), QSize(800, 1280)}) {
+        resizeWindow(window(), size);
+        QAccessibleInterface *a = accessible(ui->find(GetParam().shown));
+        ASSERT_NE(a, nullptr) << size.width() << "x" << size.height();
+        EXPECT_EQ(a->role(), QAccessible::Slider);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Estimated Baseline") << size.width() << "x" << size.height();
+        ASSERT_NE(a->valueInterface(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SliderNames, ::testing::ValuesIn(kSliderScreens),
                          [](const auto &info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
@@ -213,6 +292,85 @@ TEST_P(Popups, APopupIsASheetThatFitsAtEverySize)
     const WindowSize turned{720, 360, "a phone turned"};
     resizeWindow(window(), QSize(turned.width, turned.height));
     EXPECT_GT(checkScreenAtSize(window(), c.name, turned, true), 0);
+}
+
+namespace {
+
+// Every node of the window's accessibility tree, as a screen reader walks it.
+void walkTree(QAccessibleInterface *node, std::vector<QAccessibleInterface *> &out)
+{
+    if (!node || out.size() > 5000)
+        return;
+    out.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walkTree(node->child(i), out);
+}
+
+bool isButtonOrSlider(QAccessible::Role role)
+{
+    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Slider
+        || role == QAccessible::EditableText;
+}
+
+} // namespace
+
+// An open pop-up is all a screen reader offers: the screen and the menu under it are told as not
+// shown, a control the pop-up does not show is not told of at all, and the pop-up's own press
+// actions work; closed, the screen is offered again.
+TEST_P(Popups, AScreenReaderIsOfferedOnlyThePopupWhileItIsOpen)
+{
+    DiarySetup d;
+    seedDiary(d);
+    launch();
+    const PopupCase &c = GetParam();
+    PopupLayer::Popup p;
+    p.titleElement = c.title;
+    p.textElement = c.text;
+    p.message = c.message;
+    p.controls = c.controls;
+    p.firstButtonName = c.first;
+    p.firstButtonText = c.firstText;
+    p.secondButtonName = c.second;
+    p.secondButtonText = c.secondText;
+    p.firstDestructive = c.firstDestructive;
+    p.closable = c.closable;
+    vd().popups().show(p);
+    ui->settle();
+    // The controls told as shown, as "objectName=name", and whether each is the pop-up's.
+    const auto offered = [&](bool inPopup) {
+        std::vector<QAccessibleInterface *> nodes;
+        walkTree(QAccessible::queryAccessibleInterface(&window()), nodes);
+        QQuickItem *layer = ui->find("popupLayer");
+        std::vector<std::string> out;
+        for (QAccessibleInterface *n : nodes) {
+            if (!isButtonOrSlider(n->role()))
+                continue;
+            auto *item = qobject_cast<QQuickItem *>(n->object());
+            const std::string told = (item ? item->objectName() : QString()).toStdString() + "=" + n->text(QAccessible::Name).toStdString();
+            EXPECT_FALSE(n->text(QAccessible::Name).isEmpty()) << "a control told of without a name: " << told;
+            bool under = false;
+            for (QQuickItem *i = item; i && layer; i = i->parentItem())
+                under = under || i == layer;
+            if (!n->state().invisible && under == inPopup)
+                out.push_back(told);
+        }
+        return out;
+    };
+    for (const QSize size : {QSize(1280, 800), QSize(360, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeWindow(window(), size);
+        EXPECT_EQ(offered(false), std::vector<std::string>{}) << "offered under the pop-up";
+        EXPECT_FALSE(offered(true).empty());
+    }
+    // The pop-up's first control pressed as a screen reader presses it closes it.
+    const char *first = c.controls == PopupLayer::Controls::Close ? "closeIcon"
+                      : c.controls == PopupLayer::Controls::Next ? "next_page" : c.second;
+    QAccessibleInterface *control = accessible(ui->find(first));
+    ASSERT_NE(control, nullptr) << first;
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui->settle();
+    EXPECT_FALSE(vd().popups().isOpen());
+    EXPECT_FALSE(offered(false).empty()) << "the screen is not offered once the pop-up closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, Popups, ::testing::ValuesIn(kPopups),
