@@ -1,6 +1,7 @@
 #include "app/DiaryApplication.h"
 
 #include "app/HomeScreen.h"
+#include "app/WindowClass.h"
 #include "assets/Palette.h"
 #include "platform/qtprivate/AccessibleBoxes.h"
 #include "platform/qtprivate/QuickTypesAhead.h"
@@ -53,6 +54,14 @@ void step(const char *what)
     qCDebug(lcStartup, "%7.2f ms  %s", sinceLoaded().nsecsElapsed() / 1e6, what);
 }
 
+// The narrow layouts' type scale in logical pixels, as Theme.qml hands it to the views (typeBody,
+// typeLead, typeTitle, typeHeadline, typeSecondary).
+inline constexpr int kNarrowBodyTextSize = 16;
+inline constexpr int kNarrowLeadTextSize = 18;
+inline constexpr int kNarrowTitleTextSize = 22;
+inline constexpr int kNarrowHeadlineTextSize = 28;
+inline constexpr int kNarrowSecondaryTextSize = 14;
+
 // Makes the font engines of the first frame's text. Making one (fontconfig's match, the face read)
 // is a good part of laying out a screen's first text; here it is done while the loader thread
 // still reads the QML, and the view's text finds the engines made.
@@ -63,6 +72,24 @@ void makeFirstFrameFonts(bool home, bool popup)
 {
     QGuiApplication::setFont(themeFont(kBodyTextSize, QFont::Normal));
     QFontMetricsF(QGuiApplication::font()).height();
+    // A phone's or an upright tablet's first screen sets its text in the narrow type scale (the
+    // logo is the design's, scaled): none of the design's sizes below would be used.
+    if (WindowClass::instance().narrow()) {
+        QFontMetricsF(themeFont(kNarrowBodyTextSize, QFont::Normal)).height();
+        QFontMetricsF(themeFont(kNarrowLeadTextSize, QFont::Bold)).height();
+        if (home) {
+            const std::pair<int, QFont::Weight> styles[] = {
+                {kNarrowHeadlineTextSize, QFont::Bold},
+                {kNarrowSecondaryTextSize, QFont::Normal},
+                {kLogoTextSize, QFont::Bold},
+            };
+            for (const auto &[size, weight] : styles)
+                QFontMetricsF(themeFont(size, weight)).height();
+        }
+        if (popup)
+            QFontMetricsF(themeFont(kNarrowTitleTextSize, QFont::Bold)).height();
+        return;
+    }
     if (home) {
         const std::pair<int, QFont::Weight> styles[] = {
             {kButtonTextSize, QFont::Bold},       {kBodyTextSize, QFont::Normal}, {kBigNumberTextSize, QFont::Bold},

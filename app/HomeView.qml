@@ -142,41 +142,51 @@ Item {
                     item.width = Qt.binding(() => width)
                 }
                 readonly property var loaded: item
-                                Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+                Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
             }
-            AltIntroText {
-                objectName: "altText"
-                visible: !root.controller.firstRun
-                calculatedShown: root.controller.showCalculated
+            // A later start's text and badges, built only when shown (the controller's state is
+            // fixed for the view's life); the two badges side by side, each half the column.
+            Loader {
+                active: !root.controller.firstRun
+                visible: active
                 Layout.fillWidth: true
-            }
-            // The two badges side by side, each half the column.
-            RowLayout {
-                visible: !root.controller.firstRun
-                Layout.fillWidth: true
-                spacing: Theme.space4
-                BaselineDisplayBg {
-                    objectName: "estimatedCircle"
-                    Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
-                    Layout.preferredHeight: Layout.preferredWidth
-                    Layout.alignment: Qt.AlignTop
-                    title: "estimated baseline"
-                    state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
-                    percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+                readonly property var loaded: item
+                Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+                sourceComponent: Column {
+                    id: later
+                    readonly property real badgeSize: Math.min(180, (page.columnWidth - Theme.space4) / 2)
+                    spacing: Theme.space4
+                    AltIntroText {
+                        objectName: "altText"
+                        width: parent.width
+                        calculatedShown: root.controller.showCalculated
+                    }
+                    Row {
+                        spacing: Theme.space4
+                        BaselineDisplayBg {
+                            objectName: "estimatedCircle"
+                            width: later.badgeSize
+                            height: width
+                            title: "estimated baseline"
+                            state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
+                            percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+                        }
+                        Loader {
+                            active: root.controller.showCalculated
+                            visible: active
+                            sourceComponent: ActualBaseline {
+                                objectName: "actualCircle"
+                                width: later.badgeSize
+                                height: width
+                                title: "calculated baseline"
+                                state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
+                                percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
+                                pressable: true
+                                onPressed: root.controller.calculatedBadgePressed()
+                            }
+                        }
+                    }
                 }
-                ActualBaseline {
-                    objectName: "actualCircle"
-                    visible: root.controller.showCalculated
-                    Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
-                    Layout.preferredHeight: Layout.preferredWidth
-                    Layout.alignment: Qt.AlignTop
-                    title: "calculated baseline"
-                    state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
-                    percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
-                    pressable: true
-                    onPressed: root.controller.calculatedBadgePressed()
-                }
-                Item { Layout.fillWidth: true }
             }
             // The actions, full width, each with its icon.
             NarrowAction {
@@ -184,7 +194,6 @@ Item {
                 iconName: "newDiary"
                 LargeYellowButton {
                     objectName: "yellowButton"
-                    Layout.fillWidth: true
                     text: root.controller.mainButtonText
                     onPressed: root.controller.mainButtonPressed()
                 }
@@ -194,7 +203,6 @@ Item {
                 iconName: "feedback"
                 LargeYellowButton {
                     objectName: "yellowButton2"
-                    Layout.fillWidth: true
                     text: "FEEDBACK"
                     onPressed: root.controller.feedbackPressed()
                 }
@@ -204,20 +212,25 @@ Item {
                 iconName: "information"
                 LargeYellowButton {
                     objectName: "yellowButton3"
-                    Layout.fillWidth: true
                     text: "USER GUIDE"
                     onPressed: root.controller.userGuidePressed()
                 }
             }
-            NarrowAction {
-                visible: root.controller.offerRestore
-                icon: RestoreBackupIcon { onPressed: root.controller.restoreBackupPressed() }
-                iconName: "restoreBackup"
-                LargeYellowButton {
-                    objectName: "yellowButton4"
-                    Layout.fillWidth: true
-                    text: "RESTORE BACKUP"
-                    onPressed: root.controller.restoreBackupPressed()
+            // On a new device with a backup file, a fourth, built only then.
+            Loader {
+                active: root.controller.offerRestore
+                visible: active
+                Layout.fillWidth: true
+                readonly property var loaded: item
+                Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+                sourceComponent: NarrowAction {
+                    icon: RestoreBackupIcon { onPressed: root.controller.restoreBackupPressed() }
+                    iconName: "restoreBackup"
+                    LargeYellowButton {
+                        objectName: "yellowButton4"
+                        text: "RESTORE BACKUP"
+                        onPressed: root.controller.restoreBackupPressed()
+                    }
                 }
             }
         }
