@@ -5,6 +5,7 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ QString DiaryBackups::saveBackupFile()
     backups::removeUnfinishedIn(docs);
     const QDateTime now = m_app.clock().now();
     const QString target = documents::freePath(
-        docs, QStringLiteral("Vaylo Diary backup %1").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
+        docs, QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1", "the name of a backup file; %1 is its date and time").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
         QStringLiteral("vaylobackup"));
     backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(), m_app.settings().serialized(),
                   BackupReason::File, now, target);

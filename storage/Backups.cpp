@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -18,14 +20,20 @@ namespace {
 constexpr auto kKind = "Vaylo Diary backup";
 constexpr auto kSuffix = ".vaylobackup";
 
-const QString notABackup = QStringLiteral("This file is not a Vaylo Diary backup, so it cannot be restored. "
+const char *const notABackup = QT_TRANSLATE_NOOP("Backups", "This file is not a Vaylo Diary backup, so it cannot be restored. "
                                           "Please choose another backup.");
-const QString damaged = QStringLiteral("This backup is damaged and cannot be restored. "
+const char *const damaged = QT_TRANSLATE_NOOP("Backups", "This backup is damaged and cannot be restored. "
                                        "Please choose another backup.");
-const QString gone = QStringLiteral("This backup is no longer on this device, so it cannot be restored. "
+const char *const gone = QT_TRANSLATE_NOOP("Backups", "This backup is no longer on this device, so it cannot be restored. "
                                     "Please choose another backup.");
-const QString newer = QStringLiteral("This backup was made by a newer version of Vaylo Diary. "
+const char *const newer = QT_TRANSLATE_NOOP("Backups", "This backup was made by a newer version of Vaylo Diary. "
                                      "Please update the app, then restore it.");
+
+// Why a backup is refused, in the app's language (what() is UTF-8).
+std::string refusal(const char *why)
+{
+    return QCoreApplication::translate("Backups", why).toStdString();
+}
 
 struct ReasonName {
     BackupReason reason;
@@ -184,27 +192,27 @@ BackupInfo inspect(const QString &file)
     BackupInfo info;
     info.file = file;
     if (!QFileInfo::exists(file))
-        throw BackupRefused(gone.toStdString());
+        throw BackupRefused(refusal(gone));
     try {
         SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
         {
             SQLite::Statement check(db, "PRAGMA integrity_check");
             if (!check.executeStep() || check.getColumn(0).getString() != "ok")
-                throw BackupRefused(damaged.toStdString());
+                throw BackupRefused(refusal(damaged));
         }
         if (!hasTable(db, "vaylo_backup") || metaValue(db, "kind").value_or(QByteArray()) != kKind)
-            throw BackupRefused(notABackup.toStdString());
+            throw BackupRefused(refusal(notABackup));
         bool ok = false;
         info.format = metaValue(db, "format").value_or(QByteArray()).toInt(&ok);
         if (!ok || info.format < 1)
-            throw BackupRefused(damaged.toStdString());
+            throw BackupRefused(refusal(damaged));
         if (info.format > currentFormat)
-            throw BackupRefused(newer.toStdString());
+            throw BackupRefused(refusal(newer));
         if (!hasTable(db, "vaylo_diary_data") || !hasTable(db, "vaylo_settings"))
-            throw BackupRefused(damaged.toStdString());
+            throw BackupRefused(refusal(damaged));
         const qint64 ms = metaValue(db, "createdAt").value_or(QByteArray()).toLongLong(&ok);
         if (!ok)
-            throw BackupRefused(damaged.toStdString());
+            throw BackupRefused(refusal(damaged));
         info.createdAt = QDateTime::fromMSecsSinceEpoch(ms);
         info.reason = reasonFromName(QString::fromLatin1(metaValue(db, "reason").value_or(QByteArray())))
                           .value_or(BackupReason::Manual);
@@ -213,7 +221,7 @@ BackupInfo inspect(const QString &file)
         info.daysRecorded = db.execAndGet("SELECT count(*) FROM vaylo_diary_data").getInt();
     } catch (const SQLite::Exception &) {
         // Not an SQLite file at all, or one whose pages cannot be read.
-        throw BackupRefused(notABackup.toStdString());
+        throw BackupRefused(refusal(notABackup));
     }
     return info;
 }

@@ -16,6 +16,9 @@ const QString kSleepPerNight = QStringLiteral("sleepPerNight");
 const QString kEstimatedBaseline = QStringLiteral("estimatedBaseline");
 const QString kOwnSymptoms = QStringLiteral("additionalSymptoms");
 const QString kLowLight = QStringLiteral("lowLight");
+const QString kLanguage = QStringLiteral("language");
+// The languages the store takes; anything else reads as the device's.
+const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
 
 } // namespace
 
@@ -79,11 +82,14 @@ void writeDisclaimerShown(SettingsStore &store)
 void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
+    const QString spoken = language(store);
     store.clear();
     store.setInt(kDiaryNumber, diaryNumber);
     store.setBool(kDisclaimerShown, true);
     if (theme)
         store.setBool(kLowLight, *theme);
+    if (!spoken.isEmpty())
+        writeLanguage(store, spoken);
 }
 
 std::optional<bool> lowLight(const SettingsStore &store)
@@ -94,6 +100,20 @@ std::optional<bool> lowLight(const SettingsStore &store)
 void writeLowLight(SettingsStore &store, bool on)
 {
     store.setBool(kLowLight, on);
+}
+
+// Kept as a list of one code: the store has no plain text type.
+QString language(const SettingsStore &store)
+{
+    const std::optional<QStringList> list = store.stringListValue(kLanguage);
+    if (!list || list->size() != 1 || !kLanguages.contains(list->first()))
+        return {};
+    return list->first();
+}
+
+void writeLanguage(SettingsStore &store, const QString &code)
+{
+    store.setStringList(kLanguage, kLanguages.contains(code) ? QStringList{code} : QStringList{});
 }
 
 } // namespace storedSetup

@@ -74,10 +74,10 @@ bool NewDiaryPage::backUpFirst(BackupReason reason)
         return true;
     } catch (const StorageError &) {
         m_app.showFailure(reason == BackupReason::BeforeDelete
-                              ? QStringLiteral("Your diary was not deleted, because a backup of it could not be made "
+                              ? tr("Your diary was not deleted, because a backup of it could not be made "
                                                "first. Nothing has been changed. Please check that your device has "
                                                "free space, then try again.")
-                              : QStringLiteral("Your new diary was not started, because a backup of your diary could "
+                              : tr("Your new diary was not started, because a backup of your diary could "
                                                "not be made first. Nothing has been changed. Please check that your "
                                                "device has free space, then try again."));
         return false;
@@ -131,9 +131,9 @@ void NewDiaryPage::deleteDiaryPressed()
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
     popup.firstButtonName = QStringLiteral("confirmDelete");
-    popup.firstButtonText = QStringLiteral("Delete diary");
+    popup.firstButtonText = tr("Delete diary");
     popup.secondButtonName = QStringLiteral("doNotDelete");
-    popup.secondButtonText = QStringLiteral("Keep diary");
+    popup.secondButtonText = tr("Keep diary");
     popup.onFirst = [this] { deleteDiaryConfirm(); };
     popup.onSecond = [this] { tidyUpPopUp(); };
     m_app.popups().show(std::move(popup));

@@ -27,7 +27,7 @@ class CommentBox : public QObject {
     Q_PROPERTY(QString notice READ notice CONSTANT)
 
 public:
-    static QString placeholder() { return QStringLiteral("Enter comments here."); }
+    static QString placeholder() { return tr("Enter comments here."); }
 
     // Opens the box's connection and reads the comment of the selected day of the current diary.
     // A connection or read that fails is reported, and the box then stays empty with SAVE off:

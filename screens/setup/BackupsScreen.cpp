@@ -33,16 +33,12 @@ QString BackupsScreen::whenText(const QDateTime &at)
 
 QString BackupsScreen::labelFor(const QDateTime &at)
 {
-    return QStringLiteral("Backup of ") + whenText(at);
+    return tr("Backup of %1", "%1 is the date and time the backup was made").arg(whenText(at));
 }
 
 QString BackupsScreen::holdsText(int diaries, int daysRecorded)
 {
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(diaries)
-        .arg(diaries == 1 ? QStringLiteral("diary") : QStringLiteral("diaries"))
-        .arg(daysRecorded)
-        .arg(daysRecorded == 1 ? QStringLiteral("day recorded") : QStringLiteral("days recorded"));
+    return tr("%n diary(s)", nullptr, diaries) + QStringLiteral(", ") + tr("%n day(s) recorded", nullptr, daysRecorded);
 }
 
 void BackupsScreen::reload()
@@ -66,7 +62,7 @@ void BackupsScreen::reload()
         // made in the same minute.
         const bool inDocuments = QFileInfo(b.file).absolutePath() == QDir(m_app.paths().documentsFolder()).absolutePath();
         const QString holds = holdsText(b.diaries, b.daysRecorded) +
-                              (inDocuments ? QStringLiteral(", a file in your documents") : QString());
+                              (inDocuments ? QStringLiteral(", ") + tr("a file in your documents") : QString());
         m_buttons.push_back({b.file, b.createdAt, labelFor(b.createdAt), holds, whenText(b.createdAt), y});
         y += kButtonHeight + kRowGap;
     }
@@ -98,19 +94,19 @@ void BackupsScreen::backupPressed(int k)
     popup.titleElement = QStringLiteral("restoreTitle");
     popup.textElement = QStringLiteral("restoreText");
     popup.message = m_hasDiary
-        ? QStringLiteral("Your diaries will be as they were on %1: %2. "
+        ? tr("Your diaries will be as they were on %1: %2. "
                          "What you have now is kept as a backup first, so you can come back to it.\n\n"
                          "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
               .arg(backup.when, backup.holds)
-        : QStringLiteral("Your diary will continue from this backup of %1: %2.\n\n"
+        : tr("Your diary will continue from this backup of %1: %2.\n\n"
                          "Press Restore to continue from it, or Keep current to leave this device as it is.")
               .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
     popup.firstButtonName = QStringLiteral("confirmRestore");
-    popup.firstButtonText = QStringLiteral("Restore");
+    popup.firstButtonText = tr("Restore");
     popup.secondButtonName = QStringLiteral("keepCurrent");
-    popup.secondButtonText = QStringLiteral("Keep current");
+    popup.secondButtonText = tr("Keep current");
     popup.onFirst = [this, backup] { restoreConfirmed(backup); };
     m_app.popups().show(std::move(popup));
 }
@@ -123,7 +119,7 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
         m_app.showFailure(QString::fromUtf8(refused.what()));
         return;
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("This backup could not be restored. Nothing was changed: your diary is "
+        m_app.showFailure(tr("This backup could not be restored. Nothing was changed: your diary is "
                                          "as it was. Please make sure your device has some free space, then try again."));
         return;
     }
@@ -137,8 +133,8 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
     popup.titleElement = QStringLiteral("restoredTitle");
     popup.textElement = QStringLiteral("restoredText");
     popup.message = hadDiary
-        ? QStringLiteral("Your diary is as it was on %1. What you had before is kept in your backups.").arg(backup.when)
-        : QStringLiteral("Your diary is as it was on %1. Press Continue Diary to go on with it.").arg(backup.when);
+        ? tr("Your diary is as it was on %1. What you had before is kept in your backups.").arg(backup.when)
+        : tr("Your diary is as it was on %1. Press Continue Diary to go on with it.").arg(backup.when);
     popup.controls = PopupLayer::Controls::Close;
     popup.coverCloses = true;
     app.popups().show(std::move(popup));
@@ -151,7 +147,7 @@ void BackupsScreen::backUpNowPressed()
     try {
         m_app.backups().backUpNow();
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("No backup could be made just now. Your diary is as it was. "
+        m_app.showFailure(tr("No backup could be made just now. Your diary is as it was. "
                                          "Please make sure your device has some free space, then press Back up now again."));
         return;
     }
@@ -166,7 +162,7 @@ void BackupsScreen::saveBackupFilePressed()
     try {
         file = m_app.backups().saveBackupFile();
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your backup file could not be saved. Your diary is as it was. "
+        m_app.showFailure(tr("Your backup file could not be saved. Your diary is as it was. "
                                          "Please make sure your device has some free space, then press Save backup file again."));
         return;
     }
@@ -175,7 +171,7 @@ void BackupsScreen::saveBackupFilePressed()
     PopupLayer::Popup popup;
     popup.titleElement = QStringLiteral("backupFileTitle");
     popup.textElement = QStringLiteral("backupFileText");
-    popup.message = QStringLiteral("You find it here:\n%1\n\n"
+    popup.message = tr("You find it here:\n%1\n\n"
                                    "Keep a copy somewhere safe, such as another device. On a new device, put it in "
                                    "the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.")
                         .arg(QDir::toNativeSeparators(file));

@@ -1,5 +1,6 @@
 #include "screens/setup/SettingsPage.h"
 
+#include "app/Translations.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
 #include "screens/setup/StoreSnapshot.h"
@@ -7,11 +8,13 @@
 #include "storage/SettingsStore.h"
 #include "storage/StoredSetup.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 SettingsPage::SettingsPage(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "estimated baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -23,6 +26,8 @@ SettingsPage::SettingsPage(VayloDiary &app)
         m_app.state.estimatedBaseline = value;
     });
     showClosedMenu();
+    // Texts made here follow a change of language at once.
+    connect(&Translations::instance(), &Translations::languageChanged, this, &SettingsPage::changed);
 }
 
 QUrl SettingsPage::viewUrl() const
@@ -63,7 +68,7 @@ void SettingsPage::savePressed()
     AppState &s = m_app.state;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
-    const QString notSaved = QStringLiteral(
+    const QString notSaved = tr(
         "Your settings were not saved. They still count until you close the app. "
         "Please make sure your device has some free space, then press Save again.");
 
@@ -96,11 +101,49 @@ void SettingsPage::savePressed()
     } catch (const StorageError &) {
         recalculated = false;
     }
-    m_saveText = QStringLiteral("Saved");
+    m_saved = true;
     emit changed();
     if (!recalculated)
-        m_app.showFailure(QStringLiteral("Your settings were saved. Your calculated baseline could not be "
-                                         "worked out just now; it will be the next time you open the app."));
+        m_app.showFailure(tr("Your settings were saved. Your calculated baseline could not be "
+                             "worked out just now; it will be the next time you open the app."));
+}
+
+QString SettingsPage::saveText() const
+{
+    return m_saved ? tr("Saved") : tr("Save");
+}
+
+QStringList SettingsPage::languageNames() const
+{
+    QStringList names{tr("Device language")};
+    for (const QString &code : Translations::languages())
+        names << Translations::nativeName(code);
+    return names;
+}
+
+int SettingsPage::languageIndex() const
+{
+    return int(Translations::languages().indexOf(Translations::instance().choice())) + 1;
+}
+
+void SettingsPage::languagePressed(int index)
+{
+    const QStringList &codes = Translations::languages();
+    if (blocked() || index < 0 || index > codes.size() || index == languageIndex())
+        return;
+    const QString choice = index == 0 ? QString() : codes[index - 1];
+    // The language changes at once; the store keeps it for the next start.
+    Translations::instance().use(choice);
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    storedSetup::writeLanguage(store, choice);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(tr("Your language choice was not saved, so it counts only until you close the app. "
+                             "Please make sure your device has some free space, then choose it again."));
+    }
 }
 
 void SettingsPage::backupsPressed()

@@ -18,6 +18,10 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(bool lowLightOn READ lowLightOn NOTIFY changed)
     Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+    // "Language": the device's, then English, Deutsch, Français, Español (each in itself); the
+    // chosen one's index.
+    Q_PROPERTY(QStringList languageNames READ languageNames NOTIFY changed)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY changed)
 
 public:
     // Where the estimated-baseline track starts on this page.
@@ -33,20 +37,24 @@ public:
     Q_INVOKABLE void lowLightPressed();
     // "Save".
     Q_INVOKABLE void savePressed();
+    // A language of languageNames: the diary speaks it at once, and from the next start too.
+    Q_INVOKABLE void languagePressed(int index);
     // "Backups": the backups screen. Changes not saved still count, as when leaving through the menu.
     Q_INVOKABLE void backupsPressed();
 
     bool energyDomainsOn() const;
     bool lowLightOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }
-    QString saveText() const { return m_saveText; }
+    QString saveText() const;
+    QStringList languageNames() const;
+    int languageIndex() const;
 
 signals:
     void changed();
 
 private:
     SnapSlider *m_baselineSlider;
-    QString m_saveText = QStringLiteral("Save");
+    bool m_saved = false;   // "Saved" on the button
 };
 
 } // namespace vaylo

@@ -43,6 +43,17 @@ Item {
         onPressed: root.controller.lowLightPressed()
     }
 
+    LanguageRow {
+        id: languageRow
+        objectName: "languageRow"
+        controller: root.controller
+        x: Theme.margin
+        width: Theme.designWidth - 2 * Theme.margin
+        choicesX: root.controller.baselineSlider.trackStart - Theme.margin
+        anchors.top: energyDomains.bottom
+        anchors.topMargin: 64
+    }
+
     SymptomText {
         objectName: "baselineText"
         x: Theme.margin
@@ -55,8 +66,8 @@ Item {
         objectName: "baselineSlider"
         slider: root.controller.baselineSlider
         x: root.controller.baselineSlider.trackStart
-        anchors.top: energyDomains.bottom
-        anchors.topMargin: 140
+        anchors.top: languageRow.bottom
+        anchors.topMargin: 100
         barName: "basebar"
         ballName: "baseball"
         displayName: "basepercent"

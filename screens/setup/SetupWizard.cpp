@@ -1,5 +1,6 @@
 #include "screens/setup/SetupWizard.h"
 
+#include "app/Translations.h"
 #include "app/VayloDiary.h"
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
@@ -7,6 +8,8 @@
 #include "storage/SettingsStore.h"
 #include "storage/SetupRecovery.h"
 #include "storage/StoredSetup.h"
+
+#include <QCoreApplication>
 
 namespace vaylo {
 
@@ -23,7 +26,7 @@ const QStringList &kSymptomNames = recovery::listedSymptoms();
 
 SetupWizard::SetupWizard(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "estimated baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -214,12 +217,12 @@ void SetupWizard::storeSetUp()
     try {
         number = recovery::unusedDiaryNumber(m_app.db(), s.diaryNumber);
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because your diary file could not be read "
+        m_app.showFailure(tr("Your new diary was not saved, because your diary file could not be read "
                                          "just now. Your choices are still on this page. Please press All Done again."));
         return;
     }
     if (!number) {
-        m_app.showFailure(QStringLiteral("Your new diary cannot be saved: your diary file holds a diary number so "
+        m_app.showFailure(tr("Your new diary cannot be saved: your diary file holds a diary number so "
                                          "large that no number is left for a new one, which means the file is "
                                          "damaged. Please contact us through Feedback on the home screen."));
         return;
@@ -237,7 +240,7 @@ void SetupWizard::storeSetUp()
         // The file still holds what it held; the memory goes back to match it.
         before.restore();
         s.diaryNumber = previousNumber;
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because this device could not store its "
+        m_app.showFailure(tr("Your new diary was not saved, because this device could not store its "
                                          "settings. Your choices are still on this page. Please make sure your "
                                          "device has some free space, then press All Done again."));
         return;
@@ -260,7 +263,7 @@ void SetupWizard::storeSetUp()
         } catch (const StorageError &) {
             // Pressing All Done again writes the store and the rows once more.
         }
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because it could not be written on this "
+        m_app.showFailure(tr("Your new diary was not saved, because it could not be written on this "
                                          "device. Your choices are still on this page. Please make sure your "
                                          "device has some free space, then press All Done again."));
         return;
@@ -282,7 +285,7 @@ void SetupWizard::showError(const QString &textElement)
 
 QStringList SetupWizard::symptomNames() const
 {
-    return kSymptomNames;
+    return Translations::symptomNames(kSymptomNames);
 }
 
 QStringList SetupWizard::symptomStates() const

@@ -1,4 +1,5 @@
 #include "app/DiaryBackups.h"
+#include "app/Translations.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vaylo Diary Tests"));
+    // The texts as the app shows them (its plural forms too) in the device's language: English,
+    // since the tests run with LANGUAGE=en and LC_ALL=C.UTF-8.
+    vaylo::Translations::instance().use(QString());
     // Every step of a test happens in a known order; the worker has tests of its own.
     vaylo::DiaryBackups::setDailyOnWorker(false);
     ::testing::InitGoogleTest(&argc, argv);

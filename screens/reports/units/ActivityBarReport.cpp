@@ -7,6 +7,8 @@
 #include "screens/reports/clinic/ClinicCharts.h"
 #include "screens/reports/clinic/ClinicDocument.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -18,7 +20,7 @@ class ActivityBarReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityBar"); }
     QString buttonElement() const override { return QStringLiteral("activityExhaustionBarChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity/Exhaustion Bar Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Activity/Exhaustion Bar Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -7,6 +7,8 @@
 #include "screens/reports/charts/ActivityGrid.h"
 #include "screens/reports/clinic/ClinicDocument.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -15,7 +17,7 @@ class ActivityPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityPie"); }
     QString buttonElement() const override { return QStringLiteral("activityPieChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Activity Pie Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -8,6 +8,8 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -16,7 +18,7 @@ class EnergyPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("energyPie"); }
     QString buttonElement() const override { return QStringLiteral("energyPieButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Energy Domains Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Energy Domains Pie Chart"); }
     bool offered(const ReportedDiary &diary) const override { return diary.energyButton; }
 
     ShownReport show(const ReportSource &source) const override

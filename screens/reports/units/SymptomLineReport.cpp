@@ -1,6 +1,7 @@
 // The symptom line chart: a line per symptom over the day records, with its legend. On paper each
 // symptom has a chart of its own, so that every line reads printed in grey.
 
+#include "app/Translations.h"
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/LineChart.h"
 #include "screens/reports/charts/SymptomLineChart.h"
@@ -8,6 +9,8 @@
 #include "screens/reports/clinic/ClinicDocument.h"
 
 #include <QFontMetricsF>
+
+#include <QCoreApplication>
 
 namespace vaylo {
 
@@ -21,17 +24,18 @@ class SymptomLineReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("symptomLine"); }
     QString buttonElement() const override { return QStringLiteral("symptomLineChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Symptom Line Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Symptom Line Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {
         const auto days = source.chartDays();
+        const QStringList shownSymptoms = Translations::symptomNames(source.diary.symptoms);
         ShownReport shown;
         shown.surface = QStringLiteral("symptomLineGraphHolder");
         shown.elements << QStringLiteral("symptomLineGraphBG");
         RecordingSurface surface;
         charts::SymptomLineChart chart =
-            charts::drawSymptomLineChart(surface, days, source.diary.symptoms, source.diary.symptomLegend);
+            charts::drawSymptomLineChart(surface, days, shownSymptoms, source.diary.symptomLegend);
         // One step per day record, labelled with the record's day.
         const int points = int(chart.recordDays.size());
         const int stride = dayLabelStride(points, points > 0 ? chart.recordDays.back() : 0, charts::kLineStep);
@@ -42,7 +46,7 @@ public:
         }
         shown.chartWidth =
             std::max(kReportAreaWidth, charts::kLineOrigin.x() + charts::kLineStep * std::max(points - 1, 0) + 60);
-        shown.area = lineChartArea(shown.chartWidth, charts::legendBottom(source.diary.symptoms));
+        shown.area = lineChartArea(shown.chartWidth, charts::legendBottom(shownSymptoms));
         shown.drawing = surface.drawing();
         shown.drawing.origin -= shown.area.topLeft();
         shown.text = charts::symptomLineChartText(chart);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -16,7 +18,7 @@ class SymptomPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("symptomPie"); }
     QString buttonElement() const override { return QStringLiteral("symptomPieChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Symptom Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Symptom Pie Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>ActivityLayout</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a half-hour: 09:30 to 10:00</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup.</source>
+        <translation>Diese Datei ist keine Sicherung von Vaylo Diary und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Diese Sicherung ist nicht mehr auf diesem Gerät und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
+        <translation>Diese Sicherung stammt von einer neueren Version von Vaylo Diary. Bitte aktualisiere die App und stelle sie dann wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>Baseline</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>geschätzte Baseline</translation>
+    </message>
+</context>
+<context>
+    <name>BaselineExplained</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>Your calculated baseline is worked out once you have recorded at least %1. You have recorded %2 so far, so it needs %3 more.</source>
+        <translation>Deine berechnete Baseline wird ermittelt, sobald du mindestens %1 erfasst hast. Bisher hast du %2 erfasst, es fehlen also noch %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is worked out from all %n day(s) you have recorded in this diary.</source>
+        <translation>
+            <numerusform>Sie wird aus dem %n Tag berechnet, den du in diesem Tagebuch erfasst hast.</numerusform>
+            <numerusform>Sie wird aus allen %n Tagen berechnet, die du in diesem Tagebuch erfasst hast.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Across the waking half-hours of those days, your activity averaged %1 out of 10. Your last day averaged %2 and the day before it %3; that change moved the figure to %4.</source>
+        <translation>Über die wachen halben Stunden dieser Tage lag deine Aktivität im Schnitt bei %1 von 10. Dein letzter Tag lag bei %2, der Tag davor bei %3; durch diese Veränderung wurde der Wert %4.</translation>
+    </message>
+    <message>
+        <source>There was no exhaustion recorded before your last day to compare it with, which counts as no rise.</source>
+        <translation>Vor deinem letzten Tag wurde keine Erschöpfung erfasst, mit der man vergleichen könnte; das zählt als kein Anstieg.</translation>
+    </message>
+    <message>
+        <source>Your exhaustion scores added up to %1 before your last day and %2 with it: a change of %3%.</source>
+        <translation>Deine Erschöpfungswerte ergaben zusammen %1 vor deinem letzten Tag und %2 mit ihm: eine Veränderung um %3 %.</translation>
+    </message>
+    <message>
+        <source>A rise of 0 to 10% gives a factor from 1.3 (no rise) down to 0.75 (10%); here it is %1, so the figure became %2.</source>
+        <translation>Ein Anstieg um 0 bis 10 % ergibt einen Faktor von 1,3 (kein Anstieg) bis hinunter zu 0,75 (10 %); hier ist er %1, also wurde der Wert %2.</translation>
+    </message>
+    <message>
+        <source>Any other change than a rise of 0 to 10% leaves the figure as it was, at %1.</source>
+        <translation>Jede andere Veränderung als ein Anstieg um 0 bis 10 % lässt den Wert, wie er war: bei %1.</translation>
+    </message>
+    <message>
+        <source>Some of these figures could not be worked out, because your hours of sleep leave no waking half-hour, so your calculated baseline counts as 0%.</source>
+        <translation>Einige dieser Werte ließen sich nicht berechnen, weil deine Schlafstunden keine wache halbe Stunde übrig lassen; deine berechnete Baseline zählt daher als 0 %.</translation>
+    </message>
+    <message>
+        <source>That figure, averaged with your own estimate of %1% (%2 out of 10), is %3, which rounds to %4: %5%.</source>
+        <translation>Dieser Wert, gemittelt mit deiner eigenen Schätzung von %1 % (%2 von 10), ergibt %3, gerundet %4: %5 %.</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlow</name>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Erledigt</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlowScreen</name>
+    <message>
+        <source>What you entered is still on the page: please press the arrow again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Was du eingegeben hast, steht noch auf der Seite: Bitte tippe gleich noch einmal auf den Pfeil. Wenn es dann immer noch nicht gespeichert werden kann, ist dein Gerät vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The activity of this day was not saved.</source>
+        <translation>Die Aktivität dieses Tages wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The symptom scores of this day were not saved.</source>
+        <translation>Die Symptomwerte dieses Tages wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The energy split of this day was not saved.</source>
+        <translation>Die Energieaufteilung dieses Tages wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackups</name>
+    <message>
+        <source>Vaylo Diary backup %1</source>
+        <comment>the name of a backup file; %1 is its date and time</comment>
+        <translation>Vaylo Diary Sicherung %1</translation>
+    </message>
+</context>
+<context>
+    <name>Energy</name>
+    <message>
+        <source>Cognitive Energy</source>
+        <translation>Kognitive Energie</translation>
+    </message>
+    <message>
+        <source>Physical Energy</source>
+        <translation>Körperliche Energie</translation>
+    </message>
+    <message>
+        <source>Emotional Energy</source>
+        <translation>Emotionale Energie</translation>
+    </message>
+    <message>
+        <source>Social Energy</source>
+        <translation>Soziale Energie</translation>
+    </message>
+</context>
+<context>
+    <name>ExhaustionAfterActivity</name>
+    <message>
+        <source>on the same day</source>
+        <translation>am selben Tag</translation>
+    </message>
+    <message>
+        <source>one day later</source>
+        <translation>einen Tag später</translation>
+    </message>
+    <message>
+        <source>two days later</source>
+        <translation>zwei Tage später</translation>
+    </message>
+    <message>
+        <source>three days later</source>
+        <translation>drei Tage später</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough days yet: this needs at least %1 days with exhaustion recorded %2, and there %n so far.</source>
+        <comment>%n: is 1, are 2</comment>
+        <translation>
+            <numerusform>Es gibt noch nicht genug Tage: Dafür braucht es mindestens %1 Tage mit Erschöpfung, erfasst %2, und bisher ist es %n.</numerusform>
+            <numerusform>Es gibt noch nicht genug Tage: Dafür braucht es mindestens %1 Tage mit Erschöpfung, erfasst %2, und bisher sind es %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your days were all about as active as each other, so there are no most active days to set apart yet.</source>
+        <translation>Deine Tage waren alle etwa gleich aktiv, daher gibt es noch keine aktivsten Tage, die sich abheben.</translation>
+    </message>
+    <message>
+        <source>On your most active days, your exhaustion averaged %1; on your other days, %2.</source>
+        <translation>An deinen aktivsten Tagen lag deine Erschöpfung im Schnitt bei %1, an deinen anderen Tagen bei %2.</translation>
+    </message>
+    <message>
+        <source>One day after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Einen Tag nach deinen aktivsten Tagen lag deine Erschöpfung im Schnitt bei %1, nach deinen anderen Tagen bei %2.</translation>
+    </message>
+    <message>
+        <source>Two days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Zwei Tage nach deinen aktivsten Tagen lag deine Erschöpfung im Schnitt bei %1, nach deinen anderen Tagen bei %2.</translation>
+    </message>
+    <message>
+        <source>Three days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Drei Tage nach deinen aktivsten Tagen lag deine Erschöpfung im Schnitt bei %1, nach deinen anderen Tagen bei %2.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes on the same day as your most active days.</source>
+        <translation>Der deutlichste Anstieg der Erschöpfung kommt am selben Tag wie deine aktivsten Tage.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes one day after your most active days.</source>
+        <translation>Der deutlichste Anstieg der Erschöpfung kommt einen Tag nach deinen aktivsten Tagen.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes two days after your most active days.</source>
+        <translation>Der deutlichste Anstieg der Erschöpfung kommt zwei Tage nach deinen aktivsten Tagen.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes three days after your most active days.</source>
+        <translation>Der deutlichste Anstieg der Erschöpfung kommt drei Tage nach deinen aktivsten Tagen.</translation>
+    </message>
+    <message>
+        <source>On none of these days was your exhaustion higher after your most active days than after your other days.</source>
+        <translation>An keinem dieser Tage war deine Erschöpfung nach deinen aktivsten Tagen höher als nach deinen anderen Tagen.</translation>
+    </message>
+    <message>
+        <source>Your most active days are those whose activity rating is above the average rating of all your recorded days, %1.</source>
+        <translation>Deine aktivsten Tage sind die, deren Aktivitätswert über dem Durchschnitt aller deiner erfassten Tage liegt: %1.</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <translation>Selber Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n Tag später</numerusform>
+            <numerusform>%n Tage später</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>sleep</source>
+        <translation>Schlaf</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>Ruhe</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Schlaf</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Ruhe</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>New Diary</source>
+        <translation>Neues Tagebuch</translation>
+    </message>
+    <message>
+        <source>Edit Date</source>
+        <translation>Tag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Day %1: not recorded</source>
+        <translation>Tag %1: nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2, exhaustion %3</source>
+        <translation>Tag %1: Aktivität %2, Erschöpfung %3</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <comment>%2 lists each symptom and its score</comment>
+        <translation>Tag %1: %2</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <comment>an archived diary&apos;s chart: %1 is its name</comment>
+        <translation>Archiv: %1</translation>
+    </message>
+    <message>
+        <source>There is nothing to show in this chart yet.</source>
+        <translation>In diesem Diagramm gibt es noch nichts zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Balkendiagramm Aktivität/Erschöpfung</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Liniendiagramm Aktivität/Erschöpfung</translation>
+    </message>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Kreisdiagramm Aktivität</translation>
+    </message>
+    <message>
+        <source>Please select date to view comments.</source>
+        <translation>Bitte wähle einen Tag, um seine Notizen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Kreisdiagramm Energiebereiche</translation>
+    </message>
+    <message>
+        <source>Exhaustion the same day</source>
+        <translation>Erschöpfung am selben Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>Erschöpfung %n Tag später</numerusform>
+            <numerusform>Erschöpfung %n Tage später</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>exhaustion the same day</source>
+        <translation>Erschöpfung am selben Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>Erschöpfung %n Tag später</numerusform>
+            <numerusform>Erschöpfung %n Tage später</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2%3, %4 %5</source>
+        <comment>%3 marks a most active day, %4 says when the exhaustion %5 was</comment>
+        <translation>Tag %1: Aktivität %2%3, %4 %5</translation>
+    </message>
+    <message>
+        <source> (most active)</source>
+        <translation> (sehr aktiv)</translation>
+    </message>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Wert von 0 bis 10</translation>
+    </message>
+    <message>
+        <source>your average
+activity rating</source>
+        <translation>dein durch-
+schnittlicher
+Aktivitätswert</translation>
+    </message>
+    <message>
+        <source>Exhaustion After Activity</source>
+        <translation>Erschöpfung nach Aktivität</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity beside your exhaustion that day or a few days after.</source>
+        <translation>Die Aktivität jedes Tages neben deiner Erschöpfung am selben Tag oder ein paar Tage später.</translation>
+    </message>
+    <message>
+        <source>Activity of the day</source>
+        <translation>Aktivität des Tages</translation>
+    </message>
+    <message>
+        <source>%1: each day&apos;s activity rating and %2.</source>
+        <translation>%1: der Aktivitätswert jedes Tages und %2.</translation>
+    </message>
+    <message>
+        <source>Please select which chart or graph you would like to view. The Activity Grid is a visual representation of the activity you have used. Each line represents one full day.  You can send your data and download your reports from this page.</source>
+        <translation>Wähle das Diagramm, das du sehen möchtest. Das Aktivitätsraster zeigt, wie du deine Energie eingesetzt hast. Jede Zeile ist ein ganzer Tag. Auf dieser Seite kannst du deine Daten senden und deine Berichte herunterladen.</translation>
+    </message>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Aktivitätsraster</translation>
+    </message>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Liniendiagramm Symptome</translation>
+    </message>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Kreisdiagramm Symptome</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsScreen</name>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please try again in a moment.</source>
+        <translation>Dein Tagebuch konnte gerade nicht gelesen werden. Es wurde nichts verändert. Bitte versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your e-mail app could not be opened. Please check that an e-mail app is set up on this device, then try again.</source>
+        <translation>Deine E-Mail-App konnte nicht geöffnet werden. Bitte prüfe, ob auf diesem Gerät eine E-Mail-App eingerichtet ist, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is being saved to your photos.</source>
+        <translation>Ein Bild dieses Bildschirms wird in deinen Fotos gespeichert.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is now in your photos.</source>
+        <translation>Ein Bild dieses Bildschirms ist jetzt in deinen Fotos.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved. Please check that your device has space for photos and that this app may add them, then try again.</source>
+        <translation>Das Bild wurde nicht gespeichert. Bitte prüfe, ob dein Gerät Platz für Fotos hat und diese App Fotos hinzufügen darf, und versuche es dann noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>Symptom</name>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Erschöpfung</translation>
+    </message>
+    <message>
+        <source>PENE</source>
+        <translation>PENE</translation>
+    </message>
+    <message>
+        <source>Muscle Weakness</source>
+        <translation>Muskelschwäche</translation>
+    </message>
+    <message>
+        <source>Muscle Pain</source>
+        <translation>Muskelschmerzen</translation>
+    </message>
+    <message>
+        <source>Joint Pain</source>
+        <translation>Gelenkschmerzen</translation>
+    </message>
+    <message>
+        <source>Sleep Problems</source>
+        <translation>Schlafprobleme</translation>
+    </message>
+    <message>
+        <source>Mobility Problems</source>
+        <translation>Mobilitätsprobleme</translation>
+    </message>
+    <message>
+        <source>Cognitive Problems</source>
+        <translation>Kognitive Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ActivityPage</name>
+    <message>
+        <source>Same as %1</source>
+        <comment>%1 names the day copied from</comment>
+        <translation>Wie %1</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ArchiveScreen</name>
+    <message>
+        <source>This diary could not be read just now. Nothing has been changed. Please try again.</source>
+        <translation>Dieses Tagebuch konnte gerade nicht gelesen werden. Es wurde nichts verändert. Bitte versuche es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BackupsScreen</name>
+    <message>
+        <source>Backup of %1</source>
+        <comment>%1 is the date and time the backup was made</comment>
+        <translation>Sicherung vom %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n diary(s)</source>
+        <translation>
+            <numerusform>%n Tagebuch</numerusform>
+            <numerusform>%n Tagebücher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) recorded</source>
+        <translation>
+            <numerusform>%n Tag erfasst</numerusform>
+            <numerusform>%n Tage erfasst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a file in your documents</source>
+        <translation>eine Datei in deinen Dokumenten</translation>
+    </message>
+    <message>
+        <source>Your diaries will be as they were on %1: %2. What you have now is kept as a backup first, so you can come back to it.
+
+Press Restore to go back to this backup, or Keep current to leave everything as it is.</source>
+        <translation>Deine Tagebücher werden so sein wie am %1: %2. Was du jetzt hast, wird vorher als Sicherung aufbewahrt, damit du dorthin zurückkehren kannst.
+
+Tippe auf „Wiederherstellen“, um zu dieser Sicherung zurückzugehen, oder auf „Aktuellen Stand behalten“, um alles so zu lassen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Your diary will continue from this backup of %1: %2.
+
+Press Restore to continue from it, or Keep current to leave this device as it is.</source>
+        <translation>Dein Tagebuch geht mit dieser Sicherung vom %1 weiter: %2.
+
+Tippe auf „Wiederherstellen“, um damit weiterzumachen, oder auf „Aktuellen Stand behalten“, um dieses Gerät so zu lassen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep current</source>
+        <translation>Aktuellen Stand behalten</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored. Nothing was changed: your diary is as it was. Please make sure your device has some free space, then try again.</source>
+        <translation>Diese Sicherung konnte nicht wiederhergestellt werden. Es wurde nichts verändert: Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
+        <translation>Dein Tagebuch ist jetzt so wie am %1. Was du vorher hattest, ist in deinen Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
+        <translation>Dein Tagebuch ist jetzt so wie am %1. Tippe auf „Tagebuch fortsetzen“, um damit weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>Gerade konnte keine Sicherung erstellt werden. Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Jetzt sichern“.</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
+        <translation>Deine Sicherungsdatei konnte nicht gespeichert werden. Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Sicherungsdatei speichern“.</translation>
+    </message>
+    <message>
+        <source>You find it here:
+%1
+
+Keep a copy somewhere safe, such as another device. On a new device, put it in the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.</source>
+        <translation>Du findest sie hier:
+%1
+
+Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Gerät. Auf einem neuen Gerät legst du sie in den Ordner „Vaylo Diary“ in deinen Dokumenten, öffnest die App und tippst auf „SICHERUNG WIEDERHERSTELLEN“.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BottomMenu</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>MENÜ</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::CommentBox</name>
+    <message>
+        <source>The comment of this day could not be read just now, so it cannot be changed on this page. Everything else of the day is saved. You can see and change the comment later with Edit Date in the menu.</source>
+        <translation>Die Notiz dieses Tages konnte gerade nicht gelesen werden und lässt sich auf dieser Seite nicht ändern. Alles andere von diesem Tag ist gespeichert. Du kannst die Notiz später über „Tag bearbeiten“ im Menü ansehen und ändern.</translation>
+    </message>
+    <message>
+        <source>The comment of this day could not be read, so it cannot be changed now.</source>
+        <translation>Die Notiz dieses Tages konnte nicht gelesen werden und lässt sich jetzt nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Your comment was not saved. It is still in the box: please press SAVE again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Deine Notiz wurde nicht gespeichert. Sie steht noch im Feld: Bitte tippe gleich noch einmal auf „SPEICHERN“. Wenn sie dann immer noch nicht gespeichert werden kann, ist dein Gerät vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>Enter comments here.</source>
+        <translation>Schreibe hier deine Notizen.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::DayFlowScreen</name>
+    <message>
+        <source>This day could not be read from your diary just now, so the next page cannot open. Nothing has been lost. Please try again in a moment.</source>
+        <translation>Dieser Tag konnte gerade nicht aus deinem Tagebuch gelesen werden, daher kann die nächste Seite nicht öffnen. Es ist nichts verloren gegangen. Bitte versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Days listed below are not yet completed for the current diary. Please select which you would like to update.</source>
+        <translation>Die Tage unten sind in deinem aktuellen Tagebuch noch nicht ausgefüllt. Bitte wähle den Tag, den du ergänzen möchtest.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::HomeScreen</name>
+    <message>
+        <source>The web page could not be opened. Please check that your device has a web browser, then try again.</source>
+        <translation>Die Webseite konnte nicht geöffnet werden. Bitte prüfe, ob dein Gerät einen Webbrowser hat, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
+        <translation>Dein Gerät konnte nicht speichern, dass du diesen Hinweis gelesen hast; vielleicht siehst du ihn beim nächsten Mal wieder. Alles andere ist, wie es war.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::NewDiaryPage</name>
+    <message>
+        <source>Your diary was not deleted, because a backup of it could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Dein Tagebuch wurde nicht gelöscht, weil vorher keine Sicherung davon erstellt werden konnte. Es wurde nichts verändert. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Dein neues Tagebuch wurde nicht begonnen, weil vorher keine Sicherung deines Tagebuchs erstellt werden konnte. Es wurde nichts verändert. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Delete diary</source>
+        <translation>Tagebuch löschen</translation>
+    </message>
+    <message>
+        <source>Keep diary</source>
+        <translation>Tagebuch behalten</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::RecoveryPage</name>
+    <message>
+        <source>Three answers were kept only in your settings: please check them. The choices already made are what your recorded days suggest.</source>
+        <translation>Drei Antworten waren nur in deinen Einstellungen gespeichert: Bitte prüfe sie. Die schon gewählten Antworten ergeben sich aus deinen erfassten Tagen.</translation>
+    </message>
+    <message>
+        <source>Your diary is safe.</source>
+        <translation>Dein Tagebuch ist sicher.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 is safe.</source>
+        <translation>Dein Tagebuch, das am %1 begann, ist sicher.</translation>
+    </message>
+    <message>
+        <source>Your answers were not saved, because this device could not store your settings. They are still on this page. Please make sure your device has some free space, then press Continue Diary again.</source>
+        <translation>Deine Antworten wurden nicht gespeichert, weil dieses Gerät deine Einstellungen nicht speichern konnte. Sie stehen noch auf dieser Seite. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Tagebuch fortsetzen“.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ReportsScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>This diary has no estimated baseline stored, so no baseline could be worked out from its records: it counts as 0%.</source>
+        <translation>Für dieses Tagebuch ist keine geschätzte Baseline gespeichert, daher ließ sich aus seinen Einträgen keine Baseline berechnen: Sie zählt als 0 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SettingsPage</name>
+    <message>
+        <source>Your settings were not saved. They still count until you close the app. Please make sure your device has some free space, then press Save again.</source>
+        <translation>Deine Einstellungen wurden nicht gespeichert. Sie gelten noch, bis du die App schließt. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Speichern“.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved. Your calculated baseline could not be worked out just now; it will be the next time you open the app.</source>
+        <translation>Deine Einstellungen wurden gespeichert. Deine berechnete Baseline ließ sich gerade nicht ermitteln; das geschieht, wenn du die App das nächste Mal öffnest.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Device language</source>
+        <translation>Sprache des Geräts</translation>
+    </message>
+    <message>
+        <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
+        <translation>Deine Sprachwahl wurde nicht gespeichert und gilt nur, bis du die App schließt. Bitte sorge für etwas freien Speicher auf deinem Gerät und wähle sie dann noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SetupWizard</name>
+    <message>
+        <source>Your new diary was not saved, because your diary file could not be read just now. Your choices are still on this page. Please press All Done again.</source>
+        <translation>Dein neues Tagebuch wurde nicht gespeichert, weil deine Tagebuchdatei gerade nicht gelesen werden konnte. Deine Auswahl steht noch auf dieser Seite. Bitte tippe noch einmal auf „Alles fertig“.</translation>
+    </message>
+    <message>
+        <source>Your new diary cannot be saved: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Please contact us through Feedback on the home screen.</source>
+        <translation>Dein neues Tagebuch kann nicht gespeichert werden: Deine Tagebuchdatei enthält eine so große Tagebuchnummer, dass keine Nummer für ein neues mehr frei ist. Die Datei ist also beschädigt. Bitte schreib uns über „Feedback“ auf dem Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because this device could not store its settings. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Dein neues Tagebuch wurde nicht gespeichert, weil dieses Gerät seine Einstellungen nicht speichern konnte. Deine Auswahl steht noch auf dieser Seite. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Alles fertig“.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Dein neues Tagebuch wurde nicht gespeichert, weil es auf diesem Gerät nicht geschrieben werden konnte. Deine Auswahl steht noch auf dieser Seite. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Alles fertig“.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::StartupProblemScreen</name>
+    <message>
+        <source>Your diary could not be created</source>
+        <translation>Dein Tagebuch konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Your diary could not be opened</source>
+        <translation>Dein Tagebuch konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>There was no room to create your diary file, or the app may not write to its folder. Please free some space on your device, then open the app again.</source>
+        <translation>Es war kein Platz, um deine Tagebuchdatei anzulegen, oder die App darf nicht in ihren Ordner schreiben. Bitte gib etwas Speicher auf deinem Gerät frei und öffne die App dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The diary file on this device is damaged or is not a Vaylo Diary file. It has been left exactly as it is, so nothing in it is lost. Please contact us before you do anything else, and we will help.</source>
+        <translation>Die Tagebuchdatei auf diesem Gerät ist beschädigt oder keine Datei von Vaylo Diary. Sie wurde genau so gelassen, wie sie ist, es geht also nichts darin verloren. Bitte melde dich bei uns, bevor du etwas anderes tust – wir helfen dir.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SymptomsPage</name>
+    <message>
+        <source>Please move the slider to best represent your symptom levels. Zero (0) means no problems Ten (10) means severe problems.</source>
+        <translation>Bitte stelle die Regler so ein, wie stark deine Symptome sind. Null (0) heißt keine Beschwerden, zehn (10) heißt sehr starke Beschwerden.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::VayloDiary</name>
+    <message>
+        <source>Your settings file could not be read, so it was put aside and kept.</source>
+        <translation>Deine Einstellungsdatei konnte nicht gelesen werden; sie wurde beiseitegelegt und aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your settings file was missing.</source>
+        <translation>Deine Einstellungsdatei fehlte.</translation>
+    </message>
+    <message>
+        <source>Your settings named a diary that your diary file does not hold.</source>
+        <translation>Deine Einstellungen nannten ein Tagebuch, das nicht in deiner Tagebuchdatei ist.</translation>
+    </message>
+    <message>
+        <source>No diary had been set up in your diary file, so nothing recorded is lost. You can start a new diary now.</source>
+        <translation>In deiner Tagebuchdatei war noch kein Tagebuch eingerichtet, es ist also nichts Erfasstes verloren. Du kannst jetzt ein neues Tagebuch beginnen.</translation>
+    </message>
+    <message>
+        <source>an unknown day</source>
+        <translation>einem unbekannten Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>
+            <numerusform>Dein Tagebuch, das am %1 begann, ist zurück: mit seinem %n erfassten Tag und seinen Symptomen, und mit seiner Dauer, deinen Schlafstunden und den Energiebereichen aus deiner Sicherung vom %2. Nichts Erfasstes ist verloren.</numerusform>
+            <numerusform>Dein Tagebuch, das am %1 begann, ist zurück: mit seinen %n erfassten Tagen und seinen Symptomen, und mit seiner Dauer, deinen Schlafstunden und den Energiebereichen aus deiner Sicherung vom %2. Nichts Erfasstes ist verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>
+            <numerusform>Dein Tagebuch, das am %1 begann, ist zurück: mit seinem %n erfassten Tag und seinen Symptomen. Nichts Erfasstes ist verloren. Bitte prüfe die drei Antworten auf dieser Seite, die nur in deinen Einstellungen standen, und tippe dann auf „Tagebuch fortsetzen“.</numerusform>
+            <numerusform>Dein Tagebuch, das am %1 begann, ist zurück: mit seinen %n erfassten Tagen und seinen Symptomen. Nichts Erfasstes ist verloren. Bitte prüfe die drei Antworten auf dieser Seite, die nur in deinen Einstellungen standen, und tippe dann auf „Tagebuch fortsetzen“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on this device just now, so this may be asked again when the app opens. Please make sure your device has some free space.</source>
+        <translation>Deine Einstellungen konnten gerade nicht auf diesem Gerät gespeichert werden, daher wirst du vielleicht beim nächsten Öffnen der App noch einmal gefragt. Bitte sorge für etwas freien Speicher auf deinem Gerät.</translation>
+    </message>
+    <message>
+        <source>Your Low light choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then press Low light again.</source>
+        <translation>Deine Wahl für „Gedämpftes Licht“ wurde nicht gespeichert und gilt nur, bis du die App schließt. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Gedämpftes Licht“.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
+        <translation>Dein Tagebuch konnte gerade nicht gelesen werden. Es wurde nichts verändert. Bitte schließe die App und öffne sie noch einmal.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>ActivityLayout</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a half-hour: 09:30 to 10:00</comment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup.</source>
+        <translation>Este archivo no es una copia de seguridad de Vaylo Diary, así que no se puede restaurar. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
+        <translation>Esta copia de seguridad está dañada y no se puede restaurar. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Esta copia de seguridad ya no está en este dispositivo, así que no se puede restaurar. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
+        <translation>Esta copia de seguridad se hizo con una versión más nueva de Vaylo Diary. Actualiza la aplicación y después restáurala.</translation>
+    </message>
+</context>
+<context>
+    <name>Baseline</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>línea base estimada</translation>
+    </message>
+</context>
+<context>
+    <name>BaselineExplained</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no number</source>
+        <translation>ningún número</translation>
+    </message>
+    <message>
+        <source>Your calculated baseline is worked out once you have recorded at least %1. You have recorded %2 so far, so it needs %3 more.</source>
+        <translation>Tu línea base calculada se obtiene cuando hayas registrado al menos %1. Hasta ahora has registrado %2, así que faltan %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is worked out from all %n day(s) you have recorded in this diary.</source>
+        <translation>
+            <numerusform>Se calcula con el %n día que has registrado en este diario.</numerusform>
+            <numerusform>Se calcula con los %n días que has registrado en este diario.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Across the waking half-hours of those days, your activity averaged %1 out of 10. Your last day averaged %2 and the day before it %3; that change moved the figure to %4.</source>
+        <translation>En las medias horas despierto de esos días, tu actividad fue de %1 sobre 10 de media. Tu último día fue de %2 y el anterior de %3; ese cambio llevó la cifra a %4.</translation>
+    </message>
+    <message>
+        <source>There was no exhaustion recorded before your last day to compare it with, which counts as no rise.</source>
+        <translation>No había agotamiento registrado antes de tu último día con el que comparar, y eso cuenta como ninguna subida.</translation>
+    </message>
+    <message>
+        <source>Your exhaustion scores added up to %1 before your last day and %2 with it: a change of %3%.</source>
+        <translation>Tus puntuaciones de agotamiento sumaban %1 antes de tu último día y %2 con él: un cambio del %3 %.</translation>
+    </message>
+    <message>
+        <source>A rise of 0 to 10% gives a factor from 1.3 (no rise) down to 0.75 (10%); here it is %1, so the figure became %2.</source>
+        <translation>Una subida del 0 al 10 % da un factor de 1,3 (sin subida) a 0,75 (10 %); aquí es %1, así que la cifra pasó a %2.</translation>
+    </message>
+    <message>
+        <source>Any other change than a rise of 0 to 10% leaves the figure as it was, at %1.</source>
+        <translation>Cualquier cambio que no sea una subida del 0 al 10 % deja la cifra como estaba, en %1.</translation>
+    </message>
+    <message>
+        <source>Some of these figures could not be worked out, because your hours of sleep leave no waking half-hour, so your calculated baseline counts as 0%.</source>
+        <translation>Algunas de estas cifras no se pudieron calcular, porque tus horas de sueño no dejan ninguna media hora despierto; por eso tu línea base calculada cuenta como 0 %.</translation>
+    </message>
+    <message>
+        <source>That figure, averaged with your own estimate of %1% (%2 out of 10), is %3, which rounds to %4: %5%.</source>
+        <translation>Esa cifra, promediada con tu propia estimación del %1 % (%2 sobre 10), es %3, que se redondea a %4: %5 %.</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlow</name>
+    <message>
+        <source>Complete</source>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlowScreen</name>
+    <message>
+        <source>What you entered is still on the page: please press the arrow again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Lo que has introducido sigue en la página: vuelve a pulsar la flecha dentro de un momento. Si aún no se puede guardar, puede que tu dispositivo esté lleno.</translation>
+    </message>
+    <message>
+        <source>The activity of this day was not saved.</source>
+        <translation>La actividad de este día no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The symptom scores of this day were not saved.</source>
+        <translation>Las puntuaciones de síntomas de este día no se han guardado.</translation>
+    </message>
+    <message>
+        <source>The energy split of this day was not saved.</source>
+        <translation>El reparto de energía de este día no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackups</name>
+    <message>
+        <source>Vaylo Diary backup %1</source>
+        <comment>the name of a backup file; %1 is its date and time</comment>
+        <translation>Copia de Vaylo Diary %1</translation>
+    </message>
+</context>
+<context>
+    <name>Energy</name>
+    <message>
+        <source>Cognitive Energy</source>
+        <translation>Energía cognitiva</translation>
+    </message>
+    <message>
+        <source>Physical Energy</source>
+        <translation>Energía física</translation>
+    </message>
+    <message>
+        <source>Emotional Energy</source>
+        <translation>Energía emocional</translation>
+    </message>
+    <message>
+        <source>Social Energy</source>
+        <translation>Energía social</translation>
+    </message>
+</context>
+<context>
+    <name>ExhaustionAfterActivity</name>
+    <message>
+        <source>on the same day</source>
+        <translation>el mismo día</translation>
+    </message>
+    <message>
+        <source>one day later</source>
+        <translation>un día después</translation>
+    </message>
+    <message>
+        <source>two days later</source>
+        <translation>dos días después</translation>
+    </message>
+    <message>
+        <source>three days later</source>
+        <translation>tres días después</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough days yet: this needs at least %1 days with exhaustion recorded %2, and there %n so far.</source>
+        <comment>%n: is 1, are 2</comment>
+        <translation>
+            <numerusform>Todavía no hay días suficientes: hacen falta al menos %1 días con el agotamiento registrado %2, y por ahora hay %n.</numerusform>
+            <numerusform>Todavía no hay días suficientes: hacen falta al menos %1 días con el agotamiento registrado %2, y por ahora hay %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your days were all about as active as each other, so there are no most active days to set apart yet.</source>
+        <translation>Todos tus días fueron más o menos igual de activos, así que aún no hay días más activos que separar.</translation>
+    </message>
+    <message>
+        <source>On your most active days, your exhaustion averaged %1; on your other days, %2.</source>
+        <translation>En tus días más activos, tu agotamiento fue de %1 de media; en los demás días, de %2.</translation>
+    </message>
+    <message>
+        <source>One day after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Un día después de tus días más activos, tu agotamiento fue de %1 de media; después de los demás días, de %2.</translation>
+    </message>
+    <message>
+        <source>Two days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Dos días después de tus días más activos, tu agotamiento fue de %1 de media; después de los demás días, de %2.</translation>
+    </message>
+    <message>
+        <source>Three days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Tres días después de tus días más activos, tu agotamiento fue de %1 de media; después de los demás días, de %2.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes on the same day as your most active days.</source>
+        <translation>La subida de agotamiento más clara llega el mismo día que tus días más activos.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes one day after your most active days.</source>
+        <translation>La subida de agotamiento más clara llega un día después de tus días más activos.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes two days after your most active days.</source>
+        <translation>La subida de agotamiento más clara llega dos días después de tus días más activos.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes three days after your most active days.</source>
+        <translation>La subida de agotamiento más clara llega tres días después de tus días más activos.</translation>
+    </message>
+    <message>
+        <source>On none of these days was your exhaustion higher after your most active days than after your other days.</source>
+        <translation>En ninguno de estos días tu agotamiento fue mayor después de tus días más activos que después de los demás.</translation>
+    </message>
+    <message>
+        <source>Your most active days are those whose activity rating is above the average rating of all your recorded days, %1.</source>
+        <translation>Tus días más activos son aquellos cuya puntuación de actividad supera la media de todos tus días registrados, %1.</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <translation>El mismo día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n día después</numerusform>
+            <numerusform>%n días después</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>sleep</source>
+        <translation>sueño</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>descanso</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin marcar</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sueño</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New Diary</source>
+        <translation>Nuevo diario</translation>
+    </message>
+    <message>
+        <source>Edit Date</source>
+        <translation>Editar un día</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Day %1: not recorded</source>
+        <translation>Día %1: sin registrar</translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2, exhaustion %3</source>
+        <translation>Día %1: actividad %2, agotamiento %3</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <comment>%2 lists each symptom and its score</comment>
+        <translation>Día %1: %2</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <comment>an archived diary&apos;s chart: %1 is its name</comment>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>There is nothing to show in this chart yet.</source>
+        <translation>Este gráfico todavía no tiene nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Día %1</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Barras de actividad/agotamiento</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Líneas de actividad/agotamiento</translation>
+    </message>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Gráfico circular de actividad</translation>
+    </message>
+    <message>
+        <source>Please select date to view comments.</source>
+        <translation>Elige un día para ver sus notas.</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Gráfico circular de áreas de energía</translation>
+    </message>
+    <message>
+        <source>Exhaustion the same day</source>
+        <translation>Agotamiento el mismo día</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>Agotamiento %n día después</numerusform>
+            <numerusform>Agotamiento %n días después</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>exhaustion the same day</source>
+        <translation>agotamiento el mismo día</translation>
+    </message>
+    <message numerus="yes">
+        <source>exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>agotamiento %n día después</numerusform>
+            <numerusform>agotamiento %n días después</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2%3, %4 %5</source>
+        <comment>%3 marks a most active day, %4 says when the exhaustion %5 was</comment>
+        <translation>Día %1: actividad %2%3, %4 %5</translation>
+    </message>
+    <message>
+        <source> (most active)</source>
+        <translation> (muy activo)</translation>
+    </message>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Puntuación de 0 a 10</translation>
+    </message>
+    <message>
+        <source>your average
+activity rating</source>
+        <translation>tu puntuación
+media de actividad</translation>
+    </message>
+    <message>
+        <source>Exhaustion After Activity</source>
+        <translation>Agotamiento tras la actividad</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity beside your exhaustion that day or a few days after.</source>
+        <translation>La actividad de cada día junto a tu agotamiento ese mismo día o unos días después.</translation>
+    </message>
+    <message>
+        <source>Activity of the day</source>
+        <translation>Actividad del día</translation>
+    </message>
+    <message>
+        <source>%1: each day&apos;s activity rating and %2.</source>
+        <translation>%1: la puntuación de actividad de cada día y %2.</translation>
+    </message>
+    <message>
+        <source>Please select which chart or graph you would like to view. The Activity Grid is a visual representation of the activity you have used. Each line represents one full day.  You can send your data and download your reports from this page.</source>
+        <translation>Elige el gráfico que quieres ver. La cuadrícula de actividad muestra la actividad que has tenido. Cada línea es un día completo. Desde esta página puedes enviar tus datos y descargar tus informes.</translation>
+    </message>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Cuadrícula de actividad</translation>
+    </message>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Líneas de síntomas</translation>
+    </message>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Gráfico circular de síntomas</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsScreen</name>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please try again in a moment.</source>
+        <translation>Ahora mismo no se ha podido leer tu diario. No se ha cambiado nada. Inténtalo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Your e-mail app could not be opened. Please check that an e-mail app is set up on this device, then try again.</source>
+        <translation>No se ha podido abrir tu aplicación de correo. Comprueba que hay una aplicación de correo configurada en este dispositivo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is being saved to your photos.</source>
+        <translation>Se está guardando una imagen de esta pantalla en tus fotos.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is now in your photos.</source>
+        <translation>Ya hay una imagen de esta pantalla en tus fotos.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved. Please check that your device has space for photos and that this app may add them, then try again.</source>
+        <translation>La imagen no se ha guardado. Comprueba que tu dispositivo tiene espacio para fotos y que esta aplicación puede añadirlas, y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Symptom</name>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Agotamiento</translation>
+    </message>
+    <message>
+        <source>PENE</source>
+        <translation>PENE</translation>
+    </message>
+    <message>
+        <source>Muscle Weakness</source>
+        <translation>Debilidad muscular</translation>
+    </message>
+    <message>
+        <source>Muscle Pain</source>
+        <translation>Dolor muscular</translation>
+    </message>
+    <message>
+        <source>Joint Pain</source>
+        <translation>Dolor articular</translation>
+    </message>
+    <message>
+        <source>Sleep Problems</source>
+        <translation>Problemas de sueño</translation>
+    </message>
+    <message>
+        <source>Mobility Problems</source>
+        <translation>Problemas de movilidad</translation>
+    </message>
+    <message>
+        <source>Cognitive Problems</source>
+        <translation>Problemas cognitivos</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ActivityPage</name>
+    <message>
+        <source>Same as %1</source>
+        <comment>%1 names the day copied from</comment>
+        <translation>Igual que %1</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ArchiveScreen</name>
+    <message>
+        <source>This diary could not be read just now. Nothing has been changed. Please try again.</source>
+        <translation>Ahora mismo no se ha podido leer este diario. No se ha cambiado nada. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BackupsScreen</name>
+    <message>
+        <source>Backup of %1</source>
+        <comment>%1 is the date and time the backup was made</comment>
+        <translation>Copia del %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n diary(s)</source>
+        <translation>
+            <numerusform>%n diario</numerusform>
+            <numerusform>%n diarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) recorded</source>
+        <translation>
+            <numerusform>%n día registrado</numerusform>
+            <numerusform>%n días registrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a file in your documents</source>
+        <translation>un archivo en tus documentos</translation>
+    </message>
+    <message>
+        <source>Your diaries will be as they were on %1: %2. What you have now is kept as a backup first, so you can come back to it.
+
+Press Restore to go back to this backup, or Keep current to leave everything as it is.</source>
+        <translation>Tus diarios quedarán como estaban el %1: %2. Lo que tienes ahora se guarda antes como copia de seguridad, para que puedas volver a ello.
+
+Pulsa «Restaurar» para volver a esta copia, o «Mantener lo actual» para dejarlo todo como está.</translation>
+    </message>
+    <message>
+        <source>Your diary will continue from this backup of %1: %2.
+
+Press Restore to continue from it, or Keep current to leave this device as it is.</source>
+        <translation>Tu diario continuará desde esta copia del %1: %2.
+
+Pulsa «Restaurar» para continuar desde ella, o «Mantener lo actual» para dejar este dispositivo como está.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Keep current</source>
+        <translation>Mantener lo actual</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored. Nothing was changed: your diary is as it was. Please make sure your device has some free space, then try again.</source>
+        <translation>No se ha podido restaurar esta copia de seguridad. No se ha cambiado nada: tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
+        <translation>Tu diario está como estaba el %1. Lo que tenías antes se guarda en tus copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
+        <translation>Tu diario está como estaba el %1. Pulsa «Continuar el diario» para seguir con él.</translation>
+    </message>
+    <message>
+        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>Ahora mismo no se ha podido hacer ninguna copia de seguridad. Tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Hacer copia ahora».</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
+        <translation>No se ha podido guardar tu archivo de copia de seguridad. Tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Guardar archivo de copia».</translation>
+    </message>
+    <message>
+        <source>You find it here:
+%1
+
+Keep a copy somewhere safe, such as another device. On a new device, put it in the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.</source>
+        <translation>Lo encontrarás aquí:
+%1
+
+Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un dispositivo nuevo, ponla en la carpeta «Vaylo Diary» de tus documentos, abre la aplicación y pulsa «RESTAURAR COPIA».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BottomMenu</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>CERRAR</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>MENÚ</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::CommentBox</name>
+    <message>
+        <source>The comment of this day could not be read just now, so it cannot be changed on this page. Everything else of the day is saved. You can see and change the comment later with Edit Date in the menu.</source>
+        <translation>Ahora mismo no se ha podido leer la nota de este día, así que no se puede cambiar en esta página. Todo lo demás del día está guardado. Puedes ver y cambiar la nota más tarde con «Editar un día» en el menú.</translation>
+    </message>
+    <message>
+        <source>The comment of this day could not be read, so it cannot be changed now.</source>
+        <translation>No se ha podido leer la nota de este día, así que ahora no se puede cambiar.</translation>
+    </message>
+    <message>
+        <source>Your comment was not saved. It is still in the box: please press SAVE again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Tu nota no se ha guardado. Sigue en el cuadro: vuelve a pulsar «GUARDAR» dentro de un momento. Si aún no se puede guardar, puede que tu dispositivo esté lleno.</translation>
+    </message>
+    <message>
+        <source>Enter comments here.</source>
+        <translation>Escribe aquí tus notas.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::DayFlowScreen</name>
+    <message>
+        <source>This day could not be read from your diary just now, so the next page cannot open. Nothing has been lost. Please try again in a moment.</source>
+        <translation>Ahora mismo no se ha podido leer este día de tu diario, así que la página siguiente no puede abrirse. No se ha perdido nada. Inténtalo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Days listed below are not yet completed for the current diary. Please select which you would like to update.</source>
+        <translation>Los días de abajo aún no están completos en tu diario actual. Elige el que quieres completar.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::HomeScreen</name>
+    <message>
+        <source>The web page could not be opened. Please check that your device has a web browser, then try again.</source>
+        <translation>No se ha podido abrir la página web. Comprueba que tu dispositivo tiene un navegador web y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
+        <translation>Tu dispositivo no ha podido guardar que has leído esta nota, así que puede que la veas otra vez la próxima vez. Todo lo demás está como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::NewDiaryPage</name>
+    <message>
+        <source>Your diary was not deleted, because a backup of it could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Tu diario no se ha borrado, porque antes no se pudo hacer una copia de seguridad. No se ha cambiado nada. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Tu nuevo diario no se ha empezado, porque antes no se pudo hacer una copia de seguridad de tu diario. No se ha cambiado nada. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Delete diary</source>
+        <translation>Borrar el diario</translation>
+    </message>
+    <message>
+        <source>Keep diary</source>
+        <translation>Conservar el diario</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::RecoveryPage</name>
+    <message>
+        <source>Three answers were kept only in your settings: please check them. The choices already made are what your recorded days suggest.</source>
+        <translation>Tres respuestas solo estaban guardadas en tus ajustes: revísalas, por favor. Las opciones ya marcadas son las que sugieren tus días registrados.</translation>
+    </message>
+    <message>
+        <source>Your diary is safe.</source>
+        <translation>Tu diario está a salvo.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 is safe.</source>
+        <translation>Tu diario que empezó el %1 está a salvo.</translation>
+    </message>
+    <message>
+        <source>Your answers were not saved, because this device could not store your settings. They are still on this page. Please make sure your device has some free space, then press Continue Diary again.</source>
+        <translation>Tus respuestas no se han guardado, porque este dispositivo no pudo guardar tus ajustes. Siguen en esta página. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Continuar el diario».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ReportsScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>This diary has no estimated baseline stored, so no baseline could be worked out from its records: it counts as 0%.</source>
+        <translation>Este diario no tiene ninguna línea base estimada guardada, así que no se pudo calcular una línea base con sus registros: cuenta como 0 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SettingsPage</name>
+    <message>
+        <source>Your settings were not saved. They still count until you close the app. Please make sure your device has some free space, then press Save again.</source>
+        <translation>Tus ajustes no se han guardado. Siguen valiendo hasta que cierres la aplicación. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Guardar».</translation>
+    </message>
+    <message>
+        <source>Your settings were saved. Your calculated baseline could not be worked out just now; it will be the next time you open the app.</source>
+        <translation>Tus ajustes se han guardado. Ahora mismo no se pudo calcular tu línea base calculada; se hará la próxima vez que abras la aplicación.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Device language</source>
+        <translation>Idioma del dispositivo</translation>
+    </message>
+    <message>
+        <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
+        <translation>Tu elección de idioma no se ha guardado, así que solo vale hasta que cierres la aplicación. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a elegirlo.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SetupWizard</name>
+    <message>
+        <source>Your new diary was not saved, because your diary file could not be read just now. Your choices are still on this page. Please press All Done again.</source>
+        <translation>Tu nuevo diario no se ha guardado, porque ahora mismo no se pudo leer tu archivo de diario. Tus opciones siguen en esta página. Vuelve a pulsar «Todo listo».</translation>
+    </message>
+    <message>
+        <source>Your new diary cannot be saved: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Please contact us through Feedback on the home screen.</source>
+        <translation>Tu nuevo diario no se puede guardar: tu archivo de diario tiene un número de diario tan grande que no queda ninguno para uno nuevo, lo que significa que el archivo está dañado. Escríbenos desde «Opiniones» en la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because this device could not store its settings. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Tu nuevo diario no se ha guardado, porque este dispositivo no pudo guardar sus ajustes. Tus opciones siguen en esta página. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Todo listo».</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Tu nuevo diario no se ha guardado, porque no se pudo escribir en este dispositivo. Tus opciones siguen en esta página. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Todo listo».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::StartupProblemScreen</name>
+    <message>
+        <source>Your diary could not be created</source>
+        <translation>No se ha podido crear tu diario</translation>
+    </message>
+    <message>
+        <source>Your diary could not be opened</source>
+        <translation>No se ha podido abrir tu diario</translation>
+    </message>
+    <message>
+        <source>There was no room to create your diary file, or the app may not write to its folder. Please free some space on your device, then open the app again.</source>
+        <translation>No había espacio para crear tu archivo de diario, o la aplicación no puede escribir en su carpeta. Libera algo de espacio en tu dispositivo y vuelve a abrir la aplicación.</translation>
+    </message>
+    <message>
+        <source>The diary file on this device is damaged or is not a Vaylo Diary file. It has been left exactly as it is, so nothing in it is lost. Please contact us before you do anything else, and we will help.</source>
+        <translation>El archivo de diario de este dispositivo está dañado o no es un archivo de Vaylo Diary. Se ha dejado tal como está, así que no se pierde nada de lo que contiene. Escríbenos antes de hacer nada más y te ayudaremos.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SymptomsPage</name>
+    <message>
+        <source>Please move the slider to best represent your symptom levels. Zero (0) means no problems Ten (10) means severe problems.</source>
+        <translation>Mueve cada control según el nivel de tus síntomas. Cero (0) significa ningún problema y diez (10), problemas graves.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::VayloDiary</name>
+    <message>
+        <source>Your settings file could not be read, so it was put aside and kept.</source>
+        <translation>No se ha podido leer tu archivo de ajustes, así que se ha apartado y guardado.</translation>
+    </message>
+    <message>
+        <source>Your settings file was missing.</source>
+        <translation>Faltaba tu archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Your settings named a diary that your diary file does not hold.</source>
+        <translation>Tus ajustes indicaban un diario que no está en tu archivo de diario.</translation>
+    </message>
+    <message>
+        <source>No diary had been set up in your diary file, so nothing recorded is lost. You can start a new diary now.</source>
+        <translation>En tu archivo de diario no había ningún diario creado, así que no se ha perdido nada registrado. Ya puedes empezar un diario nuevo.</translation>
+    </message>
+    <message>
+        <source>an unknown day</source>
+        <translation>un día desconocido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>
+            <numerusform>Tu diario que empezó el %1 ha vuelto con su %n día registrado y sus síntomas, y con su duración, tus horas de sueño y las áreas de energía de tu copia de seguridad del %2. No se ha perdido nada registrado.</numerusform>
+            <numerusform>Tu diario que empezó el %1 ha vuelto con sus %n días registrados y sus síntomas, y con su duración, tus horas de sueño y las áreas de energía de tu copia de seguridad del %2. No se ha perdido nada registrado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>
+            <numerusform>Tu diario que empezó el %1 ha vuelto con su %n día registrado y sus síntomas. No se ha perdido nada registrado. Revisa las tres respuestas de esta página, que solo estaban en tus ajustes, y pulsa «Continuar el diario».</numerusform>
+            <numerusform>Tu diario que empezó el %1 ha vuelto con sus %n días registrados y sus síntomas. No se ha perdido nada registrado. Revisa las tres respuestas de esta página, que solo estaban en tus ajustes, y pulsa «Continuar el diario».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on this device just now, so this may be asked again when the app opens. Please make sure your device has some free space.</source>
+        <translation>Ahora mismo no se han podido guardar tus ajustes en este dispositivo, así que puede que se te vuelva a preguntar al abrir la aplicación. Asegúrate de que tu dispositivo tiene algo de espacio libre.</translation>
+    </message>
+    <message>
+        <source>Your Low light choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then press Low light again.</source>
+        <translation>Tu elección de «Luz tenue» no se ha guardado, así que solo vale hasta que cierres la aplicación. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Luz tenue».</translation>
+    </message>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
+        <translation>Ahora mismo no se ha podido leer tu diario. No se ha cambiado nada. Cierra la aplicación y vuelve a abrirla.</translation>
+    </message>
+</context>
+</TS>

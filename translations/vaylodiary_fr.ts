@@ -1,0 +1,824 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ActivityLayout</name>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a half-hour: 09:30 to 10:00</comment>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>Backups</name>
+    <message>
+        <source>This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup.</source>
+        <translation>Ce fichier n&apos;est pas une sauvegarde de Vaylo Diary : il ne peut pas être restauré. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
+        <translation>Cette sauvegarde est endommagée et ne peut pas être restaurée. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Cette sauvegarde n&apos;est plus sur cet appareil : elle ne peut pas être restaurée. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
+        <translation>Cette sauvegarde vient d&apos;une version plus récente de Vaylo Diary. Veuillez mettre l&apos;application à jour, puis la restaurer.</translation>
+    </message>
+</context>
+<context>
+    <name>Baseline</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>niveau de base estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BaselineExplained</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no number</source>
+        <translation>aucun nombre</translation>
+    </message>
+    <message>
+        <source>Your calculated baseline is worked out once you have recorded at least %1. You have recorded %2 so far, so it needs %3 more.</source>
+        <translation>Votre niveau de base calculé est établi dès que vous avez noté au moins %1. Vous en avez noté %2 jusqu&apos;ici : il en faut encore %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is worked out from all %n day(s) you have recorded in this diary.</source>
+        <translation>
+            <numerusform>Il est calculé à partir du %n jour que vous avez noté dans ce journal.</numerusform>
+            <numerusform>Il est calculé à partir des %n jours que vous avez notés dans ce journal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Across the waking half-hours of those days, your activity averaged %1 out of 10. Your last day averaged %2 and the day before it %3; that change moved the figure to %4.</source>
+        <translation>Sur les demi-heures d&apos;éveil de ces jours, votre activité était en moyenne de %1 sur 10. Votre dernier jour était à %2 et la veille à %3 ; ce changement a porté le chiffre à %4.</translation>
+    </message>
+    <message>
+        <source>There was no exhaustion recorded before your last day to compare it with, which counts as no rise.</source>
+        <translation>Aucun épuisement n&apos;était noté avant votre dernier jour pour comparer, ce qui compte comme aucune hausse.</translation>
+    </message>
+    <message>
+        <source>Your exhaustion scores added up to %1 before your last day and %2 with it: a change of %3%.</source>
+        <translation>Vos scores d&apos;épuisement faisaient %1 au total avant votre dernier jour et %2 avec lui : un changement de %3 %.</translation>
+    </message>
+    <message>
+        <source>A rise of 0 to 10% gives a factor from 1.3 (no rise) down to 0.75 (10%); here it is %1, so the figure became %2.</source>
+        <translation>Une hausse de 0 à 10 % donne un facteur de 1,3 (aucune hausse) à 0,75 (10 %) ; ici il est de %1, le chiffre est donc devenu %2.</translation>
+    </message>
+    <message>
+        <source>Any other change than a rise of 0 to 10% leaves the figure as it was, at %1.</source>
+        <translation>Tout autre changement qu&apos;une hausse de 0 à 10 % laisse le chiffre tel quel, à %1.</translation>
+    </message>
+    <message>
+        <source>Some of these figures could not be worked out, because your hours of sleep leave no waking half-hour, so your calculated baseline counts as 0%.</source>
+        <translation>Certains de ces chiffres n&apos;ont pas pu être calculés, car vos heures de sommeil ne laissent aucune demi-heure d&apos;éveil : votre niveau de base calculé compte donc pour 0 %.</translation>
+    </message>
+    <message>
+        <source>That figure, averaged with your own estimate of %1% (%2 out of 10), is %3, which rounds to %4: %5%.</source>
+        <translation>Ce chiffre, en moyenne avec votre propre estimation de %1 % (%2 sur 10), donne %3, soit %4 une fois arrondi : %5 %.</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlow</name>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>DayFlowScreen</name>
+    <message>
+        <source>What you entered is still on the page: please press the arrow again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Ce que vous avez saisi est toujours sur la page : appuyez de nouveau sur la flèche dans un instant. Si l&apos;enregistrement échoue encore, votre appareil est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The activity of this day was not saved.</source>
+        <translation>L&apos;activité de ce jour n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The symptom scores of this day were not saved.</source>
+        <translation>Les scores de symptômes de ce jour n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>The energy split of this day was not saved.</source>
+        <translation>La répartition de l&apos;énergie de ce jour n&apos;a pas été enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackups</name>
+    <message>
+        <source>Vaylo Diary backup %1</source>
+        <comment>the name of a backup file; %1 is its date and time</comment>
+        <translation>Sauvegarde Vaylo Diary %1</translation>
+    </message>
+</context>
+<context>
+    <name>Energy</name>
+    <message>
+        <source>Cognitive Energy</source>
+        <translation>Énergie cognitive</translation>
+    </message>
+    <message>
+        <source>Physical Energy</source>
+        <translation>Énergie physique</translation>
+    </message>
+    <message>
+        <source>Emotional Energy</source>
+        <translation>Énergie émotionnelle</translation>
+    </message>
+    <message>
+        <source>Social Energy</source>
+        <translation>Énergie sociale</translation>
+    </message>
+</context>
+<context>
+    <name>ExhaustionAfterActivity</name>
+    <message>
+        <source>on the same day</source>
+        <translation>le jour même</translation>
+    </message>
+    <message>
+        <source>one day later</source>
+        <translation>un jour après</translation>
+    </message>
+    <message>
+        <source>two days later</source>
+        <translation>deux jours après</translation>
+    </message>
+    <message>
+        <source>three days later</source>
+        <translation>trois jours après</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough days yet: this needs at least %1 days with exhaustion recorded %2, and there %n so far.</source>
+        <comment>%n: is 1, are 2</comment>
+        <translation>
+            <numerusform>Il n&apos;y a pas encore assez de jours : il faut au moins %1 jours avec l&apos;épuisement noté %2, et il y en a %n pour l&apos;instant.</numerusform>
+            <numerusform>Il n&apos;y a pas encore assez de jours : il faut au moins %1 jours avec l&apos;épuisement noté %2, et il y en a %n pour l&apos;instant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your days were all about as active as each other, so there are no most active days to set apart yet.</source>
+        <translation>Vos jours ont tous été à peu près aussi actifs les uns que les autres : il n&apos;y a pas encore de jours plus actifs à distinguer.</translation>
+    </message>
+    <message>
+        <source>On your most active days, your exhaustion averaged %1; on your other days, %2.</source>
+        <translation>Vos jours les plus actifs, votre épuisement était en moyenne de %1 ; les autres jours, de %2.</translation>
+    </message>
+    <message>
+        <source>One day after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Un jour après vos jours les plus actifs, votre épuisement était en moyenne de %1 ; après les autres jours, de %2.</translation>
+    </message>
+    <message>
+        <source>Two days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Deux jours après vos jours les plus actifs, votre épuisement était en moyenne de %1 ; après les autres jours, de %2.</translation>
+    </message>
+    <message>
+        <source>Three days after your most active days, your exhaustion averaged %1; after your other days, %2.</source>
+        <translation>Trois jours après vos jours les plus actifs, votre épuisement était en moyenne de %1 ; après les autres jours, de %2.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes on the same day as your most active days.</source>
+        <translation>La hausse d&apos;épuisement la plus nette arrive le jour même de vos jours les plus actifs.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes one day after your most active days.</source>
+        <translation>La hausse d&apos;épuisement la plus nette arrive un jour après vos jours les plus actifs.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes two days after your most active days.</source>
+        <translation>La hausse d&apos;épuisement la plus nette arrive deux jours après vos jours les plus actifs.</translation>
+    </message>
+    <message>
+        <source>The clearest rise in exhaustion comes three days after your most active days.</source>
+        <translation>La hausse d&apos;épuisement la plus nette arrive trois jours après vos jours les plus actifs.</translation>
+    </message>
+    <message>
+        <source>On none of these days was your exhaustion higher after your most active days than after your other days.</source>
+        <translation>Aucun de ces jours, votre épuisement n&apos;a été plus élevé après vos jours les plus actifs qu&apos;après les autres jours.</translation>
+    </message>
+    <message>
+        <source>Your most active days are those whose activity rating is above the average rating of all your recorded days, %1.</source>
+        <translation>Vos jours les plus actifs sont ceux dont la note d&apos;activité dépasse la moyenne de tous vos jours notés, %1.</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <translation>Le jour même</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n jour après</numerusform>
+            <numerusform>%n jours après</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>sleep</source>
+        <translation>sommeil</translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation>repos</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non renseigné</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sommeil</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Repos</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>New Diary</source>
+        <translation>Nouveau journal</translation>
+    </message>
+    <message>
+        <source>Edit Date</source>
+        <translation>Modifier un jour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Day %1: not recorded</source>
+        <translation>Jour %1 : non noté</translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2, exhaustion %3</source>
+        <translation>Jour %1 : activité %2, épuisement %3</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <comment>%2 lists each symptom and its score</comment>
+        <translation>Jour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <comment>an archived diary&apos;s chart: %1 is its name</comment>
+        <translation>Archives : %1</translation>
+    </message>
+    <message>
+        <source>There is nothing to show in this chart yet.</source>
+        <translation>Ce graphique n&apos;a encore rien à montrer.</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Jour %1</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Barres activité/épuisement</translation>
+    </message>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Courbes activité/épuisement</translation>
+    </message>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Camembert des activités</translation>
+    </message>
+    <message>
+        <source>Please select date to view comments.</source>
+        <translation>Choisissez un jour pour voir ses notes.</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Camembert des domaines d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Exhaustion the same day</source>
+        <translation>Épuisement le jour même</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>Épuisement %n jour après</numerusform>
+            <numerusform>Épuisement %n jours après</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>exhaustion the same day</source>
+        <translation>épuisement le jour même</translation>
+    </message>
+    <message numerus="yes">
+        <source>exhaustion %n day(s) later</source>
+        <translation>
+            <numerusform>épuisement %n jour après</numerusform>
+            <numerusform>épuisement %n jours après</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day %1: activity %2%3, %4 %5</source>
+        <comment>%3 marks a most active day, %4 says when the exhaustion %5 was</comment>
+        <translation>Jour %1 : activité %2%3, %4 %5</translation>
+    </message>
+    <message>
+        <source> (most active)</source>
+        <translation> (très actif)</translation>
+    </message>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Note et score, de 0 à 10</translation>
+    </message>
+    <message>
+        <source>your average
+activity rating</source>
+        <translation>votre note
+d&apos;activité moyenne</translation>
+    </message>
+    <message>
+        <source>Exhaustion After Activity</source>
+        <translation>Épuisement après l&apos;activité</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity beside your exhaustion that day or a few days after.</source>
+        <translation>L&apos;activité de chaque jour à côté de votre épuisement le jour même ou quelques jours après.</translation>
+    </message>
+    <message>
+        <source>Activity of the day</source>
+        <translation>Activité du jour</translation>
+    </message>
+    <message>
+        <source>%1: each day&apos;s activity rating and %2.</source>
+        <translation>%1 : la note d&apos;activité de chaque jour et %2.</translation>
+    </message>
+    <message>
+        <source>Please select which chart or graph you would like to view. The Activity Grid is a visual representation of the activity you have used. Each line represents one full day.  You can send your data and download your reports from this page.</source>
+        <translation>Choisissez le graphique que vous voulez voir. La grille d&apos;activité montre l&apos;activité que vous avez eue. Chaque ligne est une journée entière. Depuis cette page, vous pouvez envoyer vos données et télécharger vos rapports.</translation>
+    </message>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Grille d&apos;activité</translation>
+    </message>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Courbes des symptômes</translation>
+    </message>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Camembert des symptômes</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsScreen</name>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please try again in a moment.</source>
+        <translation>Votre journal n&apos;a pas pu être lu pour l&apos;instant. Rien n&apos;a été modifié. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Your e-mail app could not be opened. Please check that an e-mail app is set up on this device, then try again.</source>
+        <translation>Votre application de messagerie n&apos;a pas pu s&apos;ouvrir. Vérifiez qu&apos;une application de messagerie est configurée sur cet appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is being saved to your photos.</source>
+        <translation>Une image de cet écran est en cours d’enregistrement dans vos photos.</translation>
+    </message>
+    <message>
+        <source>A picture of this screen is now in your photos.</source>
+        <translation>Une image de cet écran est maintenant dans vos photos.</translation>
+    </message>
+    <message>
+        <source>The picture was not saved. Please check that your device has space for photos and that this app may add them, then try again.</source>
+        <translation>L&apos;image n&apos;a pas été enregistrée. Vérifiez que votre appareil a de la place pour les photos et que cette application peut en ajouter, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>Symptom</name>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Épuisement</translation>
+    </message>
+    <message>
+        <source>PENE</source>
+        <translation>PENE</translation>
+    </message>
+    <message>
+        <source>Muscle Weakness</source>
+        <translation>Faiblesse musculaire</translation>
+    </message>
+    <message>
+        <source>Muscle Pain</source>
+        <translation>Douleurs musculaires</translation>
+    </message>
+    <message>
+        <source>Joint Pain</source>
+        <translation>Douleurs articulaires</translation>
+    </message>
+    <message>
+        <source>Sleep Problems</source>
+        <translation>Troubles du sommeil</translation>
+    </message>
+    <message>
+        <source>Mobility Problems</source>
+        <translation>Problèmes de mobilité</translation>
+    </message>
+    <message>
+        <source>Cognitive Problems</source>
+        <translation>Troubles cognitifs</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ActivityPage</name>
+    <message>
+        <source>Same as %1</source>
+        <comment>%1 names the day copied from</comment>
+        <translation>Comme %1</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ArchiveScreen</name>
+    <message>
+        <source>This diary could not be read just now. Nothing has been changed. Please try again.</source>
+        <translation>Ce journal n&apos;a pas pu être lu pour l&apos;instant. Rien n&apos;a été modifié. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BackupsScreen</name>
+    <message>
+        <source>Backup of %1</source>
+        <comment>%1 is the date and time the backup was made</comment>
+        <translation>Sauvegarde du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n diary(s)</source>
+        <translation>
+            <numerusform>%n journal</numerusform>
+            <numerusform>%n journaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) recorded</source>
+        <translation>
+            <numerusform>%n jour noté</numerusform>
+            <numerusform>%n jours notés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a file in your documents</source>
+        <translation>un fichier dans vos documents</translation>
+    </message>
+    <message>
+        <source>Your diaries will be as they were on %1: %2. What you have now is kept as a backup first, so you can come back to it.
+
+Press Restore to go back to this backup, or Keep current to leave everything as it is.</source>
+        <translation>Vos journaux seront tels qu&apos;ils étaient le %1 : %2. Ce que vous avez maintenant est d&apos;abord gardé en sauvegarde, pour que vous puissiez y revenir.
+
+Appuyez sur « Restaurer » pour revenir à cette sauvegarde, ou sur « Garder l&apos;actuel » pour tout laisser tel quel.</translation>
+    </message>
+    <message>
+        <source>Your diary will continue from this backup of %1: %2.
+
+Press Restore to continue from it, or Keep current to leave this device as it is.</source>
+        <translation>Votre journal reprendra à partir de cette sauvegarde du %1 : %2.
+
+Appuyez sur « Restaurer » pour reprendre à partir d&apos;elle, ou sur « Garder l&apos;actuel » pour laisser cet appareil tel quel.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Keep current</source>
+        <translation>Garder l&apos;actuel</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored. Nothing was changed: your diary is as it was. Please make sure your device has some free space, then try again.</source>
+        <translation>Cette sauvegarde n&apos;a pas pu être restaurée. Rien n&apos;a été modifié : votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
+        <translation>Votre journal est tel qu&apos;il était le %1. Ce que vous aviez avant est gardé dans vos sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
+        <translation>Votre journal est tel qu&apos;il était le %1. Appuyez sur « Continuer le journal » pour le poursuivre.</translation>
+    </message>
+    <message>
+        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>Aucune sauvegarde n&apos;a pu être faite pour l&apos;instant. Votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Sauvegarder maintenant ».</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
+        <translation>Votre fichier de sauvegarde n&apos;a pas pu être enregistré. Votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Enregistrer un fichier de sauvegarde ».</translation>
+    </message>
+    <message>
+        <source>You find it here:
+%1
+
+Keep a copy somewhere safe, such as another device. On a new device, put it in the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.</source>
+        <translation>Vous le trouverez ici :
+%1
+
+Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouvel appareil, placez-le dans le dossier « Vaylo Diary » de vos documents, ouvrez l&apos;application et appuyez sur « RESTAURER UNE SAUVEGARDE ».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::BottomMenu</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::CommentBox</name>
+    <message>
+        <source>The comment of this day could not be read just now, so it cannot be changed on this page. Everything else of the day is saved. You can see and change the comment later with Edit Date in the menu.</source>
+        <translation>La note de ce jour n&apos;a pas pu être lue pour l&apos;instant : elle ne peut pas être modifiée sur cette page. Tout le reste de la journée est enregistré. Vous pourrez voir et modifier la note plus tard avec « Modifier un jour » dans le menu.</translation>
+    </message>
+    <message>
+        <source>The comment of this day could not be read, so it cannot be changed now.</source>
+        <translation>La note de ce jour n&apos;a pas pu être lue : elle ne peut pas être modifiée maintenant.</translation>
+    </message>
+    <message>
+        <source>Your comment was not saved. It is still in the box: please press SAVE again in a moment. If it still cannot be saved, your device may be full.</source>
+        <translation>Votre note n&apos;a pas été enregistrée. Elle est toujours dans la zone de texte : appuyez de nouveau sur « ENREGISTRER » dans un instant. Si l&apos;enregistrement échoue encore, votre appareil est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>Enter comments here.</source>
+        <translation>Écrivez vos notes ici.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::DayFlowScreen</name>
+    <message>
+        <source>This day could not be read from your diary just now, so the next page cannot open. Nothing has been lost. Please try again in a moment.</source>
+        <translation>Ce jour n&apos;a pas pu être lu dans votre journal pour l&apos;instant : la page suivante ne peut pas s&apos;ouvrir. Rien n&apos;a été perdu. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Days listed below are not yet completed for the current diary. Please select which you would like to update.</source>
+        <translation>Les jours ci-dessous ne sont pas encore remplis dans votre journal actuel. Choisissez celui que vous voulez compléter.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::HomeScreen</name>
+    <message>
+        <source>The web page could not be opened. Please check that your device has a web browser, then try again.</source>
+        <translation>La page web n&apos;a pas pu s&apos;ouvrir. Vérifiez que votre appareil a un navigateur web, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
+        <translation>Votre appareil n&apos;a pas pu enregistrer que vous avez lu cette note : vous la reverrez peut-être la prochaine fois. Tout le reste est tel qu&apos;il était.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::NewDiaryPage</name>
+    <message>
+        <source>Your diary was not deleted, because a backup of it could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Votre journal n&apos;a pas été supprimé, car aucune sauvegarde n&apos;a pu en être faite d&apos;abord. Rien n&apos;a été modifié. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
+        <translation>Votre nouveau journal n&apos;a pas été commencé, car aucune sauvegarde de votre journal n&apos;a pu être faite d&apos;abord. Rien n&apos;a été modifié. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Delete diary</source>
+        <translation>Supprimer le journal</translation>
+    </message>
+    <message>
+        <source>Keep diary</source>
+        <translation>Garder le journal</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::RecoveryPage</name>
+    <message>
+        <source>Three answers were kept only in your settings: please check them. The choices already made are what your recorded days suggest.</source>
+        <translation>Trois réponses étaient gardées seulement dans vos réglages : veuillez les vérifier. Les choix déjà faits sont ceux que suggèrent vos jours notés.</translation>
+    </message>
+    <message>
+        <source>Your diary is safe.</source>
+        <translation>Votre journal est en sécurité.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 is safe.</source>
+        <translation>Votre journal commencé le %1 est en sécurité.</translation>
+    </message>
+    <message>
+        <source>Your answers were not saved, because this device could not store your settings. They are still on this page. Please make sure your device has some free space, then press Continue Diary again.</source>
+        <translation>Vos réponses n&apos;ont pas été enregistrées, car cet appareil n&apos;a pas pu garder vos réglages. Elles sont toujours sur cette page. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Continuer le journal ».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::ReportsScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This diary has no estimated baseline stored, so no baseline could be worked out from its records: it counts as 0%.</source>
+        <translation>Aucun niveau de base estimé n&apos;est gardé pour ce journal : aucun niveau de base n&apos;a pu être calculé à partir de ses jours. Il compte pour 0 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SettingsPage</name>
+    <message>
+        <source>Your settings were not saved. They still count until you close the app. Please make sure your device has some free space, then press Save again.</source>
+        <translation>Vos réglages n&apos;ont pas été enregistrés. Ils restent valables jusqu&apos;à ce que vous fermiez l&apos;application. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Enregistrer ».</translation>
+    </message>
+    <message>
+        <source>Your settings were saved. Your calculated baseline could not be worked out just now; it will be the next time you open the app.</source>
+        <translation>Vos réglages ont été enregistrés. Votre niveau de base calculé n&apos;a pas pu être établi pour l&apos;instant ; il le sera la prochaine fois que vous ouvrirez l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Device language</source>
+        <translation>Langue de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
+        <translation>Votre choix de langue n&apos;a pas été enregistré : il ne vaut que jusqu&apos;à ce que vous fermiez l&apos;application. Libérez un peu d&apos;espace sur votre appareil, puis choisissez-la de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SetupWizard</name>
+    <message>
+        <source>Your new diary was not saved, because your diary file could not be read just now. Your choices are still on this page. Please press All Done again.</source>
+        <translation>Votre nouveau journal n&apos;a pas été enregistré, car votre fichier de journal n&apos;a pas pu être lu pour l&apos;instant. Vos choix sont toujours sur cette page. Appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+    <message>
+        <source>Your new diary cannot be saved: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Please contact us through Feedback on the home screen.</source>
+        <translation>Votre nouveau journal ne peut pas être enregistré : votre fichier de journal contient un numéro de journal si grand qu&apos;il n&apos;en reste aucun pour un nouveau, ce qui veut dire que le fichier est endommagé. Contactez-nous avec « Avis » sur l&apos;écran d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because this device could not store its settings. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Votre nouveau journal n&apos;a pas été enregistré, car cet appareil n&apos;a pas pu garder ses réglages. Vos choix sont toujours sur cette page. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+    <message>
+        <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
+        <translation>Votre nouveau journal n&apos;a pas été enregistré, car il n&apos;a pas pu être écrit sur cet appareil. Vos choix sont toujours sur cette page. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::StartupProblemScreen</name>
+    <message>
+        <source>Your diary could not be created</source>
+        <translation>Votre journal n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Your diary could not be opened</source>
+        <translation>Votre journal n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>There was no room to create your diary file, or the app may not write to its folder. Please free some space on your device, then open the app again.</source>
+        <translation>Il n&apos;y avait pas de place pour créer votre fichier de journal, ou l&apos;application n&apos;a pas le droit d&apos;écrire dans son dossier. Libérez un peu d&apos;espace sur votre appareil, puis rouvrez l&apos;application.</translation>
+    </message>
+    <message>
+        <source>The diary file on this device is damaged or is not a Vaylo Diary file. It has been left exactly as it is, so nothing in it is lost. Please contact us before you do anything else, and we will help.</source>
+        <translation>Le fichier de journal de cet appareil est endommagé ou n&apos;est pas un fichier Vaylo Diary. Il a été laissé exactement tel quel : rien de ce qu&apos;il contient n&apos;est perdu. Contactez-nous avant de faire quoi que ce soit d&apos;autre, et nous vous aiderons.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::SymptomsPage</name>
+    <message>
+        <source>Please move the slider to best represent your symptom levels. Zero (0) means no problems Ten (10) means severe problems.</source>
+        <translation>Placez chaque curseur selon le niveau de vos symptômes. Zéro (0) veut dire aucun problème, dix (10) des problèmes sévères.</translation>
+    </message>
+</context>
+<context>
+    <name>vaylo::VayloDiary</name>
+    <message>
+        <source>Your settings file could not be read, so it was put aside and kept.</source>
+        <translation>Votre fichier de réglages n&apos;a pas pu être lu : il a été mis de côté et gardé.</translation>
+    </message>
+    <message>
+        <source>Your settings file was missing.</source>
+        <translation>Votre fichier de réglages manquait.</translation>
+    </message>
+    <message>
+        <source>Your settings named a diary that your diary file does not hold.</source>
+        <translation>Vos réglages indiquaient un journal que votre fichier de journal ne contient pas.</translation>
+    </message>
+    <message>
+        <source>No diary had been set up in your diary file, so nothing recorded is lost. You can start a new diary now.</source>
+        <translation>Aucun journal n&apos;avait été créé dans votre fichier de journal : rien de ce que vous avez noté n&apos;est perdu. Vous pouvez commencer un nouveau journal maintenant.</translation>
+    </message>
+    <message>
+        <source>an unknown day</source>
+        <translation>un jour inconnu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>
+            <numerusform>Votre journal commencé le %1 a été retrouvé avec son %n jour noté et ses symptômes, ainsi que sa durée, vos heures de sommeil et les domaines d&apos;énergie de votre sauvegarde du %2. Rien de ce que vous avez noté n&apos;est perdu.</numerusform>
+            <numerusform>Votre journal commencé le %1 a été retrouvé avec ses %n jours notés et ses symptômes, ainsi que sa durée, vos heures de sommeil et les domaines d&apos;énergie de votre sauvegarde du %2. Rien de ce que vous avez noté n&apos;est perdu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your diary that began on %1 has been brought back with its %n recorded day(s) and its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>
+            <numerusform>Votre journal commencé le %1 a été retrouvé avec son %n jour noté et ses symptômes. Rien de ce que vous avez noté n&apos;est perdu. Vérifiez les trois réponses de cette page, que seuls vos réglages gardaient, puis appuyez sur « Continuer le journal ».</numerusform>
+            <numerusform>Votre journal commencé le %1 a été retrouvé avec ses %n jours notés et ses symptômes. Rien de ce que vous avez noté n&apos;est perdu. Vérifiez les trois réponses de cette page, que seuls vos réglages gardaient, puis appuyez sur « Continuer le journal ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on this device just now, so this may be asked again when the app opens. Please make sure your device has some free space.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés sur cet appareil pour l&apos;instant : la question reviendra peut-être à l&apos;ouverture de l&apos;application. Libérez un peu d&apos;espace sur votre appareil.</translation>
+    </message>
+    <message>
+        <source>Your Low light choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then press Low light again.</source>
+        <translation>Votre choix « Lumière douce » n&apos;a pas été enregistré : il ne vaut que jusqu&apos;à ce que vous fermiez l&apos;application. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Lumière douce ».</translation>
+    </message>
+    <message>
+        <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
+        <translation>Votre journal n&apos;a pas pu être lu pour l&apos;instant. Rien n&apos;a été modifié. Fermez l&apos;application, puis rouvrez-la.</translation>
+    </message>
+</context>
+</TS>
