@@ -55,7 +55,7 @@ std::optional<Destination> HomeScreen::ownMenuItem() const
 
 QString HomeScreen::mainButtonText() const
 {
-    return m_firstRun ? QStringLiteral("CREATE NEW DIARY") : QStringLiteral("CONTINUE DIARY");
+    return m_firstRun ? tr("CREATE NEW DIARY") : tr("CONTINUE DIARY");
 }
 
 void HomeScreen::mainButtonPressed()

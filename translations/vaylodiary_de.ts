@@ -629,6 +629,14 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
         <source>Enter comments here.</source>
         <translation>Schreibe hier deine Notizen.</translation>
     </message>
+    <message>
+        <source>SAVED</source>
+        <translation>GESPEICHERT</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::DayFlowScreen</name>
@@ -651,6 +659,14 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
         <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
         <translation>Dein Gerät konnte nicht speichern, dass du diesen Hinweis gelesen hast; vielleicht siehst du ihn beim nächsten Mal wieder. Alles andere ist, wie es war.</translation>
     </message>
+    <message>
+        <source>CREATE NEW DIARY</source>
+        <translation>NEUES TAGEBUCH ANLEGEN</translation>
+    </message>
+    <message>
+        <source>CONTINUE DIARY</source>
+        <translation>TAGEBUCH FORTSETZEN</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::NewDiaryPage</name>
@@ -669,6 +685,26 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
     <message>
         <source>Keep diary</source>
         <translation>Tagebuch behalten</translation>
+    </message>
+    <message>
+        <source>Your diaries could not be read just now, so nothing has been changed. Please close the app, open it again and try once more.</source>
+        <translation>Deine Tagebücher konnten gerade nicht gelesen werden, daher wurde nichts verändert. Bitte schließe die App, öffne sie wieder und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
+        <translation>Ein neues Tagebuch kann nicht begonnen werden: Deine Tagebuchdatei enthält eine so große Tagebuchnummer, dass keine Nummer für ein neues mehr frei ist. Die Datei ist also beschädigt. Es wurde nichts verändert. Bitte schreib uns über „Feedback“ auf dem Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
+        <translation>Dein neues Tagebuch konnte nicht begonnen werden, weil dein Gerät es nicht speichern konnte. Dein aktuelles Tagebuch ist, wie es war. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
+        <translation>Dein Tagebuch konnte nicht gelöscht werden, weil dein Gerät die Änderung nicht speichern konnte. Es wurde nichts gelöscht. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. A new diary has been started, and the old one is kept in the archive.</source>
+        <translation>Dein Tagebuch konnte nicht gelöscht werden, weil dein Gerät die Änderung nicht speichern konnte. Ein neues Tagebuch wurde begonnen, und das alte wird im Archiv aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +781,18 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
     <message>
         <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
         <translation>Dein neues Tagebuch wurde nicht gespeichert, weil es auf diesem Gerät nicht geschrieben werden konnte. Deine Auswahl steht noch auf dieser Seite. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Alles fertig“.</translation>
+    </message>
+    <message>
+        <source>Enter Your Own Symptom</source>
+        <translation>Eigenes Symptom eingeben</translation>
+    </message>
+    <message>
+        <source>Own Symptoms</source>
+        <translation>Eigene Symptome</translation>
+    </message>
+    <message>
+        <source>Listed Symptoms</source>
+        <translation>Symptome der Liste</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,14 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
         <source>Enter comments here.</source>
         <translation>Escribe aquí tus notas.</translation>
     </message>
+    <message>
+        <source>SAVED</source>
+        <translation>GUARDADO</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::DayFlowScreen</name>
@@ -650,6 +658,14 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
         <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
         <translation>Tu dispositivo no ha podido guardar que has leído esta nota, así que puede que la veas otra vez la próxima vez. Todo lo demás está como estaba.</translation>
     </message>
+    <message>
+        <source>CREATE NEW DIARY</source>
+        <translation>CREAR UN DIARIO</translation>
+    </message>
+    <message>
+        <source>CONTINUE DIARY</source>
+        <translation>CONTINUAR EL DIARIO</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::NewDiaryPage</name>
@@ -668,6 +684,26 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
     <message>
         <source>Keep diary</source>
         <translation>Conservar el diario</translation>
+    </message>
+    <message>
+        <source>Your diaries could not be read just now, so nothing has been changed. Please close the app, open it again and try once more.</source>
+        <translation>Ahora mismo no se han podido leer tus diarios, así que no se ha cambiado nada. Cierra la aplicación, vuelve a abrirla e inténtalo otra vez.</translation>
+    </message>
+    <message>
+        <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
+        <translation>No se puede empezar un diario nuevo: tu archivo de diario tiene un número de diario tan grande que no queda ninguno para uno nuevo, lo que significa que el archivo está dañado. No se ha cambiado nada. Escríbenos desde «Opiniones» en la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
+        <translation>Tu nuevo diario no se ha podido empezar, porque tu dispositivo no pudo guardarlo. Tu diario actual está como estaba. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
+        <translation>Tu diario no se ha podido borrar, porque tu dispositivo no pudo guardar el cambio. No se ha borrado nada. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. A new diary has been started, and the old one is kept in the archive.</source>
+        <translation>Tu diario no se ha podido borrar, porque tu dispositivo no pudo guardar el cambio. Se ha empezado un diario nuevo, y el anterior se guarda en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +780,18 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
     <message>
         <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
         <translation>Tu nuevo diario no se ha guardado, porque no se pudo escribir en este dispositivo. Tus opciones siguen en esta página. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Todo listo».</translation>
+    </message>
+    <message>
+        <source>Enter Your Own Symptom</source>
+        <translation>Escribe tu propio síntoma</translation>
+    </message>
+    <message>
+        <source>Own Symptoms</source>
+        <translation>Mis síntomas</translation>
+    </message>
+    <message>
+        <source>Listed Symptoms</source>
+        <translation>Síntomas de la lista</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,14 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
         <source>Enter comments here.</source>
         <translation>Écrivez vos notes ici.</translation>
     </message>
+    <message>
+        <source>SAVED</source>
+        <translation>ENREGISTRÉ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::DayFlowScreen</name>
@@ -650,6 +658,14 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
         <source>Your device could not save that you have read this note, so you may see it again next time. Everything else is as it was.</source>
         <translation>Votre appareil n&apos;a pas pu enregistrer que vous avez lu cette note : vous la reverrez peut-être la prochaine fois. Tout le reste est tel qu&apos;il était.</translation>
     </message>
+    <message>
+        <source>CREATE NEW DIARY</source>
+        <translation>CRÉER UN JOURNAL</translation>
+    </message>
+    <message>
+        <source>CONTINUE DIARY</source>
+        <translation>CONTINUER LE JOURNAL</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::NewDiaryPage</name>
@@ -668,6 +684,26 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
     <message>
         <source>Keep diary</source>
         <translation>Garder le journal</translation>
+    </message>
+    <message>
+        <source>Your diaries could not be read just now, so nothing has been changed. Please close the app, open it again and try once more.</source>
+        <translation>Vos journaux n&apos;ont pas pu être lus pour l&apos;instant : rien n&apos;a été modifié. Fermez l&apos;application, rouvrez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
+        <translation>Un nouveau journal ne peut pas être commencé : votre fichier de journal contient un numéro de journal si grand qu&apos;il n&apos;en reste aucun pour un nouveau, ce qui veut dire que le fichier est endommagé. Rien n&apos;a été modifié. Contactez-nous avec « Avis » sur l&apos;écran d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
+        <translation>Votre nouveau journal n&apos;a pas pu être commencé, car votre appareil n&apos;a pas pu l&apos;enregistrer. Votre journal actuel est tel qu&apos;il était. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
+        <translation>Votre journal n&apos;a pas pu être supprimé, car votre appareil n&apos;a pas pu enregistrer le changement. Rien n&apos;a été supprimé. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your diary could not be deleted, because your device could not save the change. A new diary has been started, and the old one is kept in the archive.</source>
+        <translation>Votre journal n&apos;a pas pu être supprimé, car votre appareil n&apos;a pas pu enregistrer le changement. Un nouveau journal a été commencé, et l&apos;ancien est gardé dans les archives.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +780,18 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
     <message>
         <source>Your new diary was not saved, because it could not be written on this device. Your choices are still on this page. Please make sure your device has some free space, then press All Done again.</source>
         <translation>Votre nouveau journal n&apos;a pas été enregistré, car il n&apos;a pas pu être écrit sur cet appareil. Vos choix sont toujours sur cette page. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+    <message>
+        <source>Enter Your Own Symptom</source>
+        <translation>Saisissez votre symptôme</translation>
+    </message>
+    <message>
+        <source>Own Symptoms</source>
+        <translation>Mes symptômes</translation>
+    </message>
+    <message>
+        <source>Listed Symptoms</source>
+        <translation>Symptômes de la liste</translation>
     </message>
 </context>
 <context>

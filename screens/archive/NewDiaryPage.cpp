@@ -13,7 +13,7 @@ namespace vaylo {
 
 namespace {
 
-const QString kReadFailed = QStringLiteral(
+const char *const kReadFailed = QT_TRANSLATE_NOOP("vaylo::NewDiaryPage",
     "Your diaries could not be read just now, so nothing has been changed. "
     "Please close the app, open it again and try once more.");
 
@@ -56,11 +56,11 @@ std::optional<int> NewDiaryPage::nextNumberOrTell()
     try {
         next = nextDiaryNumber();
     } catch (const StorageError &) {
-        m_app.showFailure(kReadFailed);
+        m_app.showFailure(tr(kReadFailed));
         return std::nullopt;
     }
     if (!next)
-        m_app.showFailure(QStringLiteral(
+        m_app.showFailure(tr(
             "A new diary cannot be started: your diary file holds a diary number so large that no number "
             "is left for a new one, which means the file is damaged. Nothing has been changed. "
             "Please contact us through Feedback on the home screen."));
@@ -113,7 +113,7 @@ void NewDiaryPage::newDiaryPressed()
         store.flush();
     } catch (const StorageError &) {
         before.restore();
-        m_app.showFailure(QStringLiteral(
+        m_app.showFailure(tr(
             "Your new diary could not be started, because your device could not save it. "
             "Your current diary is as it was. Please check that your device has free space, then try again."));
         return;
@@ -177,7 +177,7 @@ void NewDiaryPage::deleteDiaryConfirm()
             }
         }
         if (storeBack) {
-            m_app.showFailure(QStringLiteral(
+            m_app.showFailure(tr(
                 "Your diary could not be deleted, because your device could not save the change. "
                 "Nothing has been deleted. Please check that your device has free space, then try again."));
             return;
@@ -188,7 +188,7 @@ void NewDiaryPage::deleteDiaryConfirm()
         VayloDiary &app = m_app;
         rewriteStore(number);
         beginNextDiary(number);
-        app.showFailure(QStringLiteral(
+        app.showFailure(tr(
             "Your diary could not be deleted, because your device could not save the change. "
             "A new diary has been started, and the old one is kept in the archive."));
         return;

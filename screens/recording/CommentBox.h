@@ -46,7 +46,7 @@ public:
     QString text() const { return m_text; }
     QString fieldValue() const { return m_fieldValue; }
     bool showingPlaceholder() const { return m_text == placeholder(); }
-    QString saveLabel() const { return m_saved ? QStringLiteral("SAVED") : QStringLiteral("SAVE"); }
+    QString saveLabel() const { return m_saved ? tr("SAVED") : tr("SAVE"); }
     bool connected() const { return m_db != nullptr; }
     bool canSave() const { return m_read; }
     QString notice() const;

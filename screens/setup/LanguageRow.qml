@@ -25,7 +25,7 @@ Item {
         objectName: "languageChoices"
         x: root.choicesX
         width: root.width - root.choicesX
-        spacing: 28
+        spacing: 24
         Repeater {
             model: root.controller.languageNames
             SmallYellowButton {
@@ -34,7 +34,7 @@ Item {
                 required property string modelData
                 objectName: "language" + index
                 width: Math.max(150, nameWidth.advanceWidth + 72)
-                height: 120
+                height: 104
                 text: modelData
                 state: root.controller.languageIndex === index ? "selected" : "deselected"
                 onPressed: root.controller.languagePressed(index)

@@ -51,7 +51,7 @@ Item {
         width: Theme.designWidth - 2 * Theme.margin
         choicesX: root.controller.baselineSlider.trackStart - Theme.margin
         anchors.top: energyDomains.bottom
-        anchors.topMargin: 64
+        anchors.topMargin: 48
     }
 
     SymptomText {
@@ -67,7 +67,7 @@ Item {
         slider: root.controller.baselineSlider
         x: root.controller.baselineSlider.trackStart
         anchors.top: languageRow.bottom
-        anchors.topMargin: 100
+        anchors.topMargin: 64
         barName: "basebar"
         ballName: "baseball"
         displayName: "basepercent"
@@ -78,7 +78,7 @@ Item {
         objectName: "saveButton"
         x: Theme.designWidth - Theme.margin - width
         anchors.top: slider.bottom
-        anchors.topMargin: 140
+        anchors.topMargin: 96
         text: root.controller.saveText
         onPressed: root.controller.savePressed()
     }

@@ -15,7 +15,6 @@ namespace vaylo {
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("Enter Your Own Symptom");
 const QString kSelected = QStringLiteral("selected");
 const QString kDeselected = QStringLiteral("deselected");
 
@@ -46,7 +45,7 @@ SetupWizard::SetupWizard(VayloDiary &app)
     for (int k = 0; k < ownFieldCount; ++k) {
         const QString held = k < s.additionalSymptoms.size() ? acceptedSymptomName(s.additionalSymptoms[k]) : QString();
         const bool shown = !held.trimmed().isEmpty();
-        m_ownText[k] = shown ? held : kPlaceholder;
+        m_ownText[k] = shown ? held : placeholder();
         m_ownSelected[k] = shown;
     }
 
@@ -84,7 +83,7 @@ void SetupWizard::ownFocusGained(int k)
 {
     if (m_page != 1 || k < 1 || k > ownFieldCount)
         return;
-    if (m_ownText[k - 1] == kPlaceholder) {
+    if (m_ownText[k - 1] == placeholder()) {
         m_ownText[k - 1].clear();
         emit changed();
     }
@@ -95,8 +94,8 @@ void SetupWizard::ownFocusLost(int k)
     if (m_page != 1 || k < 1 || k > ownFieldCount)
         return;
     QString &text = m_ownText[k - 1];
-    if (text == kPlaceholder || text.trimmed().isEmpty()) {
-        text = kPlaceholder;
+    if (text == placeholder() || text.trimmed().isEmpty()) {
+        text = placeholder();
         m_ownSelected[k - 1] = false;
     } else {
         m_ownSelected[k - 1] = true;
@@ -136,7 +135,7 @@ void SetupWizard::addMorePressed()
 bool SetupWizard::ownFieldCounts(int index) const
 {
     const QString &text = m_ownText[index];
-    return text != kPlaceholder && !text.trimmed().isEmpty();
+    return text != placeholder() && !text.trimmed().isEmpty();
 }
 
 void SetupWizard::nextPagePressed()
@@ -311,12 +310,12 @@ QStringList SetupWizard::ownStates() const
 
 QString SetupWizard::placeholder() const
 {
-    return kPlaceholder;
+    return tr("Enter Your Own Symptom");
 }
 
 QString SetupWizard::addMoreText() const
 {
-    return m_addMorePressedCount == 0 ? QStringLiteral("Own Symptoms") : QStringLiteral("Listed Symptoms");
+    return m_addMorePressedCount == 0 ? tr("Own Symptoms") : tr("Listed Symptoms");
 }
 
 bool SetupWizard::energyDomainsOn() const
