@@ -77,16 +77,19 @@ QString lagSentence(const ExhaustionAfterActivity &figures, int lag)
         return {};
     const LagFigures &f = figures.lags[std::size_t(lag)];
     if (!f.enoughPairs()) {
-        return QCoreApplication::translate("ExhaustionAfterActivity", "There are not enough days yet: this needs at least %1 days with exhaustion "
-                                           "recorded %2, and there %n so far.", "%n: is 1, are 2", int(f.pairs.size()))
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "There are not enough days yet: this needs at least %1 days with exhaustion "
+                                       "recorded %2, and there %n so far.", "%n: is 1, are 2", int(f.pairs.size()))
             .arg(kFewestPairs)
             .arg(recordedWhen(lag));
     }
     if (f.activeCount == 0 || f.otherCount == 0)
-        return QCoreApplication::translate("ExhaustionAfterActivity", "Your days were all about as active as each other, so there are no most active "
-                              "days to set apart yet.");
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "Your days were all about as active as each other, so there are no most active "
+                                       "days to set apart yet.");
     if (lag == 0)
-        return QCoreApplication::translate("ExhaustionAfterActivity", "On your most active days, your exhaustion averaged %1; on your other days, %2.")
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "On your most active days, your exhaustion averaged %1; on your other days, %2.")
             .arg(oneDecimal(f.activeAverage), oneDecimal(f.otherAverage));
     static const char *const after[] = {
         QT_TRANSLATE_NOOP("ExhaustionAfterActivity",
@@ -104,7 +107,8 @@ QString clearestRiseSentence(const ExhaustionAfterActivity &figures)
     if (figures.clearestRise) {
         const int lag = *figures.clearestRise;
         if (lag == 0)
-            return QCoreApplication::translate("ExhaustionAfterActivity", "The clearest rise in exhaustion comes on the same day as your most active days.");
+            return QCoreApplication::translate("ExhaustionAfterActivity",
+                                               "The clearest rise in exhaustion comes on the same day as your most active days.");
         static const char *const after[] = {
             QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "The clearest rise in exhaustion comes one day after your most active days."),
             QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "The clearest rise in exhaustion comes two days after your most active days."),
@@ -115,14 +119,16 @@ QString clearestRiseSentence(const ExhaustionAfterActivity &figures)
                                            [](const LagFigures &f) { return f.comparable(); });
     if (!anyComparable)
         return {};
-    return QCoreApplication::translate("ExhaustionAfterActivity", "On none of these days was your exhaustion higher after your most active days "
-                          "than after your other days.");
+    return QCoreApplication::translate(
+        "ExhaustionAfterActivity", "On none of these days was your exhaustion higher after your most active days "
+                                   "than after your other days.");
 }
 
 QString mostActiveDefinition(const ExhaustionAfterActivity &figures)
 {
-    return QCoreApplication::translate("ExhaustionAfterActivity", "Your most active days are those whose activity rating is above the average rating "
-                          "of all your recorded days, %1.")
+    return QCoreApplication::translate(
+        "ExhaustionAfterActivity", "Your most active days are those whose activity rating is above the average rating "
+                                   "of all your recorded days, %1.")
         .arg(oneDecimal(figures.averageRating));
 }
 

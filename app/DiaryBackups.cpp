@@ -101,9 +101,12 @@ QString DiaryBackups::saveBackupFile()
         throw StorageError("the documents folder could not be made");
     backups::removeUnfinishedIn(docs);
     const QDateTime now = m_app.clock().now();
-    const QString target = documents::freePath(
-        docs, QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1", "the name of a backup file; %1 is its date and time").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
-        QStringLiteral("vaylobackup"));
+    // The name in the app's language; the date and time in one form for every language, so the
+    // files sort by it.
+    const QString name = QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1",
+                                                     "the name of a backup file; %1 is its date and time")
+                             .arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    const QString target = documents::freePath(docs, name, QStringLiteral("vaylobackup"));
     backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(), m_app.settings().serialized(),
                   BackupReason::File, now, target);
     return target;

@@ -21,13 +21,13 @@ constexpr auto kKind = "Vaylo Diary backup";
 constexpr auto kSuffix = ".vaylobackup";
 
 const char *const notABackup = QT_TRANSLATE_NOOP("Backups", "This file is not a Vaylo Diary backup, so it cannot be restored. "
-                                          "Please choose another backup.");
+                                                            "Please choose another backup.");
 const char *const damaged = QT_TRANSLATE_NOOP("Backups", "This backup is damaged and cannot be restored. "
-                                       "Please choose another backup.");
+                                                         "Please choose another backup.");
 const char *const gone = QT_TRANSLATE_NOOP("Backups", "This backup is no longer on this device, so it cannot be restored. "
-                                    "Please choose another backup.");
+                                                      "Please choose another backup.");
 const char *const newer = QT_TRANSLATE_NOOP("Backups", "This backup was made by a newer version of Vaylo Diary. "
-                                     "Please update the app, then restore it.");
+                                                       "Please update the app, then restore it.");
 
 // Why a backup is refused, in the app's language (what() is UTF-8).
 std::string refusal(const char *why)

@@ -81,7 +81,7 @@ void ArchiveScreen::archiveButtonPressed(int k)
         baselines = calculateArchiveBaseline(m_app.db(), button.diaryNumber, m_app.state.sleepPerNight);
     } catch (const StorageError &) {
         m_app.showFailure(tr("This diary could not be read just now. Nothing has been changed. "
-                                         "Please try again."));
+                             "Please try again."));
         return;
     }
     // A start date that cannot be read still opens the reports; their dates stay empty.

@@ -75,11 +75,11 @@ bool NewDiaryPage::backUpFirst(BackupReason reason)
     } catch (const StorageError &) {
         m_app.showFailure(reason == BackupReason::BeforeDelete
                               ? tr("Your diary was not deleted, because a backup of it could not be made "
-                                               "first. Nothing has been changed. Please check that your device has "
-                                               "free space, then try again.")
+                                   "first. Nothing has been changed. Please check that your device has "
+                                   "free space, then try again.")
                               : tr("Your new diary was not started, because a backup of your diary could "
-                                               "not be made first. Nothing has been changed. Please check that your "
-                                               "device has free space, then try again."));
+                                   "not be made first. Nothing has been changed. Please check that your "
+                                   "device has free space, then try again."));
         return false;
     }
 }

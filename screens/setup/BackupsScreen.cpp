@@ -95,11 +95,11 @@ void BackupsScreen::backupPressed(int k)
     popup.textElement = QStringLiteral("restoreText");
     popup.message = m_hasDiary
         ? tr("Your diaries will be as they were on %1: %2. "
-                         "What you have now is kept as a backup first, so you can come back to it.\n\n"
-                         "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
+             "What you have now is kept as a backup first, so you can come back to it.\n\n"
+             "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
               .arg(backup.when, backup.holds)
         : tr("Your diary will continue from this backup of %1: %2.\n\n"
-                         "Press Restore to continue from it, or Keep current to leave this device as it is.")
+             "Press Restore to continue from it, or Keep current to leave this device as it is.")
               .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
@@ -120,7 +120,7 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
         return;
     } catch (const StorageError &) {
         m_app.showFailure(tr("This backup could not be restored. Nothing was changed: your diary is "
-                                         "as it was. Please make sure your device has some free space, then try again."));
+                             "as it was. Please make sure your device has some free space, then try again."));
         return;
     }
     VayloDiary &app = m_app;
@@ -148,7 +148,7 @@ void BackupsScreen::backUpNowPressed()
         m_app.backups().backUpNow();
     } catch (const StorageError &) {
         m_app.showFailure(tr("No backup could be made just now. Your diary is as it was. "
-                                         "Please make sure your device has some free space, then press Back up now again."));
+                             "Please make sure your device has some free space, then press Back up now again."));
         return;
     }
     reload();
@@ -163,7 +163,7 @@ void BackupsScreen::saveBackupFilePressed()
         file = m_app.backups().saveBackupFile();
     } catch (const StorageError &) {
         m_app.showFailure(tr("Your backup file could not be saved. Your diary is as it was. "
-                                         "Please make sure your device has some free space, then press Save backup file again."));
+                             "Please make sure your device has some free space, then press Save backup file again."));
         return;
     }
     // The documents folder's files are listed too.
@@ -172,8 +172,8 @@ void BackupsScreen::saveBackupFilePressed()
     popup.titleElement = QStringLiteral("backupFileTitle");
     popup.textElement = QStringLiteral("backupFileText");
     popup.message = tr("You find it here:\n%1\n\n"
-                                   "Keep a copy somewhere safe, such as another device. On a new device, put it in "
-                                   "the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.")
+                       "Keep a copy somewhere safe, such as another device. On a new device, put it in "
+                       "the folder Vaylo Diary in your documents, open the app and press RESTORE BACKUP.")
                         .arg(QDir::toNativeSeparators(file));
     popup.controls = PopupLayer::Controls::Close;
     popup.coverCloses = true;

@@ -58,8 +58,8 @@ void RecoveryPage::continuePressed()
         m_app.completeRecovery(m_answers);
     } catch (const StorageError &) {
         m_app.showFailure(tr("Your answers were not saved, because this device could not store your "
-                                         "settings. They are still on this page. Please make sure your device has "
-                                         "some free space, then press Continue Diary again."));
+                             "settings. They are still on this page. Please make sure your device has "
+                             "some free space, then press Continue Diary again."));
         return;
     }
     leaveTo(Operation::Main);

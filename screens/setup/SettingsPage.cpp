@@ -14,7 +14,8 @@ namespace vaylo {
 
 SettingsPage::SettingsPage(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate(
+          "Baseline", "estimated baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;

@@ -25,7 +25,8 @@ const QStringList &kSymptomNames = recovery::listedSymptoms();
 
 SetupWizard::SetupWizard(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "estimated baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate(
+          "Baseline", "estimated baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -217,13 +218,13 @@ void SetupWizard::storeSetUp()
         number = recovery::unusedDiaryNumber(m_app.db(), s.diaryNumber);
     } catch (const StorageError &) {
         m_app.showFailure(tr("Your new diary was not saved, because your diary file could not be read "
-                                         "just now. Your choices are still on this page. Please press All Done again."));
+                             "just now. Your choices are still on this page. Please press All Done again."));
         return;
     }
     if (!number) {
         m_app.showFailure(tr("Your new diary cannot be saved: your diary file holds a diary number so "
-                                         "large that no number is left for a new one, which means the file is "
-                                         "damaged. Please contact us through Feedback on the home screen."));
+                             "large that no number is left for a new one, which means the file is "
+                             "damaged. Please contact us through Feedback on the home screen."));
         return;
     }
     const int previousNumber = s.diaryNumber;
@@ -240,8 +241,8 @@ void SetupWizard::storeSetUp()
         before.restore();
         s.diaryNumber = previousNumber;
         m_app.showFailure(tr("Your new diary was not saved, because this device could not store its "
-                                         "settings. Your choices are still on this page. Please make sure your "
-                                         "device has some free space, then press All Done again."));
+                             "settings. Your choices are still on this page. Please make sure your "
+                             "device has some free space, then press All Done again."));
         return;
     }
 
@@ -263,8 +264,8 @@ void SetupWizard::storeSetUp()
             // Pressing All Done again writes the store and the rows once more.
         }
         m_app.showFailure(tr("Your new diary was not saved, because it could not be written on this "
-                                         "device. Your choices are still on this page. Please make sure your "
-                                         "device has some free space, then press All Done again."));
+                             "device. Your choices are still on this page. Please make sure your "
+                             "device has some free space, then press All Done again."));
         return;
     }
     leaveTo(Operation::Main);

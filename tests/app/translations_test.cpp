@@ -188,7 +188,8 @@ TEST(Translations, EachLanguageIsBuiltInAndChosenAtOnce)
         EXPECT_EQ(t.language(), QLatin1String(c.language));
         EXPECT_EQ(t.choice(), Translations::validChoice(QLatin1String(c.choice)) ? QLatin1String(c.choice) : QString());
         EXPECT_EQ(QCoreApplication::translate("Menu", "Settings"), QString::fromUtf8(c.settings));
-        EXPECT_EQ(QCoreApplication::translate("vaylo::BackupsScreen", "%n day(s) recorded", nullptr, 2), QString::fromUtf8(c.twoDays));
+        EXPECT_EQ(QCoreApplication::translate(
+            "vaylo::BackupsScreen", "%n day(s) recorded", nullptr, 2), QString::fromUtf8(c.twoDays));
     }
     EXPECT_EQ(changes, 4);   // "en", "xx" and "" speak the language already spoken
     EXPECT_EQ(QCoreApplication::translate("vaylo::BackupsScreen", "%n day(s) recorded", nullptr, 1), "1 day recorded");

@@ -14,7 +14,8 @@ QString dayText(int dayIndex, bool recorded, int rating, int exhaustion)
 {
     if (!recorded)
         return QCoreApplication::translate("Reports", "Day %1: not recorded").arg(dayIndex + 1);
-    return QCoreApplication::translate("Reports", "Day %1: activity %2, exhaustion %3").arg(dayIndex + 1).arg(rating).arg(exhaustion);
+    return QCoreApplication::translate(
+        "Reports", "Day %1: activity %2, exhaustion %3").arg(dayIndex + 1).arg(rating).arg(exhaustion);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ class ActivityBarReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityBar"); }
     QString buttonElement() const override { return QStringLiteral("activityExhaustionBarChartButton"); }
-    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Activity/Exhaustion Bar Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate(
+        "Reports", "Activity/Exhaustion Bar Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -103,7 +103,8 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
         if (v % 5 == 0 || v == 0)
             surface.text({kPlotLeft - 80, y - 26}, QString::number(v), textStyle({70, 52}));
     }
-    surface.text({kPlotLeft - 130, top - 76}, QCoreApplication::translate("Reports", "Rating and score, 0 to 10"), textStyle({800, 52}));
+    surface.text({kPlotLeft - 130, top - 76}, QCoreApplication::translate(
+        "Reports", "Rating and score, 0 to 10"), textStyle({800, 52}));
 
     const int n = int(f.pairs.size());
     const double step = n ? std::min(kWidestSlot, (kPlotRight - kPlotLeft) / n) : kWidestSlot;
@@ -126,7 +127,8 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
     surface.lineStyle(3, ink);
     surface.moveTo({kPlotLeft, average});
     surface.lineTo({kPlotRight + 10, average});
-    surface.text({kPlotRight + 20, average - 50}, QCoreApplication::translate("Reports", "your average\nactivity rating"), textStyle({310, 104}));
+    surface.text({kPlotRight + 20, average - 50}, QCoreApplication::translate(
+        "Reports", "your average\nactivity rating"), textStyle({310, 104}));
     surface.lineStyle(0, ink);
 }
 
@@ -137,7 +139,8 @@ public:
     QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Exhaustion After Activity"); }
     QString explanation(const ReportTitles &) const override
     {
-        return QCoreApplication::translate("Reports", "Each day's activity beside your exhaustion that day or a few days after.");
+        return QCoreApplication::translate(
+            "Reports", "Each day's activity beside your exhaustion that day or a few days after.");
     }
 
     ShownReport show(const ReportSource &source) const override
@@ -164,7 +167,8 @@ public:
         // The key, then what the figures say.
         const double keyTop = kBaseLine + 70;
         surface.rectangle(QRectF(kPlotLeft, keyTop + 6, 30, 30), charts::activityColour());
-        surface.text({kPlotLeft + 44, keyTop}, QCoreApplication::translate("Reports", "Activity of the day"), textStyle({440, 52}));
+        surface.text({kPlotLeft + 44, keyTop}, QCoreApplication::translate(
+            "Reports", "Activity of the day"), textStyle({440, 52}));
         surface.rectangle(QRectF(kPlotLeft + 500, keyTop + 6, 30, 30), charts::exhaustionColour());
         surface.text({kPlotLeft + 544, keyTop}, exhaustionKey(lag), textStyle({700, 52}));
         QString words = lagSentence(figures, lag);
