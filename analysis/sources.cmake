@@ -4,4 +4,5 @@ target_sources(vaylo_core PRIVATE
   analysis/BaselineExplained.h analysis/BaselineExplained.cpp
   analysis/AwakeAverage.h analysis/AwakeAverage.cpp
   analysis/ExhaustionAfterActivity.h analysis/ExhaustionAfterActivity.cpp
+  analysis/LargestRemainder.h analysis/LargestRemainder.cpp
 )

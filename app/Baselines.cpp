@@ -1,5 +1,6 @@
 #include "app/Baselines.h"
 
+#include "app/AppState.h"
 #include "storage/Encodings.h"
 
 namespace vaylo {
@@ -27,6 +28,15 @@ std::optional<BadgeLook> badgeForPercent(int percent)
     if (percent % 10 != 0)
         return std::nullopt;
     return badgeForTenths(percent / 10);
+}
+
+ShownCalculatedBaseline homeCalculatedBaseline(const AppState &state, const BaselineFigures &last)
+{
+    ShownCalculatedBaseline shown;
+    if (state.displayBaseline)
+        shown.tenths = state.calculatedBaseline;
+    shown.days = last.days;
+    return shown;
 }
 
 } // namespace vaylo

@@ -35,6 +35,11 @@ QString dayMonthYear(const QDate &date)
     return QString::number(date.day()) + u' ' + monthName(date) + u' ' + QString::number(date.year());
 }
 
+QString dayNameDayMonth(const QDate &date)
+{
+    return dayName(date) + u' ' + QString::number(date.day()) + u' ' + monthName(date);
+}
+
 QString dayNameMonthDay(const QDate &date)
 {
     return dayName(date) + u' ' + monthName(date) + u' ' + QString::number(date.day());

@@ -2,6 +2,12 @@
 
 // Every date and time the screens, the reports and the exports say, in one place. English names,
 // whatever the device's language, as every other text of the app.
+//
+// One style on every screen: the day, then the month by its name, then the year where it is
+// needed. A date with its year: dayMonthYear ("17 March 2024"); a day of the diary:
+// dayNameDayMonth ("Sunday 17 March"); where room is short (a grid's lines, a chart's axis, a
+// phone's row): dayShortMonth ("17 Mar"). The other forms below are for files (the exported
+// spreadsheet) and for texts that are being moved to the one style.
 
 #include <QDate>
 #include <QDateTime>
@@ -16,7 +22,9 @@ const QString &monthName(const QDate &date);
 
 // "5 March 2024".
 QString dayMonthYear(const QDate &date);
-// "Tuesday March 5": a day of the diary on its buttons and pages.
+// "Tuesday 5 March": a day of the diary on its buttons and pages, in the one style.
+QString dayNameDayMonth(const QDate &date);
+// "Tuesday March 5": the older form of a day of the diary.
 QString dayNameMonthDay(const QDate &date);
 // "Tuesday 5 March 2024".
 QString dayNameDayMonthYear(const QDate &date);

@@ -59,7 +59,6 @@ private:
     std::unique_ptr<VayloDiary> m_app;
     std::unique_ptr<QmlViewHost> m_host;
     QMetaObject::Connection m_firstFrame;
-    std::future<void> m_fillThreads;   // starts the painter's fill threads, for a first frame's cover
 };
 
 } // namespace vaylo

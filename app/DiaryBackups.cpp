@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace vaylo {
 
@@ -70,62 +72,118 @@ std::vector<BackupInfo> DiaryBackups::inDocuments() const
     return backups::list(m_app.paths().documentsFolder());
 }
 
-std::vector<BackupInfo> DiaryBackups::all() const
+bool DiaryBackups::anyInDocuments() const
 {
-    std::vector<BackupInfo> out = backups::list(folder());
-    for (BackupInfo &b : inDocuments())
-        out.push_back(std::move(b));
-    std::stable_sort(out.begin(), out.end(),
+    const QDir dir(m_app.paths().documentsFolder());
+    const QStringList names = dir.entryList({QStringLiteral("*.vaylobackup")},
+                                            QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString &name) { return backups::looksLikeBackup(dir.filePath(name)); });
+}
+
+BackupListing DiaryBackups::survey() const
+{
+    BackupListing out = backups::survey(folder());
+    BackupListing docs = backups::survey(m_app.paths().documentsFolder());
+    for (BackupInfo &b : docs.backups)
+        out.backups.push_back(std::move(b));
+    for (SkippedFile &f : docs.skipped)
+        out.skipped.push_back(std::move(f));
+    std::stable_sort(out.backups.begin(), out.backups.end(),
                      [](const BackupInfo &a, const BackupInfo &b) { return a.createdAt > b.createdAt; });
     return out;
+}
+
+std::vector<BackupInfo> DiaryBackups::all() const
+{
+    return survey().backups;
+}
+
+BackupRequest DiaryBackups::backupRequest(BackupReason reason) const
+{
+    BackupRequest r;
+    r.databaseFile = m_app.paths().databaseFile();
+    r.vfs = m_app.paths().databaseVfs;
+    r.settings = m_app.settings().serialized();
+    r.at = m_app.clock().now();
+    r.reason = reason;
+    r.folder = folder();
+    r.target = QDir(r.folder).filePath(backups::fileName(r.at, reason));
+    return r;
+}
+
+BackupRequest DiaryBackups::backupFileRequest() const
+{
+    BackupRequest r = backupRequest(BackupReason::File);
+    r.folder = m_app.paths().documentsFolder();
+    r.privateFolder = false;
+    r.prune = false;
+    r.target = QString();   // named once the folder is there: see carryOut()
+    return r;
+}
+
+BackupInfo DiaryBackups::carryOut(const BackupRequest &request)
+{
+    if (!(request.privateFolder ? privateFolder(request.folder) : documents::ensureFolder(request.folder)))
+        throw FileNotWritten("the folder for the backup could not be made", EACCES);
+    QString target = request.target;
+    if (target.isEmpty()) {
+        backups::removeUnfinishedIn(request.folder);
+        // The name in the app's language; the date and time in one form for every language, so
+        // the files sort by it.
+        const QString name = QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1",
+                                                         "the name of a backup file; %1 is its date and time")
+                                 .arg(request.at.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+        target = documents::freePath(request.folder, name, QStringLiteral("vaylobackup"));
+    }
+    BackupInfo info = backups::make(request.databaseFile, request.vfs.isEmpty() ? nullptr : request.vfs.constData(),
+                                    request.settings, request.reason, request.at, target);
+    if (request.prune)
+        backups::prune(request.folder);
+    return info;
 }
 
 BackupInfo DiaryBackups::backUpNow(BackupReason reason)
 {
     waitForDaily();
-    if (!privateFolder(folder()))
-        throw StorageError("the backups folder could not be made");
-    const QDateTime now = m_app.clock().now();
-    const QString target = QDir(folder()).filePath(backups::fileName(now, reason));
-    BackupInfo info = backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(),
-                                    m_app.settings().serialized(), reason, now, target);
-    backups::prune(folder());
-    return info;
+    return carryOut(backupRequest(reason));
+}
+
+void DiaryBackups::backUpSetUp()
+{
+    try {
+        backUpNow(BackupReason::AfterSetUp);
+        m_setUpOwed = false;
+    } catch (const StorageError &) {
+        m_setUpOwed = true;
+    }
 }
 
 QString DiaryBackups::saveBackupFile()
 {
     waitForDaily();
-    const QString docs = m_app.paths().documentsFolder();
-    if (!documents::ensureFolder(docs))
-        throw StorageError("the documents folder could not be made");
-    backups::removeUnfinishedIn(docs);
-    const QDateTime now = m_app.clock().now();
-    // The name in the app's language; the date and time in one form for every language, so the
-    // files sort by it.
-    const QString name = QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1",
-                                                     "the name of a backup file; %1 is its date and time")
-                             .arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
-    const QString target = documents::freePath(docs, name, QStringLiteral("vaylobackup"));
-    backups::make(m_app.paths().databaseFile(), m_app.paths().databaseVfsName(), m_app.settings().serialized(),
-                  BackupReason::File, now, target);
-    return target;
+    return carryOut(backupFileRequest()).file;
 }
 
-void DiaryBackups::restore(const QString &file)
+QString DiaryBackups::prepareRestore(const QString &file, const BackupRequest &before) const
 {
-    waitForDaily();
-    const QString dbFile = m_app.paths().databaseFile();
-    const char *vfs = m_app.paths().databaseVfsName();
+    const QString dbFile = before.databaseFile;
+    const char *vfs = before.vfs.isEmpty() ? nullptr : before.vfs.constData();
     // The chosen backup is checked and copied before anything else: the backup of the current
     // state made next may prune the folder, the chosen file included.
-    const QString prepared = backups::prepareRestore(file, vfs, dbFile);
+    const QString prepared = backups::prepareRestore(file, vfs, dbFile, m_app.paths().templateDb);
     try {
-        backUpNow(BackupReason::BeforeRestore);
+        carryOut(before);
     } catch (const StorageError &) {
         backups::removeUnfinished(dbFile);
         throw;
     }
+    return prepared;
+}
+
+void DiaryBackups::completeRestore(const QString &prepared)
+{
+    const QString dbFile = m_app.paths().databaseFile();
     m_app.closeDatabase();
     try {
         backups::commitRestore(prepared, dbFile);
@@ -139,6 +197,65 @@ void DiaryBackups::restore(const QString &file)
     m_app.reopenDatabase();
 }
 
+void DiaryBackups::restore(const QString &file)
+{
+    waitForDaily();
+    completeRestore(prepareRestore(file, backupRequest(BackupReason::BeforeRestore)));
+}
+
+void DiaryBackups::restoreOffThread(const QString &file, std::function<void(std::exception_ptr)> done)
+{
+    waitForDaily();
+    const BackupRequest before = backupRequest(BackupReason::BeforeRestore);
+    auto prepared = std::make_shared<QString>();
+    runOffThread([this, file, before, prepared] { *prepared = prepareRestore(file, before); },
+                 [this, prepared, done](std::exception_ptr failure) {
+                     if (!failure) {
+                         try {
+                             completeRestore(*prepared);
+                         } catch (...) {
+                             failure = std::current_exception();
+                         }
+                     }
+                     done(failure);
+                 });
+}
+
+void DiaryBackups::runOffThread(std::function<void()> work, std::function<void(std::exception_ptr)> done)
+{
+    waitForDaily();
+    ++m_pending;
+    if (!dailyOnWorker) {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        --m_pending;
+        done(failure);
+        return;
+    }
+    m_workerDone = false;
+    m_worker = std::thread([this, work = std::move(work), done = std::move(done)] {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Back on the app's thread; dropped when the app is gone by then.
+        QMetaObject::invokeMethod(
+            &m_app,
+            [this, done, failure] {
+                --m_pending;
+                done(failure);
+            },
+            Qt::QueuedConnection);
+        m_workerDone = true;
+    });
+}
+
 void DiaryBackups::maybeDailyBackup()
 {
     if (m_worker.joinable()) {
@@ -148,6 +265,13 @@ void DiaryBackups::maybeDailyBackup()
     }
     if (!m_app.hasDatabase())
         return;
+    // A set-up whose backup could not be made when it changed: that one first, and it is the
+    // newest backup then, so the day's one follows only once something changes again.
+    if (m_setUpOwed) {
+        backUpSetUp();
+        if (!m_setUpOwed)
+            return;
+    }
     // A database that holds no diary yet has nothing worth keeping.
     try {
         if (!m_app.db().highestDiaryNumber())

@@ -18,8 +18,9 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
             m_estimatedState = look->state;
             m_estimatedPercent = look->percent;
         }
-        m_showCalculated = s.displayBaseline;
-        if (auto look = badgeForTenths(s.calculatedBaseline)) {
+        const ShownCalculatedBaseline calculated = homeCalculatedBaseline(s, m_app.baselineFigures());
+        m_showCalculated = calculated.tenths.has_value();
+        if (auto look = badgeForTenths(calculated.tenths.value_or(s.calculatedBaseline))) {
             m_calculatedState = look->state;
             m_calculatedPercent = look->percent;
         }
@@ -27,7 +28,7 @@ HomeScreen::HomeScreen(VayloDiary &app) : ScreenController(app)
     } else {
         // A new device: a backup file brought along continues the diary.
         try {
-            m_offerRestore = !m_app.backups().inDocuments().empty();
+            m_offerRestore = m_app.backups().anyInDocuments();
         } catch (const StorageError &) {
             m_offerRestore = false;
         }

@@ -1,114 +1,225 @@
 import QtQuick
+import QtQuick.Layouts
 import VayloDiary
 
-// The home screen, in its first-run or continue state.
+// The home screen, in its first-run or continue state: the design's two columns when the window
+// is wide (expanded), one scrolling column on a phone or a tablet upright (narrow). Both show the
+// same controls with the same names; the controller holds everything they show.
 Item {
     id: root
     required property HomeScreen controller
     anchors.fill: parent
 
-    Logo {
-        objectName: "logo"
-        x: Theme.margin
-        y: 72
+    Loader {
+        anchors.fill: parent
+        sourceComponent: WindowClass.narrow ? narrowLayout : designLayout
     }
 
-    // Left: what the screen says to the user, and the baselines. The controller's state is fixed
-    // for the view's life, so only the parts it shows are built.
-    // The first start's text is read only when it is shown: later starts do not wait for it.
-    Loader {
-        active: root.controller.firstRun
-        x: Theme.margin
-        y: 300
-        width: 900
-        source: Theme.artworkUrl("firstRunIntroText")
-        onLoaded: item.objectName = "introText"
-    }
-    Loader {
-        active: !root.controller.firstRun
-        x: Theme.margin
-        y: 260
-        width: 900
-        sourceComponent: AltIntroText { objectName: "altText" }
-    }
-    Loader {
-        active: !root.controller.firstRun
-        x: Theme.margin
-        y: 760
-        sourceComponent: Row {
-            spacing: 60
-            BaselineDisplayBg {
-                objectName: "estimatedCircle"
-                title: "estimated baseline"
-                state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
-                percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+    Component {
+        id: designLayout
+        Item {
+            Logo {
+                objectName: "logo"
+                x: Theme.margin
+                y: 72
+            }
+
+            // Left: what the screen says to the user, and the baselines. The controller's state is fixed
+            // for the view's life, so only the parts it shows are built.
+            // The first start's text is read only when it is shown: later starts do not wait for it.
+            Loader {
+                active: root.controller.firstRun
+                x: Theme.margin
+                y: 300
+                width: 900
+                source: Theme.artworkUrl("firstRunIntroText")
+                onLoaded: item.objectName = "introText"
             }
             Loader {
-                active: root.controller.showCalculated
+                active: !root.controller.firstRun
+                x: Theme.margin
+                y: 260
+                width: 900
+                sourceComponent: AltIntroText { objectName: "altText"; calculatedShown: root.controller.showCalculated }
+            }
+            Loader {
+                active: !root.controller.firstRun
+                x: Theme.margin
+                y: 760
+                sourceComponent: Row {
+                    spacing: 60
+                    BaselineDisplayBg {
+                        objectName: "estimatedCircle"
+                        title: "estimated baseline"
+                        state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
+                        percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+                    }
+                    Loader {
+                        active: root.controller.showCalculated
+                        visible: active
+                        sourceComponent: ActualBaseline {
+                            objectName: "actualCircle"
+                            title: "calculated baseline"
+                            state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
+                            percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
+                            pressable: true
+                            onPressed: root.controller.calculatedBadgePressed()
+                        }
+                    }
+                }
+            }
+
+            // Right: the three actions, each with its icon; on a new device with a backup file, a fourth.
+            Column {
+                x: 1060
+                y: root.controller.offerRestore ? 260 : 340
+                spacing: root.controller.offerRestore ? 72 : 96
+                Row {
+                    spacing: 40
+                    NewDiaryIcon {
+                        objectName: "newDiary"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onPressed: root.controller.mainButtonPressed()
+                    }
+                    LargeYellowButton {
+                        objectName: "yellowButton"
+                        width: 700
+                        text: root.controller.mainButtonText
+                        onPressed: root.controller.mainButtonPressed()
+                    }
+                }
+                Row {
+                    spacing: 40
+                    FeedbackIcon {
+                        objectName: "feedback"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onPressed: root.controller.feedbackPressed()
+                    }
+                    LargeYellowButton {
+                        objectName: "yellowButton2"
+                        width: 700
+                        text: "FEEDBACK"
+                        onPressed: root.controller.feedbackPressed()
+                    }
+                }
+                Row {
+                    spacing: 40
+                    InformationIcon {
+                        objectName: "information"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onPressed: root.controller.userGuidePressed()
+                    }
+                    LargeYellowButton {
+                        objectName: "yellowButton3"
+                        width: 700
+                        text: "USER GUIDE"
+                        onPressed: root.controller.userGuidePressed()
+                    }
+                }
+                Loader {
+                    active: root.controller.offerRestore
+                    visible: active
+                    Component.onCompleted: if (active) setSource("HomeRestoreRow.qml", {controller: root.controller})
+                }
+            }
+        }
+    }
+
+    Component {
+        id: narrowLayout
+        NarrowPage {
+            id: page
+            NarrowLogo {
+                Layout.topMargin: Theme.space2
+            }
+            Loader {
+                active: root.controller.firstRun
                 visible: active
-                sourceComponent: ActualBaseline {
+                Layout.fillWidth: true
+                source: Theme.artworkUrl("firstRunIntroText")
+                onLoaded: {
+                    item.objectName = "introText"
+                    item.width = Qt.binding(() => width)
+                }
+                readonly property var loaded: item
+                                Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+            }
+            AltIntroText {
+                objectName: "altText"
+                visible: !root.controller.firstRun
+                calculatedShown: root.controller.showCalculated
+                Layout.fillWidth: true
+            }
+            // The two badges side by side, each half the column.
+            RowLayout {
+                visible: !root.controller.firstRun
+                Layout.fillWidth: true
+                spacing: Theme.space4
+                BaselineDisplayBg {
+                    objectName: "estimatedCircle"
+                    Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
+                    Layout.preferredHeight: Layout.preferredWidth
+                    Layout.alignment: Qt.AlignTop
+                    title: "estimated baseline"
+                    state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
+                    percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
+                }
+                ActualBaseline {
                     objectName: "actualCircle"
+                    visible: root.controller.showCalculated
+                    Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
+                    Layout.preferredHeight: Layout.preferredWidth
+                    Layout.alignment: Qt.AlignTop
                     title: "calculated baseline"
                     state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
                     percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
                     pressable: true
                     onPressed: root.controller.calculatedBadgePressed()
                 }
+                Item { Layout.fillWidth: true }
             }
-        }
-    }
-
-    // Right: the three actions, each with its icon; on a new device with a backup file, a fourth.
-    Column {
-        x: 1060
-        y: root.controller.offerRestore ? 260 : 340
-        spacing: root.controller.offerRestore ? 72 : 96
-        Row {
-            spacing: 40
-            NewDiaryIcon {
-                objectName: "newDiary"
-                anchors.verticalCenter: parent.verticalCenter
-                onPressed: root.controller.mainButtonPressed()
+            // The actions, full width, each with its icon.
+            NarrowAction {
+                icon: NewDiaryIcon { onPressed: root.controller.mainButtonPressed() }
+                iconName: "newDiary"
+                LargeYellowButton {
+                    objectName: "yellowButton"
+                    Layout.fillWidth: true
+                    text: root.controller.mainButtonText
+                    onPressed: root.controller.mainButtonPressed()
+                }
             }
-            LargeYellowButton {
-                objectName: "yellowButton"
-                width: 700
-                text: root.controller.mainButtonText
-                onPressed: root.controller.mainButtonPressed()
+            NarrowAction {
+                icon: FeedbackIcon { onPressed: root.controller.feedbackPressed() }
+                iconName: "feedback"
+                LargeYellowButton {
+                    objectName: "yellowButton2"
+                    Layout.fillWidth: true
+                    text: "FEEDBACK"
+                    onPressed: root.controller.feedbackPressed()
+                }
             }
-        }
-        Row {
-            spacing: 40
-            FeedbackIcon {
-                objectName: "feedback"
-                anchors.verticalCenter: parent.verticalCenter
-                onPressed: root.controller.feedbackPressed()
+            NarrowAction {
+                icon: InformationIcon { onPressed: root.controller.userGuidePressed() }
+                iconName: "information"
+                LargeYellowButton {
+                    objectName: "yellowButton3"
+                    Layout.fillWidth: true
+                    text: "USER GUIDE"
+                    onPressed: root.controller.userGuidePressed()
+                }
             }
-            LargeYellowButton {
-                objectName: "yellowButton2"
-                width: 700
-                text: "FEEDBACK"
-                onPressed: root.controller.feedbackPressed()
+            NarrowAction {
+                visible: root.controller.offerRestore
+                icon: RestoreBackupIcon { onPressed: root.controller.restoreBackupPressed() }
+                iconName: "restoreBackup"
+                LargeYellowButton {
+                    objectName: "yellowButton4"
+                    Layout.fillWidth: true
+                    text: "RESTORE BACKUP"
+                    onPressed: root.controller.restoreBackupPressed()
+                }
             }
-        }
-        Row {
-            spacing: 40
-            InformationIcon {
-                objectName: "information"
-                anchors.verticalCenter: parent.verticalCenter
-                onPressed: root.controller.userGuidePressed()
-            }
-            LargeYellowButton {
-                objectName: "yellowButton3"
-                width: 700
-                text: "USER GUIDE"
-                onPressed: root.controller.userGuidePressed()
-            }
-        }
-        Loader {
-            active: root.controller.offerRestore
-            visible: active
-            Component.onCompleted: if (active) setSource("HomeRestoreRow.qml", {controller: root.controller})
         }
     }
 }

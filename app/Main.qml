@@ -1,25 +1,32 @@
 import QtQuick
 import VayloDiary
 
-// The one window. The design screen (2048 x 1536 units) scales uniformly to the window and
-// letterboxes. Layers from bottom to top: the screen, the bottom menu, the pop-up.
+// The one window. Its logical size picks the layout (WindowClass): expanded draws the design
+// screen (2048 x 1536 units) scaled uniformly, up to a comfortable size, and centred; the narrow
+// layouts get the window itself in logical pixels (scale 1), so what is drawn is what a screen
+// reader is told. Layers from bottom to top: the screen, the bottom menu, the pop-up.
 Window {
     id: window
     required property VayloDiary app
 
-    width: 1024
-    height: 768
+    // Opens at 1024 x 768, or at the size the platform told the window class before start-up (a
+    // phone's screen): the first screen is then built for the layout it is shown in.
+    width: WindowClass.width
+    height: WindowClass.height
     visible: true
     title: "Vaylo Diary"
-    color: Theme.letterbox
+    color: WindowClass.expanded ? Theme.letterbox : Theme.background
+
+    Binding { target: WindowClass; property: "width"; value: window.width }
+    Binding { target: WindowClass; property: "height"; value: window.height }
 
     Item {
         id: design
         objectName: "design"
-        width: Theme.designWidth
-        height: Theme.designHeight
+        width: WindowClass.expanded ? Theme.designWidth : window.width
+        height: WindowClass.expanded ? Theme.designHeight : window.height
         anchors.centerIn: parent
-        scale: Math.min(window.width / Theme.designWidth, window.height / Theme.designHeight)
+        scale: WindowClass.expanded ? WindowClass.designScale : 1
 
         Rectangle {
             anchors.fill: parent

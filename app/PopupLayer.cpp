@@ -63,7 +63,7 @@ void PopupLayer::coverPressed()
 
 void PopupLayer::closePressed()
 {
-    if (m_open && m_popup.controls == Controls::Close)
+    if (m_open && closable())
         closeAndRun(&Popup::onClose);
 }
 

@@ -24,6 +24,8 @@ class PopupLayer : public QObject {
     Q_PROPERTY(QString firstButtonText READ firstButtonText NOTIFY changed)
     Q_PROPERTY(QString secondButtonName READ secondButtonName NOTIFY changed)
     Q_PROPERTY(QString secondButtonText READ secondButtonText NOTIFY changed)
+    Q_PROPERTY(bool firstDestructive READ firstDestructive NOTIFY changed)
+    Q_PROPERTY(bool closable READ closable NOTIFY changed)
 
 public:
     // OneButton: the first button alone (e.g. "Done").
@@ -36,6 +38,12 @@ public:
         Controls controls = Controls::Close;
         bool coverCloses = false;     // a press on the white cover closes it
         QString firstButtonName, firstButtonText, secondButtonName, secondButtonText;
+        // The first button loses something (deletes a diary, replaces it with a backup): it is
+        // told apart from the safe one, and the safe one comes first.
+        bool firstDestructive = false;
+        // A close control beside the arrow: a way back from a pop-up that goes on to do something
+        // (the e-mail), running onClose. Close alone has it anyway.
+        bool closable = false;
         std::function<void()> onNext;     // next_page
         std::function<void()> onClose;    // after closeIcon or the cover closed it
         std::function<void()> onFirst;
@@ -66,6 +74,8 @@ public:
     QString firstButtonText() const { return m_popup.firstButtonText; }
     QString secondButtonName() const { return m_popup.secondButtonName; }
     QString secondButtonText() const { return m_popup.secondButtonText; }
+    bool firstDestructive() const { return m_popup.firstDestructive; }
+    bool closable() const { return m_popup.controls == Controls::Close || m_popup.closable; }
 
 signals:
     void changed();

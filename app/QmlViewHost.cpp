@@ -1,8 +1,5 @@
 #include "app/QmlViewHost.h"
 
-#include "platform/RoundedBox.h"
-#include "platform/WholeRepaint.h"
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -57,7 +54,6 @@ QObject *QmlViewHost::createView(ScreenController &controller)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-    RoundedBox::drawImagesAhead(m_area && m_area->window() ? pixelsPerUnitOf(*m_area) : m_expectedPixels);
     if (item && !m_area)
         m_unplaced.append(item);
     return view;
@@ -92,21 +88,24 @@ void QmlViewHost::retire(QObject *view, QObject *controller)
         ViewHost::retire(view, controller);
         return;
     }
-    // The next frame shows another screen.
-    repaintWholeAtNextFrame(*window);
     auto *screen = qobject_cast<ScreenController *>(controller);
     auto *item = qobject_cast<QQuickItem *>(view);
     if (item && screen && screen->viewKeptBetweenVisits() && !m_kept.contains(screen->viewUrl())) {
-        // Off the screen and out of reach at once, as any leaving view, but kept with the
-        // controller it shows until the next visit gives it another.
-        item->setVisible(false);
-        item->setEnabled(false);
-        m_kept.insert(screen->viewUrl(), Kept{item, controller});
+        keepInactive(*item, *screen);
         return;
     }
     if (view)
         removeView(view);
     destroyAfterNextFrame(view, controller);
+}
+
+void QmlViewHost::keepInactive(QQuickItem &view, ScreenController &controller)
+{
+    // Off the screen and out of reach at once, as any leaving view, with the controller it shows
+    // (made inactive as its screen was left) until the next visit gives it another.
+    view.setVisible(false);
+    view.setEnabled(false);
+    m_kept.insert(controller.viewUrl(), Kept{&view, &controller});
 }
 
 QObject *QmlViewHost::takeKeptView(ScreenController &controller)
@@ -122,23 +121,25 @@ QObject *QmlViewHost::takeKeptView(ScreenController &controller)
             kept.controller->deleteLater();
         return nullptr;
     }
-    if (!kept.controller || !view->setProperty("controller", QVariant::fromValue<QObject *>(&controller))) {
+    if (!kept.controller || !makeActive(*view, controller)) {
         removeView(view);
         destroyAfterNextFrame(view, kept.controller);
         return nullptr;
     }
-    // Each visit starts with its lists and charts at their beginning, as a view made afresh.
-    for (QQuickItem *child : view->findChildren<QQuickItem *>()) {
-        if (child->inherits("QQuickFlickable")) {
-            child->setProperty("contentX", 0.0);
-            child->setProperty("contentY", 0.0);
-        }
-    }
-    view->setEnabled(true);
-    view->setVisible(true);
     // The controller it showed goes as a leaving screen's does.
     destroyAfterNextFrame(nullptr, kept.controller);
     return view;
+}
+
+bool QmlViewHost::makeActive(QQuickItem &view, ScreenController &controller)
+{
+    // Every binding reads the new controller; the view starts its lists and charts at their
+    // beginning as it takes it (its own handler of the change), as a view made afresh would.
+    if (!view.setProperty("controller", QVariant::fromValue<QObject *>(&controller)))
+        return false;
+    view.setEnabled(true);
+    view.setVisible(true);
+    return true;
 }
 
 void QmlViewHost::dropKeptViews()

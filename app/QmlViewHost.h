@@ -25,9 +25,6 @@ public:
     void retire(QObject *view, QObject *controller) override;
     void dropKeptViews() override;
     void setScreenArea(QQuickItem *screenArea);
-    // The pixels per unit the screen area will have in its window, for a view made before the
-    // area is there: its boxes' images are drawn ahead at that scale.
-    void setExpectedPixelsPerUnit(qreal pixels) { m_expectedPixels = pixels; }
 
 private:
     // A view kept between visits to its screen, and the controller it shows meanwhile.
@@ -36,7 +33,12 @@ private:
         QPointer<QObject> controller;
     };
     QQmlComponent *component(const QUrl &url);
-    // The kept view of the controller's screen, given the controller; none when there is none.
+    // A view kept between visits has two steps of its own. Made inactive as its screen is left:
+    // hidden, out of reach, kept with the controller it shows (itself inactive by then). Made
+    // active with the next visit's controller: given it, then shown.
+    void keepInactive(QQuickItem &view, ScreenController &controller);
+    bool makeActive(QQuickItem &view, ScreenController &controller);
+    // The kept view of the controller's screen, made active with it; none when there is none.
     QObject *takeKeptView(ScreenController &controller);
     // Destroys the view, then the controller, once the window's next frame is out.
     void destroyAfterNextFrame(QObject *view, QObject *controller);
@@ -45,7 +47,6 @@ private:
     QPointer<QQuickItem> m_area;
     QList<QPointer<QQuickItem>> m_unplaced;      // made while there was no screen area
     QHash<QUrl, QQmlComponent *> m_components;   // compiled once, reused on every entry
-    qreal m_expectedPixels = 0;
     QHash<QUrl, Kept> m_kept;                    // one view at most for each screen
     static constexpr int kLongestWaitMs = 500;
 };

@@ -22,6 +22,14 @@ ScreenController::ScreenController(VayloDiary &app) : m_app(app) {}
 
 ScreenController::~ScreenController() = default;
 
+void ScreenController::makeInactive()
+{
+    if (!m_whileActive)
+        return;
+    m_whileActive.reset();
+    madeInactive();
+}
+
 void ScreenController::leaveTo(Operation next)
 {
     if (!m_app.hasScreen(next))

@@ -55,7 +55,21 @@ public:
 
     VayloDiary &app() const { return m_app; }
 
+    // A controller is active from its making until its screen is left. A view kept between visits
+    // keeps the controller it showed until the next visit, inactive: it shows what it showed, and
+    // acts on nothing outside itself (no pop-up, no redrawing, no answer of a service).
+    bool isActive() const { return m_whileActive != nullptr; }
+    // The app makes the leaving screen's controller inactive, once, before the next screen is
+    // entered: what was made with whileActive() as its context ends, then madeInactive() runs.
+    void makeInactive();
+
 protected:
+    // The context of what the screen does only while it is active: a connection made with it, or
+    // an answer that checks it is still there (a QPointer), ends when the screen is left.
+    QObject *whileActive() const { return m_whileActive.get(); }
+    // What else this screen stops as it is left.
+    virtual void madeInactive() {}
+
     // Leaves this screen the way every screen leaves: menu tidy-up, screen tidy-up, next screen
     // (nothing when the app has no such screen). The bottom menu and the screens themselves leave
     // through these two alone.
@@ -73,6 +87,8 @@ private:
     friend class BottomMenu;
     // What every way out does before the next screen is entered.
     void beforeLeaving();
+
+    std::unique_ptr<QObject> m_whileActive = std::make_unique<QObject>();
 };
 
 } // namespace vaylo

@@ -21,7 +21,8 @@ namespace vaylo {
 VayloDiary::VayloDiary(Services services, QObject *parent)
     : QObject(parent),
       m_services(std::move(services)),
-      m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile())),
+      // Read as untrusted: values this app could not have written count as a damaged file.
+      m_settings(std::make_unique<SettingsStore>(m_services.paths.settingsFile(), storedSetup::sound)),
       m_backups(std::make_unique<DiaryBackups>(*this)),
       m_menu(*this)
 {
@@ -187,10 +188,12 @@ void VayloDiary::loadDiary()
     try {
         // A restored database holds the backup's settings until the store has them.
         if (auto pending = backups::pendingSettings(dbFile, vfs)) {
-            if (m_settings->replaceWith(*pending)) {
+            // Settings that are not sound (left by a restore of an earlier version, which did not
+            // check them) are not taken; the table goes all the same, so that it never reaches a
+            // backup, and the store is examined below as it is.
+            if (m_settings->replaceWith(*pending))
                 m_settings->flush();
-                backups::finishRestore(dbFile, vfs);
-            }
+            backups::finishRestore(dbFile, vfs);
         }
     } catch (const StorageError &) {
         m_storeNotSaved = QStringLiteral("restore");
@@ -202,6 +205,15 @@ void VayloDiary::loadDiary()
             m_recovery = recovery::examine(*m_settings, *m_db, m_backups->all());
     } catch (const StorageError &) {
         m_recovery.reset();
+    }
+    if (!m_recovery) {
+        // A start moment no day can be counted from: the diary's start date row.
+        try {
+            if (recovery::repairStartDate(*m_settings, *m_db))
+                m_settings->flush();
+        } catch (const StorageError &) {
+            m_storeNotSaved = QStringLiteral("start date");
+        }
     }
     if (m_recovery) {
         recovery::writeInto(*m_settings, *m_recovery);
@@ -222,6 +234,8 @@ void VayloDiary::completeRecovery(const RecoveredSetup &answered)
     flushOrPutBack([&](SettingsStore &store) { recovery::writeInto(store, answered); });
     m_recovery.reset();
     reloadState();
+    // The answers are the set-up now: a lost settings file does not ask for them again.
+    m_backups->backUpSetUp();
 }
 
 void VayloDiary::tellRecovery()
@@ -242,16 +256,26 @@ void VayloDiary::tellRecovery()
             const QDate start = r.startDate.date();
             const QString began = start.isValid() ? dates::dayMonthYear(start) : tr("an unknown day");
             message = what + QStringLiteral(" ");
+            const int n = r.daysRecorded;
             if (r.backupTime) {
-                message += tr("Your diary that began on %1 has been brought back with its %n recorded day(s) and its "
-                              "symptoms, and its length, sleep hours and energy domains from your backup of %2. "
-                              "Nothing recorded is lost.", nullptr, r.daysRecorded)
-                               .arg(began, dates::dayMonthYearAtTime(*r.backupTime));
+                const QString when = dates::dayMonthYearAtTime(*r.backupTime);
+                message += n == 0 ? tr("Your diary that began on %1 has been brought back with its symptoms, and its "
+                                       "length, sleep hours and energy domains from your backup of %2. "
+                                       "Nothing recorded is lost.")
+                                        .arg(began, when)
+                                  : tr("Your diary that began on %1 has been brought back with its %n recorded day(s) "
+                                       "and its symptoms, and its length, sleep hours and energy domains from your "
+                                       "backup of %2. Nothing recorded is lost.", nullptr, n)
+                                        .arg(began, when);
             } else {
-                message += tr("Your diary that began on %1 has been brought back with its %n recorded day(s) and its "
-                              "symptoms. Nothing recorded is lost. Please check the three answers on this page, "
-                              "which only your settings held, then press Continue Diary.", nullptr, r.daysRecorded)
-                               .arg(began);
+                message += n == 0 ? tr("Your diary that began on %1 has been brought back with its symptoms. Nothing "
+                                       "recorded is lost. Please check the three answers on this page, which only "
+                                       "your settings held, then press Continue Diary.")
+                                        .arg(began)
+                                  : tr("Your diary that began on %1 has been brought back with its %n recorded day(s) "
+                                       "and its symptoms. Nothing recorded is lost. Please check the three answers on "
+                                       "this page, which only your settings held, then press Continue Diary.", nullptr, n)
+                                        .arg(began);
             }
         }
     }
@@ -351,6 +375,8 @@ void VayloDiary::enterScreen(const ScreenFactory &factory)
 void VayloDiary::replaceScreen(const ScreenFactory &factory)
 {
     m_popups.close();
+    if (m_screen)
+        m_screen->makeInactive();
     // The leaving screen's handler may still be running: its view goes off screen at once and
     // both are destroyed later, view first.
     if (m_viewHost) {

@@ -24,6 +24,7 @@
 namespace vaylo {
 
 class DiaryDatabase;
+class Reminders;
 class SettingsStore;
 
 // Builds and removes the QML view of a screen. The app runs without one in controller tests.
@@ -140,7 +141,8 @@ public:
     // A set-up that start-up brought back from the database and whose length, sleep hours and
     // energy domains the user is still to confirm; null when there is none.
     const RecoveredSetup *pendingRecovery() const { return m_recovery && m_recovery->needsAnswers() ? &*m_recovery : nullptr; }
-    // Stores the confirmed set-up and loads it. Throws StorageError when the store cannot be saved.
+    // Stores the confirmed set-up, loads it and backs it up. Throws StorageError when the store
+    // cannot be saved.
     void completeRecovery(const RecoveredSetup &answered);
     // The screen that asks for what a recovered set-up still lacks.
     void setRecoveryScreen(ScreenFactory factory) { m_recoveryScreen = std::move(factory); }
@@ -150,6 +152,10 @@ public:
 
     // A screen entered before there was a host gets its view now.
     void setViewHost(ViewHost *host);
+
+    // The evening reminder; null where the app runs without one (controller tests).
+    Reminders *reminders() const { return m_reminders; }
+    void setReminders(Reminders *reminders) { m_reminders = reminders; }
 
 signals:
     void screenChanged();
@@ -188,6 +194,7 @@ private:
     BaselineFigures m_baselineFigures;
     QString m_storeNotSaved;   // why a recovered or restored set-up could not be stored, or empty
     ScreenFactory m_recoveryScreen;
+    Reminders *m_reminders = nullptr;
 };
 
 // Registers every screen the app has with its operation.

@@ -15,6 +15,8 @@ target_sources(vaylo_core PRIVATE
   app/ScreenRegistry.cpp
   app/SnapSlider.h app/SnapSlider.cpp
   app/Translations.h app/Translations.cpp
+  app/Reminders.h app/Reminders.cpp
+  app/WindowClass.h app/WindowClass.cpp
 )
 list(APPEND VAYLO_QML_FILES
   app/Main.qml
@@ -24,4 +26,5 @@ list(APPEND VAYLO_QML_FILES
   app/HomeRestoreRow.qml
   app/StartupProblemView.qml
   app/SnapSliderControl.qml
+  app/NarrowSnapSlider.qml
 )

@@ -51,6 +51,8 @@ Colours makeLight()
     k.symptomLines = {c(0x4EC7E5), c(0x80C341), c(0xF7CC15), c(0xCE4550), c(0x0A497B), c(0x53676C),
                       c(0x0804C3), c(0x30FF00), c(0xFF0000), c(0xFF9999), c(0xFF9F15), c(0x675466),
                       c(0x898D80), c(0x000000), c(0x0099FF), c(0x0099FF)};
+    k.categories = {c(0x2266DD), c(0xEE4411), c(0x440077), c(0xAA7766), c(0x3311FF), c(0x770000),
+                    c(0xAA6699), c(0x551133)};
     return k;
 }
 
@@ -69,8 +71,10 @@ Colours makeLowLight()
     k.yellow = c(0xD9A93E);
     k.yellowPressed = c(0xBF9232);
     k.yellowText = c(0x1E1A16);
-    k.selected = c(0x8FC9B6);
-    k.selectedText = c(0x10201B);
+    // A chosen option is told by a deep green fill under light text, not a light fill: on a dark
+    // page in the evening, a pale block glares.
+    k.selected = c(0x285044);
+    k.selectedText = c(0xEDE3D3);
     k.deselected = c(0x342D25);
     k.sleep = c(0x8C96EA);
     k.rest = c(0x4DBFD8);
@@ -88,6 +92,9 @@ Colours makeLowLight()
     k.symptomLines = {c(0x4DBFD8), c(0x8CC356), c(0xE6BE3C), c(0xE8727C), c(0x8C96EA), c(0xA9BCC1),
                       c(0xB58CF0), c(0x5FE08A), c(0xFF8A5C), c(0xF4A6C8), c(0xF0A53A), c(0xC9A0C4),
                       c(0xBDB59A), c(0xEDE3D3), c(0x55B0FF), c(0xD9D36A)};
+    // Muted for the evening: none brighter than the text, none a glaring fill.
+    k.categories = {c(0x7755FF), c(0xCCAA66), c(0x337766), c(0xCC99CC), c(0x667722), c(0xEE77FF),
+                    c(0x77BB99), c(0x9955AA)};
     return k;
 }
 
@@ -118,6 +125,12 @@ QColor Colours::level(Level l) const
     return notSet;
 }
 
+QColor Colours::category(int position) const
+{
+    const int n = int(categories.size());
+    return categories[std::size_t(((position % n) + n) % n)];
+}
+
 QColor Colours::levelLetter(Level l) const
 {
     return l == Level::Sleep || l == Level::High ? levelTextOnDark : levelTextOnLight;
@@ -139,6 +152,10 @@ QVariantMap Colours::byName() const
         {QStringLiteral("menuText"), menuText},     {QStringLiteral("menuPressed"), menuPressed},
         {QStringLiteral("cover"), cover},
         {QStringLiteral("levelTextOnDark"), levelTextOnDark}, {QStringLiteral("levelTextOnLight"), levelTextOnLight},
+        {QStringLiteral("category1"), categories[0]}, {QStringLiteral("category2"), categories[1]},
+        {QStringLiteral("category3"), categories[2]}, {QStringLiteral("category4"), categories[3]},
+        {QStringLiteral("category5"), categories[4]}, {QStringLiteral("category6"), categories[5]},
+        {QStringLiteral("category7"), categories[6]}, {QStringLiteral("category8"), categories[7]},
     };
 }
 

@@ -61,8 +61,14 @@ struct Colours {
     QColor cover;           // the page, nearly opaque, over a screen behind a pop-up
     QColor pieOutline;      // between the wedges of a pie
     std::array<QColor, 16> symptomLines;   // the line of each symptom, by its position
+    // The categorical colours of symptoms and energy domains (pies, legends, lines): told apart
+    // by people with red-green colour blindness too, and never a level's colour nor "not set".
+    // A ninth category takes the first colour again.
+    std::array<QColor, 8> categories;
 
     QColor level(Level level) const;
+    // The colour of the category at this position (0 first), as the charts and views use it.
+    QColor category(int position) const;
     // The colour a cell's letter is set in on its level's colour.
     QColor levelLetter(Level level) const;
     // By name, as Theme.qml reads them ("background", "sleep", ...).

@@ -5,7 +5,7 @@
 // The files go into a fresh folder under VAYLO_BENCH_DIR when it is set, otherwise under the
 // system's temporary folder.
 #include "app/VayloDiary.h"
-#include "bench/History.h"
+#include "bench/BenchSupport.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "storage/Backups.h"
 
@@ -33,7 +33,7 @@ public:
                     : qEnvironmentVariable("VAYLO_BENCH_DIR") + "/vaylo-bench-XXXXXX")
     {
         m_paths.storageDir = m_dir.path();
-        seedHistory(m_dir.path(), kDiaries);
+        bench::seedHistory(m_dir.path(), kDiaries);
         // Day 28 of the current diary.
         m_clock.set(QDateTime(QDate(2015, 1, 5).addDays(28 * (kDiaries - 1) + 27), QTime(11, 0)));
         m_app = std::make_unique<VayloDiary>(VayloDiary::Services{m_clock, m_launcher, m_photos, m_paths});

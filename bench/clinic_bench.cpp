@@ -11,7 +11,7 @@
 #include "screens/reports/ReportedDiary.h"
 #include "screens/reports/clinic/ClinicReport.h"
 #include "storage/DiaryDatabase.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,31 +35,23 @@ namespace {
 const QDateTime kArchivedStart(QDate(2024, 1, 2), QTime(9, 0));
 const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0));
 
-QString dayOf(int d)
-{
-    static const char *levels[] = {"rest", "low", "medium", "high", "low", "rest"};
-    QStringList day;
-    for (int i = 0; i < 48; ++i)
-        day << (i < 14 || i >= 44 ? "sleep" : levels[(i + d) % 6]);
-    return day.join(',');
-}
+using vaylo::bench::keptDay;
+using vaylo::bench::median;
+using vaylo::bench::threadCpuMs;
 
 // Diary 1, archived: four weeks of sixteen symptoms, energy domains and a comment a day. Diary 2,
 // current: four weeks as a user keeps it, five symptoms, 26 days recorded, a comment every third.
 void seed(const vaylo::Paths &paths)
 {
-    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    vaylo::bench::copyTemplateDatabase(paths);
     QStringList many{"Exhaustion"};
     for (int s = 1; s < 16; ++s)
         many << QStringLiteral("Symptom %1").arg(s);
-    const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"};
-    vaylo::writeFinishedStore(paths, {2, kStart, 4, symptoms, true, 8, 40, {}});
+    vaylo::bench::writeFinishedStore(paths, {2, kStart, 4, vaylo::bench::kKeptSymptoms, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "2/0/2024", many.join(','), "30");
-    db.insertDiarySettings(2, "5/2/2024", symptoms.join(','), "40");
     for (int d = 1; d <= 28; ++d) {
-        db.insertDay(1, d, dayOf(d), "yes");
+        db.insertDay(1, d, keptDay(d), "yes");
         QStringList scores;
         for (int s = 0; s < 16; ++s)
             scores << QString::number((d * (s + 3) + s) % 11);
@@ -67,14 +59,8 @@ void seed(const vaylo::Paths &paths)
         db.updateDayEnergyDomains(1, d, "20,40,10,30");
         db.updateDayComment(1, d, QStringLiteral("Day %1: a longer note on how the day went, what was done, "
                                                  "how the evening was, and what to try tomorrow.").arg(d));
-        if (d == 9 || d == 17)
-            continue;
-        db.insertDay(2, d, dayOf(d + 1), "yes");
-        db.updateDaySymptoms(2, d, QStringLiteral("%1,%2,3,%3,2").arg(d % 8).arg(d % 5).arg(d % 3));
-        db.updateDayEnergyDomains(2, d, "20,40,10,30");
-        if (d % 3 == 0)
-            db.updateDayComment(2, d, QStringLiteral("Day %1, a quiet day.").arg(d));
     }
+    vaylo::bench::seedKeptDiary(db, 2, "5/2/2024", 1);
 }
 
 struct Harness {
@@ -94,21 +80,6 @@ struct Harness {
         app->checkDefaultDB();
     }
 };
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void makeReport(benchmark::State &state, const std::function<vaylo::ReportedDiary(vaylo::VayloDiary &)> &diaryOf)
 {

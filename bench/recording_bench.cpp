@@ -7,7 +7,7 @@
 #include "app/VayloDiary.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "storage/DiaryDatabase.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -48,12 +48,11 @@ public:
         const QDateTime start(QDate(2025, 3, 1), QTime(8, 0));
         m_clock.set(start.addDays(kToday - 1).addSecs(3600));
         {
-            writeFinishedStore(m_paths, {kDiary, start, kWeeks, {"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"},
+            bench::writeFinishedStore(m_paths, {kDiary, start, kWeeks, {"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"},
                                          true, 8, 40, {}});
         }
         // The rows first: a store that names a diary the database lacks is brought back from it.
-        QFile::copy(m_paths.templateDb, m_paths.databaseFile());
-        QFile::setPermissions(m_paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        bench::copyTemplateDatabase(m_paths);
         {
             DiaryDatabase db(m_paths.databaseFile());
             db.insertDiarySettings(kDiary, "1/2/2025", "Exhaustion,PENE,Joint Pain,Headache,Brain Fog", "40");

@@ -11,7 +11,7 @@
 #include "app/DiaryApplication.h"
 #include "screens/reports/ReportsScreen.h"
 #include "storage/DiaryDatabase.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,29 +39,13 @@ constexpr double kBudgetMs = 8.0;
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0));
 
-// A storage folder with a four-week diary as a user keeps it: five symptoms, energy domains,
-// 26 of the 28 days recorded, a comment every few days. Today is day 28.
+// A storage folder with a four-week diary as a user keeps it. Today is day 28.
 void seedDiary(const vaylo::Paths &paths)
 {
-    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QStringList symptoms{"Exhaustion", "PENE", "Joint Pain", "Headache", "Brain Fog"};
-    vaylo::writeFinishedStore(paths, {1, kStart, 4, symptoms, true, 8, 40, {}});
+    vaylo::bench::copyTemplateDatabase(paths);
+    vaylo::bench::writeFinishedStore(paths, {1, kStart, 4, vaylo::bench::kKeptSymptoms, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
-    db.insertDiarySettings(1, "5/2/2024", symptoms.join(','), "40");
-    const char *levels[] = {"rest", "low", "medium", "high", "low", "rest"};
-    for (int d = 1; d <= 28; ++d) {
-        if (d == 9 || d == 17)
-            continue;
-        QStringList day;
-        for (int i = 0; i < 48; ++i)
-            day << (i < 14 || i >= 44 ? "sleep" : levels[(i + d) % 6]);
-        db.insertDay(1, d, day.join(','), "yes");
-        db.updateDaySymptoms(1, d, QStringLiteral("%1,%2,3,%3,2").arg(d % 8).arg(d % 5).arg(d % 3));
-        db.updateDayEnergyDomains(1, d, "20,40,10,30");
-        if (d % 3 == 0)
-            db.updateDayComment(1, d, QStringLiteral("Day %1, a quiet day.").arg(d));
-    }
+    vaylo::bench::seedKeptDiary(db, 1, "5/2/2024");
 }
 
 // The report buttons, by report name.
@@ -101,11 +85,7 @@ struct Harness {
         bare->checkDefaultDB();
     }
 
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { vaylo::bench::settle(); }
     // A frame, then what the app does once it is out (the leaving screen's view destroyed):
     // the app idle, as between two taps.
     void idleAfterFrame()
@@ -117,16 +97,7 @@ struct Harness {
     // hand-over to the platform), as it runs after an input event.
     // It runs in an event loop of its own, as the app's: what a handler left to the loop (a
     // leaving view's deferred deletion) runs in it as it would after a tap.
-    void frame()
-    {
-        QQuickWindow *w = diary->window();
-        QEventLoop loop;
-        const auto c = QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        w->update();
-        loop.exec();
-        QObject::disconnect(c);
-    }
+    void frame() { vaylo::bench::waitForFrame(diary->window(), 1000); }
 
     vaylo::ReportsScreen *reports(vaylo::VayloDiary &app) { return dynamic_cast<vaylo::ReportsScreen *>(app.screen()); }
 };
@@ -140,21 +111,8 @@ Harness &harness()
     return *g_harness;
 }
 
-// CPU time of this thread, in ms: the work itself, whatever else the machine is doing.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using vaylo::bench::median;
+using vaylo::bench::threadCpuMs;
 
 // Runs `untimed` then times `timed` on every iteration; reports the median of the timed runs,
 // as elapsed time (median_ms, of_budget) and as the UI thread's own CPU time (cpu_ms).

@@ -12,7 +12,7 @@
 //   scale_bench --bare             a bare window, prints "startup peakKiB"
 
 #include "app/DiaryApplication.h"
-#include "bench/History.h"
+#include "bench/BenchSupport.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/reports/Export.h"
 #include "storage/DiaryDatabase.h"
@@ -31,8 +31,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <memory>
 #include <cstdio>
@@ -42,46 +40,21 @@ using namespace vaylo;
 
 namespace {
 
-long peakKiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+using bench::median;
+using bench::peakKiB;
+using bench::waitForFrame;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// What the app does once a frame is out (a leaving screen's view destroyed), untimed: the user
-// reads the screen before the next tap.
+// The app idle between two measured steps, as between two taps.
 void idle()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Waits for the next frame the window shows, in an event loop as the app's: what a handler left
-// to the loop (a leaving view's deferred deletion) runs in it as it would after a tap.
-void waitForFrame(QQuickWindow *w)
-{
-    QEventLoop loop;
-    auto c = QObject::connect(w, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    w->requestUpdate();
-    loop.exec();
-    QObject::disconnect(c);
+    bench::settle();
 }
 
 int bareChild(int argc, char **argv, const QElapsedTimer &sinceStart)
 {
     QGuiApplication qapp(argc, argv);
     QQmlApplicationEngine bare;
-    bare.loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 768; visible: true; "
-                  "Rectangle { anchors.fill: parent; color: \"#FBF7EF\"; Text { text: \"Hello\" } } }");
-    auto *w = qobject_cast<QQuickWindow *>(bare.rootObjects().value(0));
+    QQuickWindow *w = bench::showBareWindow(bare);
     if (!w)
         return 1;
     waitForFrame(w);
@@ -159,7 +132,7 @@ int main(int argc, char **argv)
     if (argc >= 4 && QByteArray(argv[1]) == "--seed") {
         QGuiApplication core(argc, argv);
         DiaryApplication::prepareProcess();
-        seedHistory(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt() + 1);
+        bench::seedHistory(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt() + 1);
         return 0;
     }
     QGuiApplication core(argc, argv);
@@ -188,7 +161,7 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     for (int n : sizes) {
         dirs.push_back(std::make_unique<QTemporaryDir>());
-        seedHistory(dirs.back()->path(), n + 1);
+        bench::seedHistory(dirs.back()->path(), n + 1);
     }
     std::vector<std::vector<double>> s(sizes.size()), a(sizes.size()), r(sizes.size()), e(sizes.size()),
         peak(sizes.size()), firstR(sizes.size());

@@ -1,7 +1,8 @@
 // Start-up to the first frame: the real app against a bare Qt Quick window, each in a fresh
 // process, alternating, and the peak memory of each. Prints a table with the ratio.
 //
-//   startup_bench [runs]                 the table (default 15 runs of each)
+//   startup_bench [runs] [--size WxH]    the table (default 15 runs of each; --size 360x720
+//                                        opens every window at that size, a phone upright)
 //   startup_bench --child MODE [folder]  one start, prints "<ms> <peak KiB>" (ms to 0.01)
 //   startup_bench --seed folder          fills folder with the four-week diary of a later start
 //                                        (to profile one start: --child later folder)
@@ -9,43 +10,40 @@
 // four-week diary fully recorded, the everyday case).
 
 #include "app/DiaryApplication.h"
+#include "app/WindowClass.h"
 #include "storage/DiaryDatabase.h"
-#include "bench/BenchStore.h"
+#include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSize>
+#include <QStringList>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
-long peakKiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+using vaylo::bench::median;
+using vaylo::bench::peakKiB;
 
 // A storage folder holding a set-up four-week diary with every day recorded.
 void seedLaterStart(const QString &folder)
 {
     vaylo::Paths paths;
     paths.storageDir = folder;
-    QFile::copy(QStringLiteral(":/assets/vaylodiary.db"), paths.databaseFile());
-    QFile::setPermissions(paths.databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    vaylo::bench::copyTemplateDatabase(paths);
     const QDateTime start = QDateTime::currentDateTime().addDays(-27);
-    vaylo::writeFinishedStore(paths, {1, start, 4, {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"}, true, 8, 40, {}});
+    vaylo::bench::writeFinishedStore(paths, {1, start, 4, {"Exhaustion", "PENE", "Joint Pain", "Sleep Problems"}, true, 8, 40, {}});
     vaylo::DiaryDatabase db(paths.databaseFile());
     db.insertDiarySettings(1, "5/2/2024", "Exhaustion,PENE,Joint Pain,Sleep Problems", "40");
     QStringList day;
@@ -59,9 +57,17 @@ void seedLaterStart(const QString &folder)
     }
 }
 
+// The window size of a run (--size, handed to the children in the environment); empty: as opened.
+QSize benchWindowSize()
+{
+    const QList<QByteArray> parts = qgetenv("STARTUP_BENCH_SIZE").split('x');
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
 int child(int argc, char **argv, const QString &mode, const QString &folder, const QElapsedTimer &sinceStart)
 {
     QGuiApplication qapp(argc, argv);
+    const QSize size = benchWindowSize();
     QTemporaryDir dir;
     std::unique_ptr<vaylo::DiaryApplication> diary;
     std::unique_ptr<QQmlApplicationEngine> bare;
@@ -69,31 +75,32 @@ int child(int argc, char **argv, const QString &mode, const QString &folder, con
     if (mode != QLatin1String("bare")) {
         vaylo::Paths paths;
         paths.storageDir = folder.isEmpty() ? dir.path() : folder;
+        // The platform tells the window's size before the first screen is built, as a phone's does.
+        if (size.isValid())
+            vaylo::WindowClass::instance().setSize(size);
         diary = std::make_unique<vaylo::DiaryApplication>(vaylo::DiaryApplication::Options{paths});
         if (!diary->start())
             return 1;
         window = diary->window();
+        // A phone's window has its size before the first frame; so has this one.
+        if (window && size.isValid())
+            window->resize(size);
     } else {
         bare = std::make_unique<QQmlApplicationEngine>();
-        bare->loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 768; visible: true; "
-                      "Rectangle { anchors.fill: parent; color: \"#FBF7EF\"; Text { text: \"Hello\" } } }");
-        window = qobject_cast<QQuickWindow *>(bare->rootObjects().value(0));
+        window = vaylo::bench::showBareWindow(*bare, size.isValid() ? size : QSize(1024, 768));
     }
     if (!window)
         return 1;
+    bool told = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, &qapp, [&] {
+        if (std::exchange(told, true))
+            return;   // the first frame only, though another may swap before the loop ends
         std::printf("%.2f %ld\n", sinceStart.nsecsElapsed() / 1e6, peakKiB());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
     QTimer::singleShot(30000, &qapp, [] { QCoreApplication::exit(2); });
     return QGuiApplication::exec();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
@@ -113,7 +120,12 @@ int main(int argc, char **argv)
         return 0;
     }
     QGuiApplication core(argc, argv);
-    const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--size")); at >= 0 && at + 1 < args.size()) {
+        qputenv("STARTUP_BENCH_SIZE", args[at + 1].toLatin1());
+        args.remove(at, 2);
+    }
+    const int runs = !args.isEmpty() ? std::max(1, args[0].toInt()) : 15;
     QTemporaryDir later;
     vaylo::DiaryApplication::prepareProcess();
     seedLaterStart(later.path());
@@ -138,8 +150,9 @@ int main(int argc, char **argv)
             kib[m].push_back(parts[1].toDouble());
         }
     }
-    std::printf("start-up to first frame, median of %d runs each (fresh processes, %s platform)\n", runs,
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("start-up to first frame, median of %d runs each (fresh processes, %s platform, window %s)\n", runs,
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
+                qEnvironmentVariableIsSet("STARTUP_BENCH_SIZE") ? qgetenv("STARTUP_BENCH_SIZE").constData() : "1024x768");
     std::printf("| window | first frame (ms) | peak memory (MiB) |\n|---|---|---|\n");
     for (int m = 0; m < kModes; ++m) {
         std::printf("| %s | %.1f | %.1f |\n", names[m], median(ms[m]), median(kib[m]) / 1024);

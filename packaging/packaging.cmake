@@ -58,8 +58,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program uses Qt's private API (platform/qtprivate/), whose symbols Debian does not version:
+# as Debian's own packages built on private headers do, it depends on the Qt Quick and QML ABI of
+# the release it was built against, which libqt6qml6 provides. A Qt update then waits for a
+# rebuilt package instead of installing under the program without a word.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-workerscript")
+    "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-workerscript, qml6-module-qtquick-layouts, qt6-declarative-abi (= ${Qt6Quick_VERSION})")
 # Wayland sessions (Plasma Mobile, Phosh) run it natively with Qt's Wayland plugin, else through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

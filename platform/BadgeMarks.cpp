@@ -13,11 +13,8 @@ namespace vaylo {
 
 namespace {
 
-// The marks' node: its children, one image node a mark, are laid out in window pixels.
-class RingNode : public QSGTransformNode {
-public:
-    std::vector<qint64> imageKeys;
-};
+// The marks' node: one image node a mark under it.
+using RingNode = QSGTransformNode;
 
 } // namespace
 
@@ -60,12 +57,6 @@ std::vector<WholeBox> BadgeMarks::wholeBoxesAt(qreal pixelsPerUnit) const
             {QSize(side, side), radius, border, m_emptyColor, m_edgeColor}};
 }
 
-void BadgeMarks::componentComplete()
-{
-    QQuickItem::componentComplete();
-    drawAheadWithBoxes(this, this);
-}
-
 void BadgeMarks::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (newGeometry.size() != oldGeometry.size())
@@ -75,7 +66,8 @@ void BadgeMarks::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 void BadgeMarks::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemSceneChange || change == ItemParentHasChanged || change == ItemDevicePixelRatioHasChanged)
+    m_scaleWatch.itemChange(change, value);
+    if (change == ItemParentHasChanged)
         update();
     QQuickItem::itemChange(change, value);
 }
@@ -92,7 +84,6 @@ QSGNode *BadgeMarks::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const std::vector<WholeBox> looks = wholeBoxesAt(pixels);
     const QImage filled = wholeBoxImage(looks[0], pixels);
     const QImage empty = wholeBoxImage(looks[1], pixels);
-    const int side = looks[0].pixels.width();
     const qreal radius = m_markSize / 2;
 
     auto *root = static_cast<RingNode *>(oldNode);
@@ -100,30 +91,11 @@ QSGNode *BadgeMarks::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         root = new RingNode;
     while (root->childCount() > m_count)
         delete root->lastChild();
-    while (root->childCount() < m_count) {
-        QSGImageNode *node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        root->appendChildNode(node);
-    }
-    root->imageKeys.resize(std::size_t(m_count), 0);
-
-    const QMatrix4x4 toUnits = onWholePixels(*this, pixels);
-    if (root->matrix() != toUnits)
-        root->setMatrix(toUnits);
-    // The item's corner in window pixels, and the whole pixel it is drawn from.
-    const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
-    const QPointF drawnFrom(std::round(corner.x()), std::round(corner.y()));
-    auto *node = static_cast<QSGImageNode *>(root->firstChild());
-    for (int i = 0; i < m_count; ++i, node = static_cast<QSGImageNode *>(node->nextSibling())) {
-        const QImage &image = i < m_filled ? filled : empty;
-        if (root->imageKeys[std::size_t(i)] != image.cacheKey()) {
-            root->imageKeys[std::size_t(i)] = image.cacheKey();
-            node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
-        }
-        const QPointF topLeft = corner + (centreOf(i) - QPointF(radius, radius)) * pixels;
-        node->setRect(QRectF(std::round(topLeft.x()) - drawnFrom.x(), std::round(topLeft.y()) - drawnFrom.y(), side, side));
-    }
+    while (root->childCount() < m_count)
+        root->appendChildNode(new WholePixelImageNode(*window()));
+    auto *node = static_cast<WholePixelImageNode *>(root->firstChild());
+    for (int i = 0; i < m_count; ++i, node = static_cast<WholePixelImageNode *>(node->nextSibling()))
+        node->show(*this, i < m_filled ? filled : empty, pixels, centreOf(i) - QPointF(radius, radius));
     return root;
 }
 

@@ -10,9 +10,11 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace vaylo {
 
-class BadgeMarks : public QQuickItem, public DrawnWithBoxes {
+class BadgeMarks : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
     Q_PROPERTY(int filled READ filled WRITE setFilled NOTIFY changed)
@@ -47,7 +49,7 @@ public:
     // The centre of mark `index`, in item units.
     QPointF centreOf(int index) const;
     // The two looks of its marks, filled and not.
-    std::vector<WholeBox> wholeBoxesAt(qreal pixelsPerUnit) const override;
+    std::vector<WholeBox> wholeBoxesAt(qreal pixelsPerUnit) const;
 
 signals:
     void changed();
@@ -56,7 +58,6 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void componentComplete() override;
 
 private:
     template <typename T> void set(T &member, const T &value);
@@ -69,6 +70,7 @@ private:
     QColor m_markColor{Qt::black};
     QColor m_emptyColor{Qt::white};
     QColor m_edgeColor{Qt::black};
+    WindowScaleWatch m_scaleWatch{[this] { update(); }};
 };
 
 } // namespace vaylo

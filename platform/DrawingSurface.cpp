@@ -9,10 +9,8 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
-#include <QThreadPool>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 
 #include <cmath>
@@ -403,14 +401,6 @@ public:
             m_image.fill(Qt::transparent);
         return m_image;
     }
-    // Takes an image painted elsewhere, giving back its own.
-    void adopt(QImage &&image)
-    {
-        m_shown.reset();
-        setTexture(nullptr);
-        SpareImages::instance().giveBack(std::move(m_image));
-        m_image = std::move(image);
-    }
     const QImage &image() const { return m_image; }
     // What the image shows, once painted.
     bool shows(const SurfacePainting &painting) const { return m_shown && *m_shown == painting; }
@@ -435,22 +425,6 @@ private:
 namespace {
 
 std::atomic<int> painted{0};
-std::atomic<int> shownFromAhead{0};
-
-// The threads that paint ahead: two, so that a screen's two surfaces are painted side by side, and
-// kept, so that each keeps the fonts and glyphs it has made (a thread's own). They end with the
-// application.
-QThreadPool &paintingThreads()
-{
-    static QThreadPool *threads = [] {
-        auto *pool = new QThreadPool;
-        pool->setMaxThreadCount(2);
-        pool->setExpiryTimeout(-1);
-        qAddPostRoutine([] { paintingThreads().waitForDone(); });
-        return pool;
-    }();
-    return *threads;
-}
 
 // Paints onto `image` (transparent, of painting.pixels).
 void paintSurface(const SurfacePainting &painting, QImage &image)
@@ -467,36 +441,6 @@ void paintSurface(const SurfacePainting &painting, QImage &image)
 }
 
 } // namespace
-
-// A painting on its way on a worker thread, and its image once it is done.
-struct PaintedSurface::Ahead {
-    explicit Ahead(SurfacePainting p) : painting(std::move(p)) {}
-
-    void run()
-    {
-        QImage painted = SpareImages::instance().take(painting.pixels);
-        if (!painted.isNull()) {
-            painted.fill(Qt::transparent);
-            paintSurface(painting, painted);
-        }
-        const std::lock_guard<std::mutex> lock(mutex);
-        image = std::move(painted);
-        done = true;
-        finished.notify_all();
-    }
-    QImage take()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return done; });
-        return std::move(image);
-    }
-
-    const SurfacePainting painting;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    QImage image;
-};
 
 PaintedSurface::PaintedSurface(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -528,20 +472,6 @@ int PaintedSurface::imagesPainted()
     return painted;
 }
 
-int PaintedSurface::imagesShownFromAhead()
-{
-    return shownFromAhead;
-}
-
-void PaintedSurface::setPaintsAhead(bool ahead)
-{
-    if (ahead == m_paintsAhead)
-        return;
-    m_paintsAhead = ahead;
-    emit paintsAheadChanged();
-    paintAhead();
-}
-
 void PaintedSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -549,25 +479,16 @@ void PaintedSurface::geometryChange(const QRectF &newGeometry, const QRectF &old
         changed();
 }
 
-void PaintedSurface::componentComplete()
-{
-    QQuickItem::componentComplete();
-    paintAhead();
-}
-
 void PaintedSurface::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && isVisible() && std::exchange(m_paintWhenShown, false))
         update();
-    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
-        paintAhead();
 }
 
 void PaintedSurface::changed()
 {
     update();
-    paintAhead();
 }
 
 std::optional<SurfacePainting> PaintedSurface::painting() const
@@ -582,23 +503,6 @@ std::optional<SurfacePainting> PaintedSurface::painting() const
     return SurfacePainting{m_drawing, size(), itemSize, pixels, shownFromY(), antialiasing()};
 }
 
-void PaintedSurface::paintAhead()
-{
-    // Once painted, a change is painted by the frame that shows it: nothing is gained ahead then.
-    if (m_painted || !m_paintsAhead || !isComponentComplete() || !isVisible() || !window())
-        return;
-    std::optional<SurfacePainting> wanted = painting();
-    if (!wanted || wanted->drawing.isEmpty()) {
-        m_ahead.reset();
-        return;
-    }
-    if (m_ahead && m_ahead->painting == *wanted)
-        return;
-    // A painting no longer wanted runs on to its end; nothing waits for it.
-    m_ahead = std::make_shared<Ahead>(std::move(*wanted));
-    paintingThreads().start([ahead = m_ahead] { ahead->run(); });
-}
-
 QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<SurfaceNode *>(oldNode);
@@ -608,26 +512,19 @@ QSGNode *PaintedSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
         m_paintWhenShown = true;
         return node;
     }
-    const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
     const std::optional<SurfacePainting> wanted = window() ? painting() : std::nullopt;
     if (!wanted) {
         delete node;
         return nullptr;
     }
-    m_painted = true;
     if (node && node->shows(*wanted))
         return node;
     if (!node)
         node = new SurfaceNode(window()->createImageNode());
 
-    if (ahead && ahead->painting == *wanted) {
-        node->adopt(ahead->take());
-        ++shownFromAhead;
-    } else {
-        QImage &image = node->freshImage(wanted->pixels);
-        if (!image.isNull())
-            paintSurface(*wanted, image);
-    }
+    QImage &image = node->freshImage(wanted->pixels);
+    if (!image.isNull())
+        paintSurface(*wanted, image);
     if (node->image().isNull()) {   // no memory for a surface this large: it stays empty
         delete node;
         return nullptr;

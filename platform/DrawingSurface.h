@@ -174,16 +174,11 @@ struct SurfacePainting {
 // rather than allocated, cleared and copied again for each.
 // A hidden surface is painted again only once shown, and only if it is to show something else
 // than its image does.
-// A surface told to paint ahead paints its first image on a worker thread from then (once it is
-// complete and in its window), while the rest of its screen is made; the frame takes it when it
-// is the one still wanted. Only worth it where much of the screen is still to be made: alone, the
-// frame would wait for the worker.
 class PaintedSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vaylo::Drawing drawing READ drawing WRITE setDrawing NOTIFY drawingChanged)
     Q_PROPERTY(QSize textureSize READ textureSize WRITE setTextureSize NOTIFY textureSizeChanged)
-    Q_PROPERTY(bool paintsAhead READ paintsAhead WRITE setPaintsAhead NOTIFY paintsAheadChanged)
 
 public:
     explicit PaintedSurface(QQuickItem *parent = nullptr);
@@ -192,12 +187,8 @@ public:
     void setDrawing(const Drawing &drawing);
     QSize textureSize() const { return m_textureSize; }
     void setTextureSize(const QSize &size);
-    bool paintsAhead() const { return m_paintsAhead; }
-    void setPaintsAhead(bool ahead);
-    // How many images every surface so far painted (ahead or not), and how many of those it
-    // showed were painted ahead.
+    // How many images every surface so far painted.
     static int imagesPainted();
-    static int imagesShownFromAhead();
     // What the next painting is to show; none while the surface has no size or no window to
     // take its pixels from.
     std::optional<SurfacePainting> painting() const;
@@ -205,29 +196,20 @@ public:
 signals:
     void drawingChanged();
     void textureSizeChanged();
-    void paintsAheadChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     // How far down the drawing the surface shows, in item units.
     virtual double shownFromY() const { return 0; }
-    // To be called on every change of what painting() gives: schedules the frame, and paints
-    // ahead while no image was painted yet.
+    // To be called on every change of what painting() gives: schedules the frame.
     void changed();
 
 private:
-    struct Ahead;
-    void paintAhead();
-
     Drawing m_drawing;
     QSize m_textureSize;
-    bool m_painted = false;
-    bool m_paintsAhead = false;
     bool m_paintWhenShown = false;   // a change came while hidden
-    std::shared_ptr<Ahead> m_ahead;
 };
 
 } // namespace vaylo

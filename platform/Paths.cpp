@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace vaylo {
 
@@ -18,6 +19,21 @@ QString Paths::settingsFile() const
 QString Paths::documentsFolder() const
 {
     return documentsDir.isEmpty() ? QDir(storageDir).filePath(QStringLiteral("Documents")) : documentsDir;
+}
+
+QString Paths::shownPath(const QString &file) const
+{
+    static const QString kStep = QStringLiteral(" \u203A ");
+    const QString path = QDir::cleanPath(QDir(file).absolutePath());
+    const auto under = [&](const QString &folder) {
+        const QString f = QDir::cleanPath(QDir(folder).absolutePath());
+        return path.startsWith(f + u'/') ? path.mid(f.size() + 1).split(u'/', Qt::SkipEmptyParts) : QStringList();
+    };
+    if (const QStringList parts = under(documentsFolder()); !parts.isEmpty())
+        return (QStringList{QStringLiteral("Documents"), QStringLiteral("Vaylo Diary")} + parts).join(kStep);
+    if (const QStringList parts = under(QDir::homePath()); !parts.isEmpty())
+        return (QStringList{QStringLiteral("Home")} + parts).join(kStep);
+    return QDir::toNativeSeparators(file);
 }
 
 Paths Paths::standard()

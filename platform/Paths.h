@@ -19,6 +19,9 @@ struct Paths {
     QString databaseFile() const;   // storageDir/vaylodiary.db
     QString settingsFile() const;   // storageDir/brenlow.json
     QString documentsFolder() const;
+    // A file as a person knows its place: under the documents folder "Documents › Vaylo Diary ›
+    // name", under the home folder "Home › folder › name"; elsewhere the path as it is.
+    QString shownPath(const QString &file) const;
     const char *databaseVfsName() const { return databaseVfs.isEmpty() ? nullptr : databaseVfs.constData(); }
 
     // QStandardPaths::AppDataLocation, created when missing; DocumentsLocation/Vaylo Diary.

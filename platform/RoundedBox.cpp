@@ -1,26 +1,22 @@
 #include "RoundedBox.h"
 
-#include <QCoreApplication>
+#include "platform/DrawnImage.h"
+
 #include <QImage>
 #include <QMatrix4x4>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGNinePatchNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
-#include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace vaylo {
 
@@ -38,33 +34,13 @@ struct CircleLook {
     QRgb edge = 0;
 
     auto tie() const { return std::tie(side, height, radius16, border16, fill, edge); }
-    friend bool operator<(const CircleLook &a, const CircleLook &b) { return a.tie() < b.tie(); }
+    friend bool operator==(const CircleLook &a, const CircleLook &b) { return a.tie() == b.tie(); }
 };
 
-// Looks drawn ahead on a worker thread: queued, or being drawn (then waited for).
-enum class Ahead { Queued, Drawing };
-
-// The circle images of the whole process. Render threads of several windows may ask at once, and
-// a worker draws ahead.
-struct Images {
-    QMutex lock;
-    std::map<CircleLook, QImage> circles;
-    std::map<CircleLook, QImage> wholeBoxes;
-    std::map<CircleLook, Ahead> drawingAhead;
-    QWaitCondition drawnAhead;
-    int drawn = 0;
-    int notDrawnAhead = 0;   // asked for by a box shown, never drawn ahead
-};
-// Never destroyed: a worker may still be drawing into it as the program ends.
-Images &images()
+size_t qHash(const CircleLook &look, size_t seed = 0)
 {
-    static Images *all = new Images;
-    return *all;
+    return qHashMulti(seed, look.side, look.height, look.radius16, look.border16, look.fill, look.edge);
 }
-QMutex &circlesLock = images().lock;
-std::map<CircleLook, QImage> &circles = images().circles;
-int &circlesDrawn = images().drawn;
-int &circlesNotDrawnAhead = images().notDrawnAhead;
 
 QImage drawCircle(const CircleLook &look)
 {
@@ -110,94 +86,16 @@ QImage drawCircle(const CircleLook &look)
     return image;
 }
 
-// The images kept at most: enough for every look of the app at a few window sizes. Past it the
-// cache starts again (textures made from the images keep their own copy).
-// Images of whole boxes are larger, and a window's new size makes new ones: fewer are kept.
-constexpr std::size_t kMostImages = 512;
-constexpr std::size_t kMostWholeImages = 16;
-std::map<CircleLook, QImage> &wholeBoxes = images().wholeBoxes;
-
-// A look still queued when it is needed is drawn by whoever needs it, so that nobody waits on
-// the pool's queue; one being drawn is waited for.
-std::map<CircleLook, Ahead> &drawingAhead = images().drawingAhead;
-QWaitCondition &drawnAhead = images().drawnAhead;
-
-// Under circlesLock.
-std::map<CircleLook, QImage> &imagesOf(const CircleLook &look) { return look.height > 0 ? wholeBoxes : circles; }
-
-// Under circlesLock.
-const QImage &keep(const CircleLook &look, QImage image)
+// The corner images and the small whole boxes of every look of the app, at a few window sizes.
+DrawnImageCache<CircleLook> &boxImages()
 {
-    std::map<CircleLook, QImage> &images = imagesOf(look);
-    if (images.size() >= (look.height > 0 ? kMostWholeImages : kMostImages))
-        images.clear();
-    ++circlesDrawn;
-    return images.insert_or_assign(look, std::move(image)).first->second;
+    static DrawnImageCache<CircleLook> images(8 * 1024 * 1024);
+    return images;
 }
 
 QImage circleImage(const CircleLook &look)
 {
-    QMutexLocker lock(&circlesLock);
-    for (;;) {
-        std::map<CircleLook, QImage> &images = imagesOf(look);
-        if (auto found = images.find(look); found != images.end())
-            return found->second;
-        auto ahead = drawingAhead.find(look);
-        if (ahead == drawingAhead.end()) {
-            ++circlesNotDrawnAhead;
-            break;
-        }
-        if (ahead->second == Ahead::Queued) {
-            drawingAhead.erase(ahead);
-            break;
-        }
-        drawnAhead.wait(&circlesLock);
-    }
-    return keep(look, drawCircle(look));
-}
-
-// Draws the looks' images on a worker thread, in order, but those drawn or on their way already.
-// One thread for them all: starting a thread costs about as much as drawing a small image.
-void drawAhead(std::vector<CircleLook> looks)
-{
-    {
-        QMutexLocker lock(&circlesLock);
-        looks.erase(std::remove_if(looks.begin(), looks.end(), [](const CircleLook &look) {
-            return imagesOf(look).count(look) || !drawingAhead.emplace(look, Ahead::Queued).second;
-        }), looks.end());
-    }
-    if (looks.empty())
-        return;
-    QThreadPool::globalInstance()->start([looks = std::move(looks)] {
-        for (const CircleLook &look : looks) {
-            {
-                QMutexLocker lock(&circlesLock);
-                auto ahead = drawingAhead.find(look);
-                if (ahead == drawingAhead.end())
-                    continue;   // drawn by the thread that needed it first
-                ahead->second = Ahead::Drawing;
-            }
-            QImage image = drawCircle(look);
-            QMutexLocker lock(&circlesLock);
-            keep(look, std::move(image));
-            drawingAhead.erase(look);
-            drawnAhead.wakeAll();
-        }
-    });
-}
-
-// A RoundedBox, or another item shown with the boxes' images, whose images are to be drawn ahead.
-struct ToDrawAhead {
-    QPointer<QQuickItem> item;
-    RoundedBox *box = nullptr;
-    const DrawnWithBoxes *other = nullptr;
-};
-
-// The items made since their images were last drawn ahead (main thread only).
-QList<ToDrawAhead> &boxesToDrawAhead()
-{
-    static QList<ToDrawAhead> boxes;
-    return boxes;
+    return boxImages().get(look, [&] { return drawCircle(look); });
 }
 
 // A whole box is drawn as one image up to this many pixels; a larger one as a nine-patch.
@@ -281,12 +179,9 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind) { m_kind = kind; }
     // Whether the nine-patch shows this look already; remembers it.
-    // The whole box's image shown now (its cache key).
-    qint64 imageKey = 0;
-
     bool shows(const CircleLook &look)
     {
-        const bool same = m_hasLook && !(m_look < look) && !(look < m_look);
+        const bool same = m_hasLook && m_look == look;
         m_look = look;
         m_hasLook = true;
         return same;
@@ -341,56 +236,19 @@ void RoundedBox::setColor(const QColor &color)
     emit colorChanged();
 }
 
-QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
-                     const QColor &edge)
-{
-    return wholeBoxImage({pixels, radius, borderWidth, fill, edge}, pixelsPerUnit);
-}
-
 QImage wholeBoxImage(const WholeBox &box, qreal pixelsPerUnit)
 {
     return circleImage(wholeBoxLook(box, pixelsPerUnit));
 }
 
+QImage drawWholeBox(const WholeBox &box, qreal pixelsPerUnit)
+{
+    return drawCircle(wholeBoxLook(box, pixelsPerUnit));
+}
+
 QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit)
 {
     return QSize(std::max(1, qRound(item.width() * pixelsPerUnit)), std::max(1, qRound(item.height() * pixelsPerUnit)));
-}
-
-QMatrix4x4 onWholePixels(const QQuickItem &item, qreal pixelsPerUnit)
-{
-    // The image starts at the whole pixel nearest the item's corner, so that it is shown sharp
-    // rather than blurred between two pixels.
-    QMatrix4x4 toUnits;
-    if (!item.window())
-        return toUnits;
-    const QPointF corner = item.mapToScene(QPointF(0, 0)) * item.window()->effectiveDevicePixelRatio();
-    toUnits.translate(float((std::round(corner.x()) - corner.x()) / pixelsPerUnit),
-                      float((std::round(corner.y()) - corner.y()) / pixelsPerUnit));
-    toUnits.scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
-    return toUnits;
-}
-
-namespace {
-
-// The scale of an item to the top of the items it is in: its window's content, or the root of a
-// screen not yet placed in one.
-qreal sceneScaleOf(const QQuickItem &item)
-{
-    const QPointF origin = item.mapToScene(QPointF(0, 0));
-    const QPointF across = item.mapToScene(QPointF(1, 0)) - origin;
-    const QPointF down = item.mapToScene(QPointF(0, 1)) - origin;
-    return std::max(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
-}
-
-} // namespace
-
-qreal pixelsPerUnitOf(const QQuickItem &item)
-{
-    QQuickWindow *shownIn = item.window();
-    if (!shownIn)
-        return 1;
-    return sceneScaleOf(item) * shownIn->effectiveDevicePixelRatio();
 }
 
 void RoundedBox::setWholeImage(bool whole)
@@ -413,29 +271,13 @@ void RoundedBox::setRadius(qreal radius)
 
 int RoundedBox::circleImagesDrawn()
 {
-    QMutexLocker lock(&circlesLock);
-    return circlesDrawn;
-}
-
-int RoundedBox::circleImagesNotDrawnAhead()
-{
-    QMutexLocker lock(&circlesLock);
-    return circlesNotDrawnAhead;
+    return boxImages().drawn();
 }
 
 void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemSceneChange) {
-        // The window's size sets the scale of the design, and with it the pixels of a corner.
-        disconnect(m_widthWatch);
-        disconnect(m_heightWatch);
-        m_watched = value.window;
-        if (m_watched) {
-            m_widthWatch = connect(m_watched, &QWindow::widthChanged, this, &QQuickItem::update);
-            m_heightWatch = connect(m_watched, &QWindow::heightChanged, this, &QQuickItem::update);
-        }
-    }
-    if (change == ItemSceneChange || change == ItemParentHasChanged || change == ItemDevicePixelRatioHasChanged)
+    m_scaleWatch.itemChange(change, value);
+    if (change == ItemParentHasChanged)
         update();
     QQuickItem::itemChange(change, value);
 }
@@ -464,11 +306,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         root = new BoxNode;
         root->setKind(kind);
         if (kind == BoxNode::Kind::Whole) {
-            QSGImageNode *image = window()->createImageNode();
-            image->setOwnsTexture(true);
-            // Shown at its own pixels: smooth filtering there costs no more than a copy.
-            image->setFiltering(QSGTexture::Linear);
-            root->appendChildNode(image);
+            root->appendChildNode(new WholePixelImageNode(*window()));
         } else if (kind == BoxNode::Kind::Corners) {
             root->appendChildNode(window()->createNinePatchNode());
         } else {
@@ -484,16 +322,8 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     if (kind == BoxNode::Kind::Whole) {
-        const QMatrix4x4 toUnits = onWholePixels(*this, plan.perUnit);
-        if (root->matrix() != toUnits)
-            root->setMatrix(toUnits);
-        auto *image = static_cast<QSGImageNode *>(root->firstChild());
-        const QImage drawn = circleImage(plan.look);
-        if (root->imageKey != drawn.cacheKey()) {
-            root->imageKey = drawn.cacheKey();
-            image->setTexture(window()->createTextureFromImage(drawn, QQuickWindow::TextureHasAlphaChannel));
-        }
-        image->setRect(QRectF(0, 0, plan.look.side, plan.look.height));
+        // The transform stays the identity: the image node places itself on whole pixels.
+        static_cast<WholePixelImageNode *>(root->firstChild())->show(*this, circleImage(plan.look), plan.perUnit);
         return root;
     }
 
@@ -512,61 +342,6 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     patch->setBounds(QRectF(0, 0, plan.width * plan.perUnit, plan.height * plan.perUnit));
     patch->update();
     return root;
-}
-
-namespace {
-
-void queueForDrawingAhead(ToDrawAhead what)
-{
-    // Drawn ahead once the screen it belongs to is made (or, failing that, at the next turn of the
-    // event loop), when its size and colours are set.
-    QList<ToDrawAhead> &queued = boxesToDrawAhead();
-    if (queued.isEmpty())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { RoundedBox::drawImagesAhead(0); },
-                                  Qt::QueuedConnection);
-    queued.append(std::move(what));
-}
-
-} // namespace
-
-void RoundedBox::componentComplete()
-{
-    QQuickItem::componentComplete();
-    queueForDrawingAhead({this, this, nullptr});
-}
-
-void drawAheadWithBoxes(QQuickItem *item, const DrawnWithBoxes *shown)
-{
-    queueForDrawingAhead({item, nullptr, shown});
-}
-
-void RoundedBox::drawImagesAhead(qreal designPixelsPerUnit)
-{
-    std::vector<CircleLook> looks;
-    for (const ToDrawAhead &queued : std::exchange(boxesToDrawAhead(), {})) {
-        QQuickItem *item = queued.item;
-        if (!item)
-            continue;
-        qreal pixels = 0;
-        if (item->window()) {
-            pixels = pixelsPerUnitOf(*item);
-        } else if (designPixelsPerUnit > 0) {
-            // Not in a window yet: its scale within its screen, times the design's in the window.
-            pixels = designPixelsPerUnit * sceneScaleOf(*item);
-        }
-        if (pixels <= 0)
-            continue;
-        if (RoundedBox *box = queued.box) {
-            const BoxPlan plan = planBox(box->width(), box->height(), box->m_radius, box->m_border.drawnWidth(),
-                                         box->m_color, box->m_border.color(), box->m_wholeImage, pixels);
-            if (plan.kind == BoxPlan::Kind::Corners || plan.kind == BoxPlan::Kind::Whole)
-                looks.push_back(plan.look);
-        } else if (queued.other) {
-            for (const WholeBox &whole : queued.other->wholeBoxesAt(pixels))
-                looks.push_back(wholeBoxLook(whole, pixels));
-        }
-    }
-    drawAhead(std::move(looks));
 }
 
 } // namespace vaylo

@@ -5,21 +5,17 @@
 // node over a small image of its corners, drawn at the resolution the box is shown at, whose
 // straight sides and middle stretch to the box's size.
 //
-// The corner images live in one cache for the whole process, keyed by their look in pixels, so a
-// second box of the same look draws nothing; each box's node owns the texture made from it, which
-// goes with the node (and so with the window's scene graph).
+// The corner images live in one cache for the whole process (DrawnImageCache), keyed by their
+// look in pixels, so a second box of the same look draws nothing; each box's node owns the
+// texture made from it, which goes with the node (and so with the window's scene graph).
+
+#include "platform/DrawnImage.h"
 
 #include <QColor>
 #include <QImage>
-#include <QMatrix4x4>
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
-
-class QQuickWindow;
 
 namespace vaylo {
 
@@ -77,18 +73,8 @@ public:
     bool wholeImage() const { return m_wholeImage; }
     void setWholeImage(bool whole);
 
-    // How many corner images the process has drawn.
+    // How many corner and whole-box images the process has drawn.
     static int circleImagesDrawn();
-    // How many of them a box being shown needed that had never been asked for ahead: the scale
-    // foreseen was wrong, or the box came too late.
-    static int circleImagesNotDrawnAhead();
-    // Draws, on a worker thread, the images of the boxes made since the last call, while the
-    // screen they belong to is still being made and placed: the first frame then finds them
-    // drawn. A box in a window is drawn at its scale there; one not yet in a window at its scale
-    // in its screen times `designPixelsPerUnit`, the pixels per unit of the window the screen goes
-    // to (0: not drawn ahead). Called as a screen has been made, and at the next turn of the
-    // event loop after any box is made.
-    static void drawImagesAhead(qreal designPixelsPerUnit);
 
 signals:
     void colorChanged();
@@ -97,7 +83,6 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
-    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
@@ -107,14 +92,9 @@ private:
     qreal m_radius = 0;
     bool m_wholeImage = false;
     RoundedBoxBorder m_border;
-    QPointer<QQuickWindow> m_watched;
-    QMetaObject::Connection m_widthWatch;
-    QMetaObject::Connection m_heightWatch;
+    // The window's size sets the scale of the design, and with it the pixels of a corner.
+    WindowScaleWatch m_scaleWatch{[this] { update(); }};
 };
-
-// Pixels per unit of an item on screen: the scale of the item to its window times the device pixel
-// ratio.
-qreal pixelsPerUnitOf(const QQuickItem &item);
 
 // The size in pixels of an item as a whole image, at `pixelsPerUnit`.
 QSize wholeBoxPixels(const QQuickItem &item, qreal pixelsPerUnit);
@@ -128,27 +108,11 @@ struct WholeBox {
     QColor edge;
 };
 
-// A rounded box as one image of `pixels`, drawn at `pixelsPerUnit` (radius and border in units, as
-// a box clamps them): the image the cache shares with every box of this look and size.
-QImage wholeBoxImage(QSize pixels, qreal pixelsPerUnit, qreal radius, qreal borderWidth, const QColor &fill,
-                     const QColor &edge);
+// A rounded box as one image of its pixels, drawn at `pixelsPerUnit` (radius and border in units,
+// as a box clamps them): from the cache that shares it with every box of this look and size, or
+// drawn afresh for an image of one's own (to draw on, as the archive's buttons and a pie's labels
+// do before they keep the result in their own cache).
 QImage wholeBoxImage(const WholeBox &box, qreal pixelsPerUnit);
-
-// An item that is no RoundedBox but shows images of whole boxes (a badge's marks): which ones it
-// will show at a scale, so that they can be drawn ahead with the boxes of its screen.
-class DrawnWithBoxes {
-public:
-    virtual std::vector<WholeBox> wholeBoxesAt(qreal pixelsPerUnit) const = 0;
-
-protected:
-    ~DrawnWithBoxes() = default;
-};
-// Queues `item`'s images to be drawn ahead with the boxes made beside it (RoundedBox::drawImagesAhead).
-// Called as the item is complete.
-void drawAheadWithBoxes(QQuickItem *item, const DrawnWithBoxes *shown);
-
-// What shows an image of an item's pixels (from its top-left corner) on the window's whole
-// pixels, in item units.
-QMatrix4x4 onWholePixels(const QQuickItem &item, qreal pixelsPerUnit);
+QImage drawWholeBox(const WholeBox &box, qreal pixelsPerUnit);
 
 } // namespace vaylo

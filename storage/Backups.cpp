@@ -1,14 +1,27 @@
 #include "storage/Backups.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
+#include "storage/DiaryDatabase.h"
+#include "storage/SettingsStore.h"
+#include "storage/Statements.h"
+#include "storage/StoredSetup.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -18,21 +31,78 @@ namespace vaylo {
 namespace {
 
 constexpr auto kKind = "Vaylo Diary backup";
+constexpr int kCopyWaitMs = 10000;
 constexpr auto kSuffix = ".vaylobackup";
 
-const char *const notABackup = QT_TRANSLATE_NOOP("Backups", "This file is not a Vaylo Diary backup, so it cannot be restored. "
-                                                            "Please choose another backup.");
-const char *const damaged = QT_TRANSLATE_NOOP("Backups", "This backup is damaged and cannot be restored. "
-                                                         "Please choose another backup.");
-const char *const gone = QT_TRANSLATE_NOOP("Backups", "This backup is no longer on this device, so it cannot be restored. "
-                                                      "Please choose another backup.");
-const char *const newer = QT_TRANSLATE_NOOP("Backups", "This backup was made by a newer version of Vaylo Diary. "
-                                                       "Please update the app, then restore it.");
+// Each refusal: the message a restore shows, and the few words the list of files left out shows.
+struct Refusal {
+    const char *message;
+    const char *reason;
+};
+const Refusal notABackup{
+    QT_TRANSLATE_NOOP("Backups", "This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "not a Vaylo Diary backup")};
+const Refusal damaged{
+    QT_TRANSLATE_NOOP("Backups", "This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "damaged")};
+const Refusal gone{
+    QT_TRANSLATE_NOOP("Backups", "This backup is no longer on this device, so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "no longer there")};
+const Refusal newer{
+    QT_TRANSLATE_NOOP("Backups", "This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it."),
+    QT_TRANSLATE_NOOP("Backups", "made by a newer version of the app")};
+const Refusal notAFile{
+    QT_TRANSLATE_NOOP("Backups", "This is not a file that can be read (it is a folder, a device, a pipe or a link that leads "
+                                 "nowhere), so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "not a file that can be read")};
+const Refusal unreadable{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be read on this device, so it cannot be restored. Please choose another "
+                                 "backup."),
+    QT_TRANSLATE_NOOP("Backups", "cannot be read")};
+const Refusal badSettings{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because the settings inside it are damaged. Nothing was "
+                                 "changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "its settings are damaged")};
+const Refusal foreignSettings{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its settings name a diary that its days do "
+                                 "not hold. Nothing was changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "its settings do not match its days")};
 
-// Why a backup is refused, in the app's language (what() is UTF-8).
-std::string refusal(const char *why)
+// In the app's language (a restore may check its file on a worker thread: translate is safe there).
+QString said(const char *text)
 {
-    return QCoreApplication::translate("Backups", why).toStdString();
+    return QCoreApplication::translate("Backups", text);
+}
+
+[[noreturn]] void refuse(const Refusal &r)
+{
+    throw BackupRefused(said(r.message), said(r.reason));
+}
+
+// A backup's table lacks a column every diary backup has.
+[[noreturn]] void refuseMissingColumn(const char *table, const QString &column)
+{
+    const bool settings = QLatin1String(table) == QLatin1String("vaylo_settings");
+    throw BackupRefused(
+        (settings ? said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its settings rows lack the "
+                                                      "column “%1” that every Vaylo Diary backup has. Nothing was changed. "
+                                                      "Please choose another backup."))
+                  : said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its days lack the column "
+                                                      "“%1” that every Vaylo Diary backup has. Nothing was changed. "
+                                                      "Please choose another backup.")))
+            .arg(column),
+        said(QT_TRANSLATE_NOOP("Backups", "lacks the column “%1”")).arg(column));
+}
+
+// A row holds a value the diary never writes.
+[[noreturn]] void refuseValue(const char *column)
+{
+    throw BackupRefused(said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because it holds a value that "
+                                                          "Vaylo Diary never writes (in “%1”). Nothing was changed. "
+                                                          "Please choose another backup."))
+                            .arg(QLatin1String(column)),
+                        said(QT_TRANSLATE_NOOP("Backups", "holds a value the diary never writes (in “%1”)"))
+                            .arg(QLatin1String(column)));
 }
 
 struct ReasonName {
@@ -43,6 +113,7 @@ constexpr ReasonName reasonNames[] = {
     {BackupReason::Daily, "daily"},           {BackupReason::Manual, "manual"},
     {BackupReason::BeforeDelete, "before-delete"}, {BackupReason::BeforeNewDiary, "before-new-diary"},
     {BackupReason::BeforeRestore, "before-restore"}, {BackupReason::File, "file"},
+    {BackupReason::AfterSetUp, "after-setup"},
 };
 
 std::optional<BackupReason> reasonFromName(const QString &name)
@@ -76,13 +147,48 @@ bool syncFolderOf(const QString &file)
     return syncPath(QFileInfo(file).absolutePath(), true);
 }
 
+// Why a file could not be created or written, in the words a message to the user needs.
+std::string writeFailure(const char *what, int error)
+{
+    const char *cause = error == EACCES || error == EPERM || error == EROFS ? "the folder cannot be written"
+                        : error == ENOSPC || error == EDQUOT                 ? "the device is full"
+                                                                             : "the file could not be written";
+    return std::string(what) + ": " + cause;
+}
+
 // An empty file readable by the user only from its first moment, which VACUUM INTO then fills.
 void createEmptyPrivateFile(const QString &path)
 {
     removeWithJournal(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw StorageError("backup file could not be created");
+        throw FileNotWritten(writeFailure("backup file could not be created", errno), errno);
+    ::close(fd);
+}
+
+// A copy of the template database, readable by the user only, as a new diary's database is made.
+void createFromTemplate(const QString &templateFile, const QString &path)
+{
+    QFile source(templateFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw StorageError("restore: the template database cannot be read");
+    const QByteArray bytes = source.readAll();
+    removeWithJournal(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw FileNotWritten(writeFailure("restore file could not be created", errno), errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            throw FileNotWritten(writeFailure("restore file could not be written", error), error);
+        }
+        done += n;
+    }
     ::close(fd);
 }
 
@@ -99,13 +205,56 @@ auto guarded(const char *what, Fn &&fn) -> decltype(fn())
     try {
         return fn();
     } catch (const SQLite::Exception &e) {
+        // A full device is told apart from other failures: the messages say which it is.
+        if (e.getErrorCode() == SQLITE_FULL)
+            throw FileNotWritten(std::string(what) + ": " + e.what(), ENOSPC);
         throw StorageError(std::string(what) + ": " + e.what());
     }
 }
 
+// Checks that `file` is a regular file (after following links) that can be read, without waiting
+// on it (a FIFO opened for reading would wait for a writer), and that it begins as an SQLite file.
+void requireReadableSqliteFile(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            refuse(gone);
+        if (error == EACCES || error == EPERM)
+            refuse(unreadable);
+        refuse(notAFile);   // ELOOP, ENXIO (a socket), and the like
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char header[16] = {};
+    const bool sqlite = regular && ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header) &&
+                        std::memcmp(header, "SQLite format 3", 16) == 0;
+    ::close(fd);
+    if (!regular)
+        refuse(notAFile);
+    if (!sqlite)
+        refuse(notABackup);
+}
+
+// A backup file's connection: read-only, the file taken as immutable (no lock, no journal or WAL
+// file beside it looked at), and its schema untrusted, so that no function of its views or
+// triggers can run; nothing of the file ever runs.
+std::unique_ptr<SQLite::Database> openBackup(const QString &file)
+{
+    // Checked at each opening, right before it, so that a file swapped for a FIFO meanwhile is not
+    // waited on either.
+    requireReadableSqliteFile(file);
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const std::string uri = "file:" + QUrl::toPercentEncoding(absolute, "/").toStdString() + "?mode=ro&immutable=1";
+    auto db = std::make_unique<SQLite::Database>(uri, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    db->exec("PRAGMA trusted_schema = OFF");
+    return db;
+}
+
 bool hasTable(SQLite::Database &db, const char *name)
 {
-    SQLite::Statement q(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = @name");
+    SQLite::Statement q(db, statements::backupHasTable);
     q.bind("@name", name);
     q.executeStep();
     return q.getColumn(0).getInt() > 0;
@@ -113,12 +262,138 @@ bool hasTable(SQLite::Database &db, const char *name)
 
 std::optional<QByteArray> metaValue(SQLite::Database &db, const char *name)
 {
-    SQLite::Statement q(db, "SELECT value FROM vaylo_backup WHERE name = @name");
+    SQLite::Statement q(db, statements::backupMetaValue);
     q.bind("@name", name);
     if (!q.executeStep() || q.getColumn(0).isNull())
         return std::nullopt;
     const SQLite::Column c = q.getColumn(0);
     return QByteArray(static_cast<const char *>(c.getBlob()), c.getBytes());
+}
+
+// The columns every backup's table has; a table may have more, which are not read.
+constexpr const char *dayColumns[] = {"id", "diaryNumber", "dateRecorded", "segments", "dayComplete",
+                                      "symptoms", "energyDomains", "comments"};
+constexpr const char *settingColumns[] = {"diaryNumber", "option_name", "option_value"};
+
+template <size_t N>
+void requireColumns(SQLite::Database &db, const char *table, const char *const (&columns)[N])
+{
+    SQLite::Statement q(db, statements::backupColumns);
+    q.bind("@table", table);
+    QStringList present;
+    while (q.executeStep())
+        present << QString::fromStdString(q.getColumn(0).getString());
+    for (const char *column : columns)
+        if (!present.contains(QLatin1String(column), Qt::CaseInsensitive))
+            refuseMissingColumn(table, QLatin1String(column));
+}
+
+// The values a restore takes, each checked as the diary's own type.
+qint64 integerOf(const SQLite::Column &c, const char *column, qint64 low, qint64 high)
+{
+    if (c.getType() != SQLITE_INTEGER)
+        refuseValue(column);
+    const qint64 v = c.getInt64();
+    if (v < low || v > high)
+        refuseValue(column);
+    return v;
+}
+
+// A text column: NULL, or a text of well-formed UTF-8, as the diary writes it.
+std::optional<std::string> textOf(const SQLite::Column &c, const char *column, bool nullable = true)
+{
+    if (c.getType() == SQLITE_NULL) {
+        if (!nullable)
+            refuseValue(column);
+        return std::nullopt;
+    }
+    if (c.getType() != SQLITE_TEXT)
+        refuseValue(column);
+    const char *text = c.getText();
+    const int bytes = c.getBytes();
+    if (!QByteArrayView(text, bytes).isValidUtf8())
+        refuseValue(column);
+    return std::string(text, size_t(bytes));
+}
+
+void bindText(SQLite::Statement &q, const char *name, const std::optional<std::string> &value)
+{
+    if (value)
+        q.bind(name, *value);
+    else
+        q.bind(name);
+}
+
+// One step of a read of the backup: a page that cannot be read is a damaged backup.
+bool readStep(SQLite::Statement &q)
+{
+    try {
+        return q.executeStep();
+    } catch (const SQLite::Exception &) {
+        refuse(damaged);
+    }
+}
+
+constexpr qint64 kIntMin = std::numeric_limits<int>::min();
+constexpr qint64 kIntMax = std::numeric_limits<int>::max();
+
+// Copies the day records of `in` into `out`, each checked; the ids are kept, so the days keep the
+// order in which they were recorded.
+void copyDays(SQLite::Database &in, SQLite::Database &out)
+{
+    std::optional<SQLite::Statement> read;
+    try {
+        read.emplace(in, statements::backupDayRows);
+    } catch (const SQLite::Exception &) {
+        refuse(damaged);
+    }
+    SQLite::Statement write(out, statements::restoreDay);
+    std::optional<qint64> lastId;
+    while (readStep(*read)) {
+        const qint64 id = integerOf(read->getColumn(0), "id", std::numeric_limits<qint64>::min(),
+                                    std::numeric_limits<qint64>::max());
+        if (lastId && id <= *lastId)
+            refuseValue("id");   // two records of one id
+        lastId = id;
+        write.bind("@id", static_cast<int64_t>(id));
+        write.bind("@diary", static_cast<int64_t>(integerOf(read->getColumn(1), "diaryNumber", 1, kIntMax)));
+        write.bind("@date", static_cast<int64_t>(integerOf(read->getColumn(2), "dateRecorded", kIntMin, kIntMax)));
+        bindText(write, "@segments", textOf(read->getColumn(3), "segments"));
+        bindText(write, "@complete", textOf(read->getColumn(4), "dayComplete"));
+        bindText(write, "@symptoms", textOf(read->getColumn(5), "symptoms"));
+        bindText(write, "@energy", textOf(read->getColumn(6), "energyDomains"));
+        bindText(write, "@comments", textOf(read->getColumn(7), "comments"));
+        write.exec();
+        write.reset();
+        write.clearBindings();
+    }
+}
+
+// Copies the settings rows in their stored order (the last of a name counts); returns the diaries
+// that have a start date row.
+std::set<int> copySettings(SQLite::Database &in, SQLite::Database &out)
+{
+    std::optional<SQLite::Statement> read;
+    try {
+        read.emplace(in, statements::backupSettingRows);
+    } catch (const SQLite::Exception &) {
+        refuse(damaged);
+    }
+    SQLite::Statement write(out, statements::insertSetting);
+    std::set<int> started;
+    while (readStep(*read)) {
+        const int diary = int(integerOf(read->getColumn(0), "diaryNumber", 1, kIntMax));
+        const std::optional<std::string> name = textOf(read->getColumn(1), "option_name", false);
+        write.bind("@diary", diary);
+        write.bind("@name", *name);
+        bindText(write, "@value", textOf(read->getColumn(2), "option_value"));
+        write.exec();
+        write.reset();
+        write.clearBindings();
+        if (*name == "startDate")
+            started.insert(diary);
+    }
+    return started;
 }
 
 } // namespace
@@ -147,7 +422,10 @@ BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &
         guarded("backup", [&] {
             createEmptyPrivateFile(partial);
             {
-                SQLite::Database source(databaseFile.toStdString(), SQLite::OPEN_READONLY, 2000, vfs ? vfs : "");
+                // The copy waits for the app's writes to let go of the file: backups are made off
+                // the screen's thread, so a busy device makes a backup slower, never one fail.
+                SQLite::Database source(databaseFile.toStdString(), SQLite::OPEN_READONLY, kCopyWaitMs,
+                                        vfs ? vfs : "");
                 vacuumInto(source, partial);
             }
             {
@@ -155,8 +433,10 @@ BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &
                 // A half-written copy is thrown away whole: it needs no journal of its own.
                 out.exec("PRAGMA journal_mode = OFF");
                 SQLite::Transaction t(out);
-                out.exec("CREATE TABLE vaylo_backup (name TEXT PRIMARY KEY, value)");
-                SQLite::Statement ins(out, "INSERT INTO vaylo_backup (name, value) VALUES (@name, @value)");
+                // A database restored by an earlier version may still hold the table of its backup.
+                out.exec(statements::dropBackupMeta);
+                out.exec(statements::createBackupMeta);
+                SQLite::Statement ins(out, statements::insertBackupMeta);
                 auto put = [&](const char *name, const QByteArray &value, bool blob = false) {
                     ins.bind("@name", name);
                     if (blob)
@@ -191,56 +471,85 @@ BackupInfo inspect(const QString &file)
 {
     BackupInfo info;
     info.file = file;
-    if (!QFileInfo::exists(file))
-        throw BackupRefused(refusal(gone));
     try {
-        SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+        const auto opened = openBackup(file);
+        SQLite::Database &db = *opened;
         {
             SQLite::Statement check(db, "PRAGMA integrity_check");
             if (!check.executeStep() || check.getColumn(0).getString() != "ok")
-                throw BackupRefused(refusal(damaged));
+                refuse(damaged);
         }
         if (!hasTable(db, "vaylo_backup") || metaValue(db, "kind").value_or(QByteArray()) != kKind)
-            throw BackupRefused(refusal(notABackup));
+            refuse(notABackup);
         bool ok = false;
         info.format = metaValue(db, "format").value_or(QByteArray()).toInt(&ok);
         if (!ok || info.format < 1)
-            throw BackupRefused(refusal(damaged));
+            refuse(damaged);
         if (info.format > currentFormat)
-            throw BackupRefused(refusal(newer));
+            refuse(newer);
         if (!hasTable(db, "vaylo_diary_data") || !hasTable(db, "vaylo_settings"))
-            throw BackupRefused(refusal(damaged));
+            refuse(damaged);
         const qint64 ms = metaValue(db, "createdAt").value_or(QByteArray()).toLongLong(&ok);
-        if (!ok)
-            throw BackupRefused(refusal(damaged));
         info.createdAt = QDateTime::fromMSecsSinceEpoch(ms);
+        if (!ok || !info.createdAt.isValid())
+            refuse(damaged);
         info.reason = reasonFromName(QString::fromLatin1(metaValue(db, "reason").value_or(QByteArray())))
                           .value_or(BackupReason::Manual);
         info.settings = metaValue(db, "settings").value_or(QByteArray());
-        info.diaries = db.execAndGet("SELECT count(DISTINCT diaryNumber) FROM vaylo_settings WHERE option_name = 'startDate'").getInt();
-        info.daysRecorded = db.execAndGet("SELECT count(*) FROM vaylo_diary_data").getInt();
+        info.diaries = db.execAndGet(statements::backupDiaries).getInt();
+        info.daysRecorded = db.execAndGet(statements::backupDaysRecorded).getInt();
     } catch (const SQLite::Exception &) {
-        // Not an SQLite file at all, or one whose pages cannot be read.
-        throw BackupRefused(refusal(notABackup));
+        // An SQLite file whose pages or schema cannot be read.
+        refuse(notABackup);
     }
     return info;
 }
 
-std::vector<BackupInfo> list(const QString &folder)
+bool looksLikeBackup(const QString &file)
 {
-    std::vector<BackupInfo> out;
+    try {
+        const auto db = openBackup(file);
+        return hasTable(*db, "vaylo_backup") && metaValue(*db, "kind").value_or(QByteArray()) == kKind;
+    } catch (const BackupRefused &) {
+        return false;
+    } catch (const SQLite::Exception &) {
+        return false;
+    }
+}
+
+namespace {
+
+// The entries of `folder` named as backups, whatever they are (files, links, folders, FIFOs).
+QStringList entriesNamedAsBackups(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kSuffix)},
+                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+BackupListing survey(const QString &folder)
+{
+    BackupListing out;
     const QDir dir(folder);
-    const auto names = dir.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files);
-    for (const QString &name : names) {
+    for (const QString &name : entriesNamedAsBackups(folder)) {
+        const QString file = dir.filePath(name);
         try {
-            out.push_back(inspect(dir.filePath(name)));
+            out.backups.push_back(inspect(file));
+        } catch (const BackupRefused &refused) {
+            out.skipped.push_back({file, refused.reason()});
         } catch (const StorageError &) {
-            // Not a backup this version can restore: not offered.
+            out.skipped.push_back({file, QString::fromUtf8(unreadable.reason)});
         }
     }
-    std::stable_sort(out.begin(), out.end(),
+    std::stable_sort(out.backups.begin(), out.backups.end(),
                      [](const BackupInfo &a, const BackupInfo &b) { return a.createdAt > b.createdAt; });
     return out;
+}
+
+std::vector<BackupInfo> list(const QString &folder)
+{
+    return survey(folder).backups;
 }
 
 void prune(const QString &folder)
@@ -254,28 +563,70 @@ void prune(const QString &folder)
     std::reverse(names.begin(), names.end());
     int routine = 0;
     int beforeChange = 0;
+    int afterSetUp = 0;
+    const auto endsWith = [](const QString &name, const char *reason) {
+        return name.endsWith(QLatin1Char('-') + QLatin1String(reason) + QLatin1String(kSuffix));
+    };
     for (const QString &name : names) {
-        const bool isRoutine = name.endsWith(QStringLiteral("-daily") + QLatin1String(kSuffix)) ||
-                               name.endsWith(QStringLiteral("-manual") + QLatin1String(kSuffix));
-        const int kept = isRoutine ? ++routine : ++beforeChange;
-        if (kept > (isRoutine ? 14 : 10))
+        const bool isRoutine = endsWith(name, "daily") || endsWith(name, "manual");
+        const bool isSetUp = endsWith(name, "after-setup");
+        const int kept = isRoutine ? ++routine : isSetUp ? ++afterSetUp : ++beforeChange;
+        if (kept > (isRoutine ? 14 : isSetUp ? 5 : 10))
             QFile::remove(dir.filePath(name));
     }
 }
 
-QString prepareRestore(const QString &backupFile, const char *vfs, const QString &databaseFile)
+QString prepareRestore(const QString &backupFile, const char *vfs, const QString &databaseFile,
+                       const QString &templateFile)
 {
-    inspect(backupFile);
+    const BackupInfo info = inspect(backupFile);
+    // The settings are checked as a settings file is when the app opens it.
+    const std::optional<SettingsStore::Values> values = SettingsStore::parse(info.settings, storedSetup::sound);
+    if (!values)
+        refuse(badSettings);
+    const StoredSetup kept = StoredSetup::fromValues(*values);
+
     const QString prepared = databaseFile + QStringLiteral(".restoring");
     try {
+        createFromTemplate(templateFile, prepared);
+        std::unique_ptr<SQLite::Database> in;
+        try {
+            in = openBackup(backupFile);
+        } catch (const SQLite::Exception &) {
+            refuse(notABackup);
+        }
+        try {
+            requireColumns(*in, "vaylo_diary_data", dayColumns);
+            requireColumns(*in, "vaylo_settings", settingColumns);
+        } catch (const SQLite::Exception &) {
+            refuse(damaged);
+        }
         guarded("restore", [&] {
-            createEmptyPrivateFile(prepared);
-            SQLite::Database source(backupFile.toStdString(), SQLite::OPEN_READONLY, 0, vfs ? vfs : "");
-            vacuumInto(source, prepared);
+            SQLite::Database out(prepared.toStdString(), SQLite::OPEN_READWRITE, 0, vfs ? vfs : "");
+            SQLite::Transaction t(out);
+            copyDays(*in, out);
+            const std::set<int> started = copySettings(*in, out);
+            // A finished set-up belongs to a diary the rows hold.
+            if (kept.finished && !started.count(kept.diaryNumber))
+                refuse(foreignSettings);
+            // The settings travel inside the restored file until the store holds them.
+            out.exec(statements::createBackupMeta);
+            SQLite::Statement ins(out, statements::insertBackupMeta);
+            ins.bind("@name", "settings");
+            ins.bind("@value", info.settings.constData(), int(info.settings.size()));
+            ins.exec();
+            t.commit();
         });
+        in.reset();
         if (!syncPath(prepared))
             throw StorageError("restore could not be written to the disk");
-        inspect(prepared);
+        // What is put in place is a diary database the app opens and records into.
+        guarded("restore", [&] {
+            DiaryDatabase check(prepared, DiaryDatabase::Options{0, vfs});
+            SQLite::Statement q(check.raw(), "PRAGMA integrity_check");
+            if (!q.executeStep() || q.getColumn(0).getString() != "ok")
+                throw StorageError("restore: the restored database is not sound");
+        });
     } catch (...) {
         removeWithJournal(prepared);
         throw;
@@ -317,7 +668,7 @@ void finishRestore(const QString &databaseFile, const char *vfs)
 {
     guarded("restore", [&] {
         SQLite::Database db(databaseFile.toStdString(), SQLite::OPEN_READWRITE, 2000, vfs ? vfs : "");
-        db.exec("DROP TABLE IF EXISTS vaylo_backup");
+        db.exec(statements::dropBackupMeta);
     });
 }
 

@@ -17,7 +17,9 @@
 
 namespace vaylo {
 
-enum class BackupReason { Daily, Manual, BeforeDelete, BeforeNewDiary, BeforeRestore, File };
+// AfterSetUp: right after a diary's set-up changed (a set-up finished, a saved settings page),
+// so that the settings file is never the only copy of it.
+enum class BackupReason { Daily, Manual, BeforeDelete, BeforeNewDiary, BeforeRestore, File, AfterSetUp };
 
 QString backupReasonName(BackupReason reason);
 
@@ -32,10 +34,28 @@ struct BackupInfo {
     QByteArray settings;    // the settings store's content as it was
 };
 
-// A backup that cannot be restored; what() is the message for the user.
+// A backup that cannot be restored; what() is the message for the user, reason() the few words
+// that say why in a list of files that are not offered ("not a Vaylo Diary backup").
 class BackupRefused : public StorageError {
 public:
-    using StorageError::StorageError;
+    BackupRefused(const QString &message, QString reason)
+        : StorageError(message.toStdString()), m_reason(std::move(reason)) {}
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// A file named as a backup that is not offered, and why.
+struct SkippedFile {
+    QString file;
+    QString reason;   // BackupRefused::reason()
+};
+
+// What a folder holds: the backups it offers, newest first, and the files left out.
+struct BackupListing {
+    std::vector<BackupInfo> backups;
+    std::vector<SkippedFile> skipped;
 };
 
 namespace backups {
@@ -52,25 +72,46 @@ QString fileName(const QDateTime &at, BackupReason reason);
 BackupInfo make(const QString &databaseFile, const char *vfs, const QByteArray &settings,
                 BackupReason reason, const QDateTime &at, const QString &target);
 
-// Reads what `file` is. Throws BackupRefused with a message for the user when it is gone, is not a diary
-// backup, is damaged (PRAGMA integrity_check), or is of a newer format than this version reads.
+// Reads what `file` is. It is opened only when it is a regular file (after following links), without
+// waiting on it, and read-only as an immutable file whose schema is not trusted: nothing in it runs.
+// Throws BackupRefused with a message for the user when it is gone, is no regular file (a folder,
+// a FIFO, a device, a link that loops), cannot be read, is not a diary backup, is damaged (PRAGMA
+// integrity_check), or is of a newer format than this version reads.
 BackupInfo inspect(const QString &file);
 
-// The backups in `folder` (files ending ".vaylobackup"), newest first; files that are not
-// readable backups are left out.
+// Whether `file` is at first sight a diary backup (a regular SQLite file whose vaylo_backup table
+// says so), without checking its pages: for the first start's offer, which must be quick.
+bool looksLikeBackup(const QString &file);
+
+// The backups in `folder` (entries ending ".vaylobackup"), newest first; entries that are not
+// readable backups are left out, and listed with their reason.
+BackupListing survey(const QString &folder);
+// The backups alone.
 std::vector<BackupInfo> list(const QString &folder);
 
-// Keeps the 14 newest daily or manual backups and the 10 newest made before a delete, a new
-// diary or a restore; removes the rest. Files of other names are never touched.
+// Keeps the 14 newest daily or manual backups, the 10 newest made before a delete, a new diary
+// or a restore, and the 5 newest made after a set-up changed (each group apart, so that saving
+// the settings often never pushes out a backup of a deleted diary); removes the rest. Files of
+// other names are never touched.
 void prune(const QString &folder);
 
+// The empty diary database every new diary's file is made from.
+inline const QString templateDatabase = QStringLiteral(":/assets/vaylodiary.db");
+
 // Restoring replaces the database file so that a failure at any point leaves the old or the new
-// state whole. Step one writes `databaseFile + ".restoring"` from the backup (checked first; throws
-// BackupRefused or StorageError); nothing current is touched.
-QString prepareRestore(const QString &backupFile, const char *vfs, const QString &databaseFile);
+// state whole. Step one makes `databaseFile + ".restoring"` as a new diary's database is made, from
+// `templateFile`, and copies the backup's rows into it, column by column, through the diary's own
+// statements; nothing of the backup's schema (triggers, views, indexes, constraints, other tables,
+// its journal mode) comes along. It throws BackupRefused, naming the reason, when the file is not a
+// backup this version restores (see inspect()), when its tables lack a column the diary needs, when
+// a value is not of the diary's types (an integer diary number from 1 and day number, texts of
+// UTF-8 or NULL, ids unique), or when its settings are not a sound set-up (storedSetup::sound) of a
+// diary its rows hold; StorageError when the file cannot be written. Nothing current is touched.
+QString prepareRestore(const QString &backupFile, const char *vfs, const QString &databaseFile,
+                       const QString &templateFile = templateDatabase);
 // Step two, with no connection open on `databaseFile`: renames the prepared file over it (one
-// atomic rename). The restored database keeps the backup's vaylo_backup table, whose settings are
-// still to be applied: see pendingSettings().
+// atomic rename). The restored database holds a table vaylo_backup with the backup's checked
+// settings, still to be applied: see pendingSettings().
 void commitRestore(const QString &prepared, const QString &databaseFile);
 // A restored database whose settings have not yet been written to the store holds them here
 // (also after a crash between the rename and the store's flush). nullopt: nothing pending.

@@ -9,6 +9,13 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cmath>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vaylo {
 
 namespace {
@@ -45,12 +52,26 @@ std::optional<SettingsStore::Value> decode(const QJsonValue &jv)
     const QJsonObject o = jv.toObject();
     const QString type = o["type"].toString();
     const QJsonValue value = o["value"];
-    if (type == kInt && value.isDouble())
-        return SettingsStore::Value(value.toInt());
+    // A whole number within an int; a date-time within the years Qt counts days of. A value
+    // outside its type's range is not that type's value.
+    if (type == kInt && value.isDouble()) {
+        const double d = value.toDouble();
+        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())) ||
+            d != std::floor(d))
+            return std::nullopt;
+        return SettingsStore::Value(int(d));
+    }
     if (type == kBool && value.isBool())
         return SettingsStore::Value(value.toBool());
-    if (type == kDateTime && value.isDouble())
-        return SettingsStore::Value(QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble())));
+    if (type == kDateTime && value.isDouble()) {
+        // Far outside any calendar (1e300) it is a date-time no day can be counted from: an
+        // invalid one, which the set-up reads as no start moment at all.
+        const double ms = value.toDouble();
+        constexpr double kLimit = 253402300799999.0;   // the last millisecond of the year 9999
+        if (!(ms >= -kLimit && ms <= kLimit))
+            return SettingsStore::Value(QDateTime());
+        return SettingsStore::Value(QDateTime::fromMSecsSinceEpoch(qint64(ms)));
+    }
     if (type == kTextList && value.isArray()) {
         QStringList list;
         for (const QJsonValue &e : value.toArray()) {
@@ -65,7 +86,7 @@ std::optional<SettingsStore::Value> decode(const QJsonValue &jv)
 
 } // namespace
 
-SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
+SettingsStore::SettingsStore(QString file, Check check) : m_file(std::move(file)), m_check(std::move(check))
 {
     // A flush cut short by a crash leaves its unfinished temporary copy ("brenlow.json.AbC123");
     // the store is the only writer, so at opening any such copy is left over.
@@ -80,8 +101,14 @@ SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
         return;
     m_existed = true;
     std::optional<std::map<QString, Value>> values;
-    if (f.open(QIODevice::ReadOnly))
-        values = parse(f.readAll());
+    // Read only when it is a regular file, and without waiting on it: a FIFO put in its place
+    // would otherwise hold start-up for ever. Anything else is damaged.
+    const int fd = ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        values = parse(f.readAll(), m_check);
+    else if (fd >= 0)
+        ::close(fd);
     f.close();
     const bool ok = values.has_value();
     if (ok)
@@ -96,7 +123,7 @@ SettingsStore::SettingsStore(QString file) : m_file(std::move(file))
     }
 }
 
-std::optional<std::map<QString, SettingsStore::Value>> SettingsStore::parse(const QByteArray &bytes)
+std::optional<SettingsStore::Values> SettingsStore::parse(const QByteArray &bytes, const Check &check)
 {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
@@ -110,6 +137,8 @@ std::optional<std::map<QString, SettingsStore::Value>> SettingsStore::parse(cons
             return std::nullopt;
         out[it.key()] = *v;
     }
+    if (check && !check(out))
+        return std::nullopt;
     return out;
 }
 
@@ -127,7 +156,7 @@ QByteArray SettingsStore::serialized() const
 
 bool SettingsStore::replaceWith(const QByteArray &bytes)
 {
-    auto values = parse(bytes);
+    auto values = parse(bytes, m_check);
     if (!values)
         return false;
     m_values = std::move(*values);

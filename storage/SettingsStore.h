@@ -20,10 +20,15 @@ namespace vaylo {
 class SettingsStore {
 public:
     using Value = std::variant<int, bool, QDateTime, QStringList>;
+    using Values = std::map<QString, Value>;
+    // Whether values read from a file are sound for what keeps them there (the app's set-up:
+    // storedSetup::sound); nothing: any values of the four types are.
+    using Check = std::function<bool(const Values &)>;
 
-    // Reads the file when it exists. A file that cannot be read as a store is moved aside
-    // (kept, never deleted) and the store starts empty; damaged() then tells so.
-    explicit SettingsStore(QString file);
+    // Reads the file when it exists and is a regular file. A file that cannot be read as a store,
+    // or whose values fail `check`, is moved aside (kept, never deleted) and the store starts
+    // empty; damaged() then tells so.
+    explicit SettingsStore(QString file, Check check = {});
 
     bool contains(const QString &key) const;
     // Each returns nullopt when the key is absent or holds another type.
@@ -48,7 +53,7 @@ public:
     // The content as the file holds it, and content read back from such bytes (a backup's copy).
     QByteArray serialized() const;
     // Replaces the content with `bytes` (not yet flushed). False, with nothing changed, when the
-    // bytes are not a store's content.
+    // bytes are not a store's content or fail the store's check.
     bool replaceWith(const QByteArray &bytes);
 
     QString file() const { return m_file; }
@@ -57,11 +62,12 @@ public:
     bool existed() const { return m_existed; }
     const std::map<QString, Value> &values() const { return m_values; }
 
-    // The values of such bytes, or nullopt when they are not a store's content.
-    static std::optional<std::map<QString, Value>> parse(const QByteArray &bytes);
+    // The values of such bytes, or nullopt when they are not a store's content or fail `check`.
+    static std::optional<Values> parse(const QByteArray &bytes, const Check &check = {});
 
 private:
     QString m_file;
+    Check m_check;
     std::map<QString, Value> m_values;
     bool m_damaged = false;
     bool m_existed = false;

@@ -41,7 +41,7 @@ void suggestFromRecords(RecoveredSetup &r, const std::vector<DayRecord> &records
 bool takeFromBackup(RecoveredSetup &r, const std::vector<BackupInfo> &backups)
 {
     for (const BackupInfo &b : backups) {
-        const auto values = SettingsStore::parse(b.settings);
+        const auto values = SettingsStore::parse(b.settings, storedSetup::sound);
         if (!values)
             continue;
         const StoredSetup kept = StoredSetup::fromValues(*values);
@@ -136,6 +136,25 @@ std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase 
     if (!takeFromBackup(r, backups))
         suggestFromRecords(r, records);
     return r;
+}
+
+bool repairStartDate(SettingsStore &store, DiaryDatabase &db)
+{
+    const StoredSetup kept = StoredSetup::read(store);
+    if (!kept.finished || kept.startDate)
+        return false;
+    for (const SettingRow &row : db.startDateRows()) {
+        if (row.diaryNumber != kept.diaryNumber)
+            continue;
+        if (const auto date = encodings::parseStartDate(row.optionValue)) {
+            const QDateTime start(*date, QTime(12, 0));
+            if (!storedSetup::countable(start))
+                return false;
+            storedSetup::writeStartDate(store, start);
+            return true;
+        }
+    }
+    return false;
 }
 
 void writeInto(SettingsStore &store, const RecoveredSetup &r)

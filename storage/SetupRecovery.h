@@ -49,6 +49,11 @@ namespace recovery {
 std::optional<RecoveredSetup> examine(const SettingsStore &store, DiaryDatabase &db,
                                       const std::vector<BackupInfo> &backups);
 
+// A finished set-up whose start moment no day can be counted from (absent, invalid, far outside
+// the calendar) takes its diary's start date row, at noon as a recovered set-up does (not
+// flushed). False when the store needed nothing or the row holds no date either.
+bool repairStartDate(SettingsStore &store, DiaryDatabase &db);
+
 // Writes the recovered set-up into the store as a finished set-up leaves it (not flushed).
 void writeInto(SettingsStore &store, const RecoveredSetup &r);
 

@@ -60,6 +60,37 @@ inline constexpr const char *commentsByDay =
 inline constexpr const char *highestDiaryNumber =
     "SELECT max(n) FROM (SELECT max(diaryNumber) AS n FROM vaylo_diary_data UNION ALL SELECT max(diaryNumber) FROM vaylo_settings)";
 
+// A restore: the rows of a backup file, each column named, read in the order they were stored, and
+// written into a database made from the template with their ids, so that the days keep their order.
+inline constexpr const char *backupDayRows =
+    "SELECT id, diaryNumber, dateRecorded, segments, dayComplete, symptoms, energyDomains, comments "
+    "FROM vaylo_diary_data ORDER BY id";
+inline constexpr const char *backupSettingRows =
+    "SELECT diaryNumber, option_name, option_value FROM vaylo_settings ORDER BY rowid";
+inline constexpr const char *restoreDay =
+    "INSERT INTO vaylo_diary_data (id, diaryNumber, dateRecorded, segments, dayComplete, symptoms, energyDomains, "
+    "comments) VALUES (@id, @diary, @date, @segments, @complete, @symptoms, @energy, @comments)";
+// The columns a table of a backup file has (the name is bound as @table).
+inline constexpr const char *backupColumns =
+    "SELECT name FROM pragma_table_info(@table)";
+// Whether a backup file holds a table of this name made by CREATE TABLE (not a view, not a virtual table).
+inline constexpr const char *backupHasTable =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = @name AND sql LIKE 'CREATE TABLE%'";
+inline constexpr const char *backupMetaValue =
+    "SELECT value FROM vaylo_backup WHERE name = @name";
+inline constexpr const char *backupDiaries =
+    "SELECT count(DISTINCT diaryNumber) FROM vaylo_settings WHERE option_name = 'startDate'";
+inline constexpr const char *backupDaysRecorded =
+    "SELECT count(*) FROM vaylo_diary_data";
+// The table of a backup's own facts; in a restored database it holds the backup's settings until
+// the settings store has them.
+inline constexpr const char *createBackupMeta =
+    "CREATE TABLE vaylo_backup (name TEXT PRIMARY KEY, value)";
+inline constexpr const char *insertBackupMeta =
+    "INSERT INTO vaylo_backup (name, value) VALUES (@name, @value)";
+inline constexpr const char *dropBackupMeta =
+    "DROP TABLE IF EXISTS vaylo_backup";
+
 // All of them, for the check that each one prepares against a database.
 inline constexpr const char *all[] = {
     insertSetting, updateSetting, startDateRows, savedSymptoms, estimatedBaseline, deleteDiaryData,

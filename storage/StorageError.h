@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,18 @@ public:
 class NotADiaryDatabase : public StorageError {
 public:
     using StorageError::StorageError;
+};
+
+// A file that could not be created or written where it was to go. error() is the errno, which tells
+// a folder that cannot be written from a device that is full.
+class FileNotWritten : public StorageError {
+public:
+    FileNotWritten(const std::string &what, int error) : StorageError(what), m_error(error) {}
+    int error() const { return m_error; }
+    bool folderNotWritable() const { return m_error == EACCES || m_error == EPERM || m_error == EROFS; }
+
+private:
+    int m_error;
 };
 
 } // namespace vaylo

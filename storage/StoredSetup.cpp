@@ -2,6 +2,8 @@
 
 #include "storage/SettingsStore.h"
 
+#include <limits>
+
 namespace vaylo {
 
 namespace {
@@ -19,6 +21,9 @@ const QString kLowLight = QStringLiteral("lowLight");
 const QString kLanguage = QStringLiteral("language");
 // The languages the store takes; anything else reads as the device's.
 const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+const QString kNameOnReports = QStringLiteral("nameOnReports");
+const QString kReminder = QStringLiteral("eveningReminder");
+const QString kReminderTime = QStringLiteral("eveningReminderTime");
 
 } // namespace
 
@@ -45,6 +50,8 @@ StoredSetup StoredSetup::fromValues(const std::map<QString, SettingsStore::Value
     if (r.finished) {
         r.weeks = get.operator()<int>(kDuration);
         r.startDate = get.operator()<QDateTime>(kStartDate);
+        if (r.startDate && !storedSetup::countable(*r.startDate))
+            r.startDate.reset();
     }
     r.symptoms = get.operator()<QStringList>(kSymptoms);
     r.energyDomains = get.operator()<bool>(kEnergyDomains);
@@ -56,6 +63,40 @@ StoredSetup StoredSetup::fromValues(const std::map<QString, SettingsStore::Value
 
 namespace storedSetup {
 
+bool countable(const QDateTime &start)
+{
+    return start.isValid() && start.date().year() >= 1970 && start.date().year() <= 9999;
+}
+
+bool sound(const Values &values)
+{
+    const auto present = [&values](const QString &key) { return values.count(key) > 0; };
+    // Each known key of its own type, and an integer within its range.
+    const auto is = [&values]<typename T>(const QString &key) {
+        const auto it = values.find(key);
+        return it == values.end() || std::holds_alternative<T>(it->second);
+    };
+    const auto within = [&values](const QString &key, int low, int high) {
+        const auto it = values.find(key);
+        if (it == values.end())
+            return true;
+        const int *v = std::get_if<int>(&it->second);
+        return v && *v >= low && *v <= high;
+    };
+    if (!within(kDiaryNumber, 1, std::numeric_limits<int>::max()) || !within(kDuration, 1, 520) ||
+        !within(kSleepPerNight, 1, 24) || !within(kEstimatedBaseline, 0, 100))
+        return false;
+    if (!is.operator()<bool>(kDisclaimerShown) || !is.operator()<QDateTime>(kStartDate) ||
+        !is.operator()<QStringList>(kSymptoms) || !is.operator()<bool>(kEnergyDomains) ||
+        !is.operator()<QStringList>(kOwnSymptoms) || !is.operator()<bool>(kLowLight))
+        return false;
+    if (present(kEstimatedBaseline))
+        return present(kDiaryNumber) && present(kDuration) && present(kSymptoms) && present(kEnergyDomains) &&
+               present(kSleepPerNight);
+    // Only a finished set-up writes these, always with its estimated baseline.
+    return !present(kSymptoms) && !present(kEnergyDomains) && !present(kSleepPerNight) && !present(kOwnSymptoms);
+}
+
 void writeFinished(SettingsStore &store, const FinishedSetup &setup)
 {
     store.setDateTime(kStartDate, setup.startDate);
@@ -66,6 +107,11 @@ void writeFinished(SettingsStore &store, const FinishedSetup &setup)
     store.setInt(kSleepPerNight, setup.sleepPerNight);
     store.setInt(kEstimatedBaseline, setup.estimatedBaseline);
     store.setStringList(kOwnSymptoms, setup.ownSymptoms);
+}
+
+void writeStartDate(SettingsStore &store, const QDateTime &start)
+{
+    store.setDateTime(kStartDate, start);
 }
 
 void writeSettings(SettingsStore &store, bool energyDomains, int estimatedBaseline)
@@ -83,13 +129,21 @@ void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
     const QString spoken = language(store);
+    const QString name = nameOnReports(store);
+    const StoredReminder reminder = eveningReminder(store.values());
     store.clear();
+    if (!name.isEmpty())
+        writeNameOnReports(store, name);
     store.setInt(kDiaryNumber, diaryNumber);
     store.setBool(kDisclaimerShown, true);
     if (theme)
         store.setBool(kLowLight, *theme);
     if (!spoken.isEmpty())
         writeLanguage(store, spoken);
+    if (reminder.on)
+        store.setBool(kReminder, *reminder.on);
+    if (reminder.timeMinutes)
+        store.setInt(kReminderTime, *reminder.timeMinutes);
 }
 
 std::optional<bool> lowLight(const SettingsStore &store)
@@ -114,6 +168,35 @@ QString language(const SettingsStore &store)
 void writeLanguage(SettingsStore &store, const QString &code)
 {
     store.setStringList(kLanguage, kLanguages.contains(code) ? QStringList{code} : QStringList{});
+}
+
+QString nameOnReports(const SettingsStore &store)
+{
+    const auto stored = store.stringListValue(kNameOnReports);
+    return stored && !stored->isEmpty() ? stored->first().simplified() : QString();
+}
+
+void writeNameOnReports(SettingsStore &store, const QString &name)
+{
+    store.setStringList(kNameOnReports, {name.simplified()});
+}
+
+StoredReminder eveningReminder(const std::map<QString, SettingsStore::Value> &values)
+{
+    StoredReminder r;
+    if (const auto it = values.find(kReminder); it != values.end())
+        if (const bool *on = std::get_if<bool>(&it->second))
+            r.on = *on;
+    if (const auto it = values.find(kReminderTime); it != values.end())
+        if (const int *t = std::get_if<int>(&it->second))
+            r.timeMinutes = *t;
+    return r;
+}
+
+void writeEveningReminder(SettingsStore &store, bool on, int timeMinutes)
+{
+    store.setBool(kReminder, on);
+    store.setInt(kReminderTime, timeMinutes);
 }
 
 } // namespace storedSetup

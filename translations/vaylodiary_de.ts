@@ -16,16 +16,84 @@
         <translation>Diese Datei ist keine Sicherung von Vaylo Diary und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
     </message>
     <message>
-        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
-        <translation>Diese Sicherung ist beschädigt und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
-    </message>
-    <message>
         <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
         <translation>Diese Sicherung ist nicht mehr auf diesem Gerät und kann nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
         <translation>Diese Sicherung stammt von einer neueren Version von Vaylo Diary. Bitte aktualisiere die App und stelle sie dann wieder her.</translation>
+    </message>
+    <message>
+        <source>not a Vaylo Diary backup</source>
+        <translation>keine Sicherung von Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht wiederhergestellt werden. Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>nicht mehr da</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the app</source>
+        <translation>von einer neueren Version der App</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be read (it is a folder, a device, a pipe or a link that leads nowhere), so it cannot be restored. Please choose another backup.</source>
+        <translation>Das ist keine Datei, die sich lesen lässt (es ist ein Ordner, ein Gerät, eine Pipe oder ein Link, der ins Leere führt), daher kann sie nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>This backup cannot be read on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Diese Sicherung lässt sich auf diesem Gerät nicht lesen und kann daher nicht wiederhergestellt werden. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because the settings inside it are damaged. Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden, weil die Einstellungen darin beschädigt sind. Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>its settings are damaged</source>
+        <translation>ihre Einstellungen sind beschädigt</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings name a diary that its days do not hold. Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden, weil ihre Einstellungen ein Tagebuch nennen, das in ihren Tagen nicht vorkommt. Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>its settings do not match its days</source>
+        <translation>ihre Einstellungen passen nicht zu ihren Tagen</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings rows lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden, weil ihren Einstellungszeilen die Spalte „%1“ fehlt, die jede Sicherung von Vaylo Diary hat. Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its days lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden, weil ihren Tagen die Spalte „%1“ fehlt, die jede Sicherung von Vaylo Diary hat. Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>lacks the column “%1”</source>
+        <translation>die Spalte „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because it holds a value that Vaylo Diary never writes (in “%1”). Nothing was changed. Please choose another backup.</source>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden, weil sie einen Wert enthält, den Vaylo Diary nie schreibt (in „%1“). Es wurde nichts verändert. Bitte wähle eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>holds a value the diary never writes (in “%1”)</source>
+        <translation>enthält einen Wert, den das Tagebuch nie schreibt (in „%1“)</translation>
     </message>
 </context>
 <context>
@@ -574,16 +642,8 @@ Tippe auf „Wiederherstellen“, um damit weiterzumachen, oder auf „Aktuellen
         <translation>Diese Sicherung konnte nicht wiederhergestellt werden. Es wurde nichts verändert: Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
-        <translation>Dein Tagebuch ist jetzt so wie am %1. Was du vorher hattest, ist in deinen Sicherungen aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
         <translation>Dein Tagebuch ist jetzt so wie am %1. Tippe auf „Tagebuch fortsetzen“, um damit weiterzumachen.</translation>
-    </message>
-    <message>
-        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
-        <translation>Gerade konnte keine Sicherung erstellt werden. Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Jetzt sichern“.</translation>
     </message>
     <message>
         <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
@@ -598,6 +658,84 @@ Keep a copy somewhere safe, such as another device. On a new device, put it in t
 %1
 
 Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Gerät. Auf einem neuen Gerät legst du sie in den Ordner „Vaylo Diary“ in deinen Dokumenten, öffnest die App und tippst auf „SICHERUNG WIEDERHERSTELLEN“.</translation>
+    </message>
+    <message>
+        <source>Before restoring, %1</source>
+        <comment>%1 is the date and time of the state a restore replaced</comment>
+        <translation>Vor dem Wiederherstellen, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1</source>
+        <translation>
+            <numerusform>%n Datei in %1</numerusform>
+            <numerusform>%n Dateien in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n in your backups</source>
+        <translation>
+            <numerusform>und %n in deinen Sicherungen</numerusform>
+            <numerusform>und %n in deinen Sicherungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in your backups</source>
+        <translation>
+            <numerusform>%n Datei in deinen Sicherungen</numerusform>
+            <numerusform>%n Dateien in deinen Sicherungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not be read as %n backup(s)</source>
+        <comment>the end of: 2 files in ... could not be read as backups</comment>
+        <translation>
+            <numerusform>konnte nicht als Sicherung gelesen werden</numerusform>
+            <numerusform>konnten nicht als Sicherungen gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Looking at your backups…</source>
+        <translation>Deine Sicherungen werden angesehen …</translation>
+    </message>
+    <message>
+        <source>These files are left as they are. A backup that Vaylo Diary made and that is whole is listed; you can remove the others.</source>
+        <translation>Diese Dateien bleiben, wie sie sind. Eine vollständige Sicherung von Vaylo Diary wird aufgeführt; die anderen kannst du entfernen.</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Save backup file again.</source>
+        <translation>Deine Sicherungsdatei konnte nicht gespeichert werden, weil in ihren Ordner auf diesem Gerät nicht geschrieben werden kann. Dein Tagebuch ist, wie es war. Bitte sorge dafür, dass in den Ordner geschrieben werden kann, und tippe dann noch einmal auf „Sicherungsdatei speichern“.</translation>
+    </message>
+    <message>
+        <source>No backup could be made, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Back up now again.</source>
+        <translation>Es konnte keine Sicherung erstellt werden, weil in ihren Ordner auf diesem Gerät nicht geschrieben werden kann. Dein Tagebuch ist, wie es war. Bitte sorge dafür, dass in den Ordner geschrieben werden kann, und tippe dann noch einmal auf „Jetzt sichern“.</translation>
+    </message>
+    <message>
+        <source>No backup could be made. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>Es konnte keine Sicherung erstellt werden. Dein Tagebuch ist, wie es war. Bitte sorge für etwas freien Speicher auf deinem Gerät und tippe dann noch einmal auf „Jetzt sichern“.</translation>
+    </message>
+    <message>
+        <source>Your backup of %1 is being checked and restored. This can take a moment; please keep the app open.</source>
+        <translation>Deine Sicherung vom %1 wird geprüft und wiederhergestellt. Das kann einen Moment dauern; bitte lass die App geöffnet.</translation>
+    </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Deine Sicherung wird wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored, because the diary&apos;s folder cannot be written on this device. Nothing was changed: your diary is as it was.</source>
+        <translation>Diese Sicherung konnte nicht wiederhergestellt werden, weil in den Ordner des Tagebuchs auf diesem Gerät nicht geschrieben werden kann. Es wurde nichts verändert: Dein Tagebuch ist, wie es war.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups, first in the list as “Before restoring”.</source>
+        <translation>Dein Tagebuch ist jetzt so wie am %1. Was du vorher hattest, ist in deinen Sicherungen aufbewahrt, ganz oben in der Liste als „Vor dem Wiederherstellen“.</translation>
+    </message>
+    <message>
+        <source>Making your backup…</source>
+        <translation>Deine Sicherung wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Saving your backup file…</source>
+        <translation>Deine Sicherungsdatei wird gespeichert …</translation>
     </message>
 </context>
 <context>
@@ -675,10 +813,6 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
         <translation>Dein Tagebuch wurde nicht gelöscht, weil vorher keine Sicherung davon erstellt werden konnte. Es wurde nichts verändert. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
-        <translation>Dein neues Tagebuch wurde nicht begonnen, weil vorher keine Sicherung deines Tagebuchs erstellt werden konnte. Es wurde nichts verändert. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
-    </message>
-    <message>
         <source>Delete diary</source>
         <translation>Tagebuch löschen</translation>
     </message>
@@ -693,10 +827,6 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
     <message>
         <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
         <translation>Ein neues Tagebuch kann nicht begonnen werden: Deine Tagebuchdatei enthält eine so große Tagebuchnummer, dass keine Nummer für ein neues mehr frei ist. Die Datei ist also beschädigt. Es wurde nichts verändert. Bitte schreib uns über „Feedback“ auf dem Startbildschirm.</translation>
-    </message>
-    <message>
-        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
-        <translation>Dein neues Tagebuch konnte nicht begonnen werden, weil dein Gerät es nicht speichern konnte. Dein aktuelles Tagebuch ist, wie es war. Bitte prüfe, ob dein Gerät freien Speicher hat, und versuche es dann noch einmal.</translation>
     </message>
     <message>
         <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
@@ -763,6 +893,22 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
         <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
         <translation>Deine Sprachwahl wurde nicht gespeichert und gilt nur, bis du die App schließt. Bitte sorge für etwas freien Speicher auf deinem Gerät und wähle sie dann noch einmal.</translation>
     </message>
+    <message>
+        <source>Your name for reports was not kept. Please make sure your device has some free space, then try again.</source>
+        <translation>Dein Name für die Berichte wurde nicht gespeichert. Bitte sorge für etwas freien Speicher auf deinem Gerät und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>On this device the reminder can only come while the diary is open.</source>
+        <translation>Auf diesem Gerät kann die Erinnerung nur kommen, während das Tagebuch geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Your reminder choice was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>Deine Wahl für die Erinnerung wurde nicht gespeichert. Bitte sorge für etwas freien Speicher auf deinem Gerät und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your reminder time was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>Deine Uhrzeit für die Erinnerung wurde nicht gespeichert. Bitte sorge für etwas freien Speicher auf deinem Gerät und versuche es dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::SetupWizard</name>
@@ -793,6 +939,10 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
     <message>
         <source>Listed Symptoms</source>
         <translation>Symptome der Liste</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Your choices are still on this page. Please check that your device has free space, then press All Done again.</source>
+        <translation>Dein neues Tagebuch wurde nicht begonnen, weil vorher keine Sicherung deines Tagebuchs erstellt werden konnte. Deine Auswahl steht noch auf dieser Seite. Bitte prüfe, ob dein Gerät freien Speicher hat, und tippe dann noch einmal auf „Alles fertig“.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1018,14 @@ Bewahre eine Kopie an einem sicheren Ort auf, zum Beispiel auf einem anderen Ger
     <message>
         <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
         <translation>Dein Tagebuch konnte gerade nicht gelesen werden. Es wurde nichts verändert. Bitte schließe die App und öffne sie noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>Dein Tagebuch, das am %1 begann, ist zurück: mit seinen Symptomen, und mit seiner Dauer, deinen Schlafstunden und den Energiebereichen aus deiner Sicherung vom %2. Nichts Erfasstes ist verloren.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>Dein Tagebuch, das am %1 begann, ist zurück: mit seinen Symptomen. Nichts Erfasstes ist verloren. Bitte prüfe die drei Antworten auf dieser Seite, die nur in deinen Einstellungen standen, und tippe dann auf „Tagebuch fortsetzen“.</translation>
     </message>
 </context>
 </TS>

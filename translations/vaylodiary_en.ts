@@ -69,6 +69,35 @@
             <numerusform>%n days recorded</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1</source>
+        <translation>
+            <numerusform>%n file in %1</numerusform>
+            <numerusform>%n files in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n in your backups</source>
+        <translation>
+            <numerusform>and %n in your backups</numerusform>
+            <numerusform>and %n in your backups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in your backups</source>
+        <translation>
+            <numerusform>%n file in your backups</numerusform>
+            <numerusform>%n files in your backups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not be read as %n backup(s)</source>
+        <comment>the end of: 2 files in ... could not be read as backups</comment>
+        <translation>
+            <numerusform>could not be read as a backup</numerusform>
+            <numerusform>could not be read as backups</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vaylo::VayloDiary</name>

@@ -16,16 +16,84 @@
         <translation>Este archivo no es una copia de seguridad de Vaylo Diary, así que no se puede restaurar. Elige otra copia, por favor.</translation>
     </message>
     <message>
-        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
-        <translation>Esta copia de seguridad está dañada y no se puede restaurar. Elige otra copia, por favor.</translation>
-    </message>
-    <message>
         <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
         <translation>Esta copia de seguridad ya no está en este dispositivo, así que no se puede restaurar. Elige otra copia, por favor.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
         <translation>Esta copia de seguridad se hizo con una versión más nueva de Vaylo Diary. Actualiza la aplicación y después restáurala.</translation>
+    </message>
+    <message>
+        <source>not a Vaylo Diary backup</source>
+        <translation>no es una copia de Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad está dañada y no se puede restaurar. No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañada</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>ya no está</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the app</source>
+        <translation>hecha con una versión más nueva de la aplicación</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be read (it is a folder, a device, a pipe or a link that leads nowhere), so it cannot be restored. Please choose another backup.</source>
+        <translation>Esto no es un archivo que se pueda leer (es una carpeta, un dispositivo, una tubería o un enlace que no lleva a ninguna parte), así que no se puede restaurar. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>no es un archivo legible</translation>
+    </message>
+    <message>
+        <source>This backup cannot be read on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede leer en este dispositivo, así que no se puede restaurar. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because the settings inside it are damaged. Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede restaurar, porque los ajustes que contiene están dañados. No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>its settings are damaged</source>
+        <translation>sus ajustes están dañados</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings name a diary that its days do not hold. Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede restaurar, porque sus ajustes indican un diario que sus días no contienen. No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>its settings do not match its days</source>
+        <translation>sus ajustes no coinciden con sus días</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings rows lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede restaurar, porque a sus filas de ajustes les falta la columna «%1» que tiene toda copia de Vaylo Diary. No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its days lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede restaurar, porque a sus días les falta la columna «%1» que tiene toda copia de Vaylo Diary. No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>lacks the column “%1”</source>
+        <translation>le falta la columna «%1»</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because it holds a value that Vaylo Diary never writes (in “%1”). Nothing was changed. Please choose another backup.</source>
+        <translation>Esta copia de seguridad no se puede restaurar, porque contiene un valor que Vaylo Diary nunca escribe (en «%1»). No se ha cambiado nada. Elige otra copia, por favor.</translation>
+    </message>
+    <message>
+        <source>holds a value the diary never writes (in “%1”)</source>
+        <translation>contiene un valor que el diario nunca escribe (en «%1»)</translation>
     </message>
 </context>
 <context>
@@ -573,16 +641,8 @@ Pulsa «Restaurar» para continuar desde ella, o «Mantener lo actual» para dej
         <translation>No se ha podido restaurar esta copia de seguridad. No se ha cambiado nada: tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
-        <translation>Tu diario está como estaba el %1. Lo que tenías antes se guarda en tus copias de seguridad.</translation>
-    </message>
-    <message>
         <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
         <translation>Tu diario está como estaba el %1. Pulsa «Continuar el diario» para seguir con él.</translation>
-    </message>
-    <message>
-        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
-        <translation>Ahora mismo no se ha podido hacer ninguna copia de seguridad. Tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Hacer copia ahora».</translation>
     </message>
     <message>
         <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
@@ -597,6 +657,84 @@ Keep a copy somewhere safe, such as another device. On a new device, put it in t
 %1
 
 Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un dispositivo nuevo, ponla en la carpeta «Vaylo Diary» de tus documentos, abre la aplicación y pulsa «RESTAURAR COPIA».</translation>
+    </message>
+    <message>
+        <source>Before restoring, %1</source>
+        <comment>%1 is the date and time of the state a restore replaced</comment>
+        <translation>Antes de restaurar, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1</source>
+        <translation>
+            <numerusform>%n archivo en %1</numerusform>
+            <numerusform>%n archivos en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n in your backups</source>
+        <translation>
+            <numerusform>y %n en tus copias</numerusform>
+            <numerusform>y %n en tus copias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in your backups</source>
+        <translation>
+            <numerusform>%n archivo en tus copias</numerusform>
+            <numerusform>%n archivos en tus copias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not be read as %n backup(s)</source>
+        <comment>the end of: 2 files in ... could not be read as backups</comment>
+        <translation>
+            <numerusform>no se pudo leer como copia</numerusform>
+            <numerusform>no se pudieron leer como copias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Looking at your backups…</source>
+        <translation>Revisando tus copias…</translation>
+    </message>
+    <message>
+        <source>These files are left as they are. A backup that Vaylo Diary made and that is whole is listed; you can remove the others.</source>
+        <translation>Estos archivos se dejan como están. Una copia completa hecha por Vaylo Diary aparece en la lista; puedes quitar las demás.</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Save backup file again.</source>
+        <translation>No se ha podido guardar tu archivo de copia, porque en su carpeta no se puede escribir en este dispositivo. Tu diario está como estaba. Asegúrate de que se puede escribir en la carpeta y vuelve a pulsar «Guardar archivo de copia».</translation>
+    </message>
+    <message>
+        <source>No backup could be made, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Back up now again.</source>
+        <translation>No se ha podido hacer ninguna copia, porque en su carpeta no se puede escribir en este dispositivo. Tu diario está como estaba. Asegúrate de que se puede escribir en la carpeta y vuelve a pulsar «Hacer copia ahora».</translation>
+    </message>
+    <message>
+        <source>No backup could be made. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>No se ha podido hacer ninguna copia. Tu diario está como estaba. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a pulsar «Hacer copia ahora».</translation>
+    </message>
+    <message>
+        <source>Your backup of %1 is being checked and restored. This can take a moment; please keep the app open.</source>
+        <translation>Tu copia del %1 se está comprobando y restaurando. Puede tardar un momento; mantén la aplicación abierta.</translation>
+    </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Restaurando tu copia…</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored, because the diary&apos;s folder cannot be written on this device. Nothing was changed: your diary is as it was.</source>
+        <translation>No se ha podido restaurar esta copia, porque en la carpeta del diario no se puede escribir en este dispositivo. No se ha cambiado nada: tu diario está como estaba.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups, first in the list as “Before restoring”.</source>
+        <translation>Tu diario está como estaba el %1. Lo que tenías antes se guarda en tus copias, el primero de la lista como «Antes de restaurar».</translation>
+    </message>
+    <message>
+        <source>Making your backup…</source>
+        <translation>Haciendo tu copia…</translation>
+    </message>
+    <message>
+        <source>Saving your backup file…</source>
+        <translation>Guardando tu archivo de copia…</translation>
     </message>
 </context>
 <context>
@@ -674,10 +812,6 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
         <translation>Tu diario no se ha borrado, porque antes no se pudo hacer una copia de seguridad. No se ha cambiado nada. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
-        <translation>Tu nuevo diario no se ha empezado, porque antes no se pudo hacer una copia de seguridad de tu diario. No se ha cambiado nada. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
-    </message>
-    <message>
         <source>Delete diary</source>
         <translation>Borrar el diario</translation>
     </message>
@@ -692,10 +826,6 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
     <message>
         <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
         <translation>No se puede empezar un diario nuevo: tu archivo de diario tiene un número de diario tan grande que no queda ninguno para uno nuevo, lo que significa que el archivo está dañado. No se ha cambiado nada. Escríbenos desde «Opiniones» en la pantalla de inicio.</translation>
-    </message>
-    <message>
-        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
-        <translation>Tu nuevo diario no se ha podido empezar, porque tu dispositivo no pudo guardarlo. Tu diario actual está como estaba. Comprueba que tu dispositivo tiene espacio libre y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
@@ -762,6 +892,22 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
         <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
         <translation>Tu elección de idioma no se ha guardado, así que solo vale hasta que cierres la aplicación. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a elegirlo.</translation>
     </message>
+    <message>
+        <source>Your name for reports was not kept. Please make sure your device has some free space, then try again.</source>
+        <translation>Tu nombre para los informes no se ha guardado. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>On this device the reminder can only come while the diary is open.</source>
+        <translation>En este dispositivo, el recordatorio solo puede llegar mientras el diario está abierto.</translation>
+    </message>
+    <message>
+        <source>Your reminder choice was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>Tu elección de recordatorio no se ha guardado. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your reminder time was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>La hora de tu recordatorio no se ha guardado. Asegúrate de que tu dispositivo tiene algo de espacio libre y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::SetupWizard</name>
@@ -792,6 +938,10 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
     <message>
         <source>Listed Symptoms</source>
         <translation>Síntomas de la lista</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Your choices are still on this page. Please check that your device has free space, then press All Done again.</source>
+        <translation>Tu nuevo diario no se ha empezado, porque antes no se pudo hacer una copia de tu diario. Tus opciones siguen en esta página. Comprueba que tu dispositivo tiene espacio libre y vuelve a pulsar «Todo listo».</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1017,14 @@ Guarda una copia en un lugar seguro, por ejemplo en otro dispositivo. En un disp
     <message>
         <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
         <translation>Ahora mismo no se ha podido leer tu diario. No se ha cambiado nada. Cierra la aplicación y vuelve a abrirla.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>Tu diario que empezó el %1 ha vuelto con sus síntomas, y con su duración, tus horas de sueño y las áreas de energía de tu copia del %2. No se ha perdido nada registrado.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>Tu diario que empezó el %1 ha vuelto con sus síntomas. No se ha perdido nada registrado. Revisa las tres respuestas de esta página, que solo estaban en tus ajustes, y pulsa «Continuar el diario».</translation>
     </message>
 </context>
 </TS>

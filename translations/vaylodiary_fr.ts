@@ -16,16 +16,84 @@
         <translation>Ce fichier n&apos;est pas une sauvegarde de Vaylo Diary : il ne peut pas être restauré. Veuillez choisir une autre sauvegarde.</translation>
     </message>
     <message>
-        <source>This backup is damaged and cannot be restored. Please choose another backup.</source>
-        <translation>Cette sauvegarde est endommagée et ne peut pas être restaurée. Veuillez choisir une autre sauvegarde.</translation>
-    </message>
-    <message>
         <source>This backup is no longer on this device, so it cannot be restored. Please choose another backup.</source>
         <translation>Cette sauvegarde n&apos;est plus sur cet appareil : elle ne peut pas être restaurée. Veuillez choisir une autre sauvegarde.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.</source>
         <translation>Cette sauvegarde vient d&apos;une version plus récente de Vaylo Diary. Veuillez mettre l&apos;application à jour, puis la restaurer.</translation>
+    </message>
+    <message>
+        <source>not a Vaylo Diary backup</source>
+        <translation>pas une sauvegarde de Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde est endommagée et ne peut pas être restaurée. Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagée</translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation>n&apos;est plus là</translation>
+    </message>
+    <message>
+        <source>made by a newer version of the app</source>
+        <translation>faite par une version plus récente de l&apos;application</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be read (it is a folder, a device, a pipe or a link that leads nowhere), so it cannot be restored. Please choose another backup.</source>
+        <translation>Ce n&apos;est pas un fichier lisible (c&apos;est un dossier, un périphérique, un tube ou un lien qui ne mène nulle part) : il ne peut pas être restauré. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>pas un fichier lisible</translation>
+    </message>
+    <message>
+        <source>This backup cannot be read on this device, so it cannot be restored. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être lue sur cet appareil : elle ne peut pas être restaurée. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because the settings inside it are damaged. Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée, car les réglages qu&apos;elle contient sont endommagés. Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>its settings are damaged</source>
+        <translation>ses réglages sont endommagés</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings name a diary that its days do not hold. Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée, car ses réglages indiquent un journal que ses jours ne contiennent pas. Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>its settings do not match its days</source>
+        <translation>ses réglages ne correspondent pas à ses jours</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its settings rows lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée, car il manque à ses lignes de réglages la colonne « %1 » que toute sauvegarde de Vaylo Diary possède. Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because its days lack the column “%1” that every Vaylo Diary backup has. Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée, car il manque à ses jours la colonne « %1 » que toute sauvegarde de Vaylo Diary possède. Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>lacks the column “%1”</source>
+        <translation>il manque la colonne « %1 »</translation>
+    </message>
+    <message>
+        <source>This backup cannot be restored, because it holds a value that Vaylo Diary never writes (in “%1”). Nothing was changed. Please choose another backup.</source>
+        <translation>Cette sauvegarde ne peut pas être restaurée, car elle contient une valeur que Vaylo Diary n&apos;écrit jamais (dans « %1 »). Rien n&apos;a été modifié. Veuillez choisir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>holds a value the diary never writes (in “%1”)</source>
+        <translation>contient une valeur que le journal n&apos;écrit jamais (dans « %1 »)</translation>
     </message>
 </context>
 <context>
@@ -573,16 +641,8 @@ Appuyez sur « Restaurer » pour reprendre à partir d&apos;elle, ou sur « Gard
         <translation>Cette sauvegarde n&apos;a pas pu être restaurée. Rien n&apos;a été modifié : votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis réessayez.</translation>
     </message>
     <message>
-        <source>Your diary is as it was on %1. What you had before is kept in your backups.</source>
-        <translation>Votre journal est tel qu&apos;il était le %1. Ce que vous aviez avant est gardé dans vos sauvegardes.</translation>
-    </message>
-    <message>
         <source>Your diary is as it was on %1. Press Continue Diary to go on with it.</source>
         <translation>Votre journal est tel qu&apos;il était le %1. Appuyez sur « Continuer le journal » pour le poursuivre.</translation>
-    </message>
-    <message>
-        <source>No backup could be made just now. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
-        <translation>Aucune sauvegarde n&apos;a pu être faite pour l&apos;instant. Votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Sauvegarder maintenant ».</translation>
     </message>
     <message>
         <source>Your backup file could not be saved. Your diary is as it was. Please make sure your device has some free space, then press Save backup file again.</source>
@@ -597,6 +657,84 @@ Keep a copy somewhere safe, such as another device. On a new device, put it in t
 %1
 
 Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouvel appareil, placez-le dans le dossier « Vaylo Diary » de vos documents, ouvrez l&apos;application et appuyez sur « RESTAURER UNE SAUVEGARDE ».</translation>
+    </message>
+    <message>
+        <source>Before restoring, %1</source>
+        <comment>%1 is the date and time of the state a restore replaced</comment>
+        <translation>Avant la restauration, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in %1</source>
+        <translation>
+            <numerusform>%n fichier dans %1</numerusform>
+            <numerusform>%n fichiers dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n in your backups</source>
+        <translation>
+            <numerusform>et %n dans vos sauvegardes</numerusform>
+            <numerusform>et %n dans vos sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in your backups</source>
+        <translation>
+            <numerusform>%n fichier dans vos sauvegardes</numerusform>
+            <numerusform>%n fichiers dans vos sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not be read as %n backup(s)</source>
+        <comment>the end of: 2 files in ... could not be read as backups</comment>
+        <translation>
+            <numerusform>n&apos;a pas pu être lu comme sauvegarde</numerusform>
+            <numerusform>n&apos;ont pas pu être lus comme sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Looking at your backups…</source>
+        <translation>Examen de vos sauvegardes…</translation>
+    </message>
+    <message>
+        <source>These files are left as they are. A backup that Vaylo Diary made and that is whole is listed; you can remove the others.</source>
+        <translation>Ces fichiers restent tels quels. Une sauvegarde complète faite par Vaylo Diary est listée ; vous pouvez supprimer les autres.</translation>
+    </message>
+    <message>
+        <source>Your backup file could not be saved, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Save backup file again.</source>
+        <translation>Votre fichier de sauvegarde n&apos;a pas pu être enregistré, car son dossier ne peut pas être écrit sur cet appareil. Votre journal est tel qu&apos;il était. Assurez-vous que le dossier peut être écrit, puis appuyez de nouveau sur « Enregistrer un fichier de sauvegarde ».</translation>
+    </message>
+    <message>
+        <source>No backup could be made, because its folder cannot be written on this device. Your diary is as it was. Please make sure the folder can be written, then press Back up now again.</source>
+        <translation>Aucune sauvegarde n&apos;a pu être faite, car son dossier ne peut pas être écrit sur cet appareil. Votre journal est tel qu&apos;il était. Assurez-vous que le dossier peut être écrit, puis appuyez de nouveau sur « Sauvegarder maintenant ».</translation>
+    </message>
+    <message>
+        <source>No backup could be made. Your diary is as it was. Please make sure your device has some free space, then press Back up now again.</source>
+        <translation>Aucune sauvegarde n&apos;a pu être faite. Votre journal est tel qu&apos;il était. Libérez un peu d&apos;espace sur votre appareil, puis appuyez de nouveau sur « Sauvegarder maintenant ».</translation>
+    </message>
+    <message>
+        <source>Your backup of %1 is being checked and restored. This can take a moment; please keep the app open.</source>
+        <translation>Votre sauvegarde du %1 est vérifiée et restaurée. Cela peut prendre un moment ; gardez l&apos;application ouverte.</translation>
+    </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Restauration de votre sauvegarde…</translation>
+    </message>
+    <message>
+        <source>This backup could not be restored, because the diary&apos;s folder cannot be written on this device. Nothing was changed: your diary is as it was.</source>
+        <translation>Cette sauvegarde n&apos;a pas pu être restaurée, car le dossier du journal ne peut pas être écrit sur cet appareil. Rien n&apos;a été modifié : votre journal est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Your diary is as it was on %1. What you had before is kept in your backups, first in the list as “Before restoring”.</source>
+        <translation>Votre journal est tel qu&apos;il était le %1. Ce que vous aviez avant est gardé dans vos sauvegardes, en tête de liste sous « Avant la restauration ».</translation>
+    </message>
+    <message>
+        <source>Making your backup…</source>
+        <translation>Création de votre sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Saving your backup file…</source>
+        <translation>Enregistrement de votre fichier de sauvegarde…</translation>
     </message>
 </context>
 <context>
@@ -674,10 +812,6 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
         <translation>Votre journal n&apos;a pas été supprimé, car aucune sauvegarde n&apos;a pu en être faite d&apos;abord. Rien n&apos;a été modifié. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
     </message>
     <message>
-        <source>Your new diary was not started, because a backup of your diary could not be made first. Nothing has been changed. Please check that your device has free space, then try again.</source>
-        <translation>Votre nouveau journal n&apos;a pas été commencé, car aucune sauvegarde de votre journal n&apos;a pu être faite d&apos;abord. Rien n&apos;a été modifié. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Delete diary</source>
         <translation>Supprimer le journal</translation>
     </message>
@@ -692,10 +826,6 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
     <message>
         <source>A new diary cannot be started: your diary file holds a diary number so large that no number is left for a new one, which means the file is damaged. Nothing has been changed. Please contact us through Feedback on the home screen.</source>
         <translation>Un nouveau journal ne peut pas être commencé : votre fichier de journal contient un numéro de journal si grand qu&apos;il n&apos;en reste aucun pour un nouveau, ce qui veut dire que le fichier est endommagé. Rien n&apos;a été modifié. Contactez-nous avec « Avis » sur l&apos;écran d&apos;accueil.</translation>
-    </message>
-    <message>
-        <source>Your new diary could not be started, because your device could not save it. Your current diary is as it was. Please check that your device has free space, then try again.</source>
-        <translation>Votre nouveau journal n&apos;a pas pu être commencé, car votre appareil n&apos;a pas pu l&apos;enregistrer. Votre journal actuel est tel qu&apos;il était. Vérifiez que votre appareil a de l&apos;espace libre, puis réessayez.</translation>
     </message>
     <message>
         <source>Your diary could not be deleted, because your device could not save the change. Nothing has been deleted. Please check that your device has free space, then try again.</source>
@@ -762,6 +892,22 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
         <source>Your language choice was not saved, so it counts only until you close the app. Please make sure your device has some free space, then choose it again.</source>
         <translation>Votre choix de langue n&apos;a pas été enregistré : il ne vaut que jusqu&apos;à ce que vous fermiez l&apos;application. Libérez un peu d&apos;espace sur votre appareil, puis choisissez-la de nouveau.</translation>
     </message>
+    <message>
+        <source>Your name for reports was not kept. Please make sure your device has some free space, then try again.</source>
+        <translation>Votre nom pour les rapports n&apos;a pas été gardé. Libérez un peu d&apos;espace sur votre appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>On this device the reminder can only come while the diary is open.</source>
+        <translation>Sur cet appareil, le rappel ne peut venir que lorsque le journal est ouvert.</translation>
+    </message>
+    <message>
+        <source>Your reminder choice was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>Votre choix de rappel n&apos;a pas été enregistré. Libérez un peu d&apos;espace sur votre appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your reminder time was not saved. Please make sure your device has some free space, then try again.</source>
+        <translation>L&apos;heure de votre rappel n&apos;a pas été enregistrée. Libérez un peu d&apos;espace sur votre appareil, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>vaylo::SetupWizard</name>
@@ -792,6 +938,10 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
     <message>
         <source>Listed Symptoms</source>
         <translation>Symptômes de la liste</translation>
+    </message>
+    <message>
+        <source>Your new diary was not started, because a backup of your diary could not be made first. Your choices are still on this page. Please check that your device has free space, then press All Done again.</source>
+        <translation>Votre nouveau journal n&apos;a pas été commencé, car aucune sauvegarde de votre journal n&apos;a pu être faite d&apos;abord. Vos choix sont toujours sur cette page. Vérifiez que votre appareil a de l&apos;espace libre, puis appuyez de nouveau sur « Tout est prêt ».</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1017,14 @@ Gardez-en une copie en lieu sûr, par exemple sur un autre appareil. Sur un nouv
     <message>
         <source>Your diary could not be read just now. Nothing has been changed. Please close the app and open it again.</source>
         <translation>Votre journal n&apos;a pas pu être lu pour l&apos;instant. Rien n&apos;a été modifié. Fermez l&apos;application, puis rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms, and its length, sleep hours and energy domains from your backup of %2. Nothing recorded is lost.</source>
+        <translation>Votre journal commencé le %1 a été retrouvé avec ses symptômes, ainsi que sa durée, vos heures de sommeil et les domaines d&apos;énergie de votre sauvegarde du %2. Rien de ce que vous avez noté n&apos;est perdu.</translation>
+    </message>
+    <message>
+        <source>Your diary that began on %1 has been brought back with its symptoms. Nothing recorded is lost. Please check the three answers on this page, which only your settings held, then press Continue Diary.</source>
+        <translation>Votre journal commencé le %1 a été retrouvé avec ses symptômes. Rien de ce que vous avez noté n&apos;est perdu. Vérifiez les trois réponses de cette page, que seuls vos réglages gardaient, puis appuyez sur « Continuer le journal ».</translation>
     </message>
 </context>
 </TS>

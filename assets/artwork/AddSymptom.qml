@@ -11,10 +11,13 @@ RoundedBox {
 
     width: 620
     height: 130
-    radius: Theme.radius
+    readonly property bool narrowRow: WindowClass.narrow
+    implicitWidth: narrowRow ? 280 : 620
+    implicitHeight: narrowRow ? 56 : 130
+    radius: narrowRow ? 12 : Theme.radius
     color: area.pressed ? Theme.line : Theme.surface
     border.color: Theme.frame
-    border.width: 3
+    border.width: narrowRow ? 2 : 3
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
@@ -22,9 +25,11 @@ RoundedBox {
 
     Item {
         id: mark
-        x: 36
+        x: root.narrowRow ? Theme.space3 : 36
         width: 56
         height: 56
+        scale: root.narrowRow ? 0.4 : 1
+        transformOrigin: Item.Left
         anchors.verticalCenter: parent.verticalCenter
         // Plus.
         RoundedBox { visible: !root.showingOwn; anchors.centerIn: parent; width: 52; height: 10; radius: 5; color: Theme.text }
@@ -48,12 +53,12 @@ RoundedBox {
         id: buttonText
         objectName: "buttonText"
         anchors.left: mark.right
-        anchors.leftMargin: 28
+        anchors.leftMargin: root.narrowRow ? -28 : 28
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.buttonSize
+        font.pixelSize: root.narrowRow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.ignored: true

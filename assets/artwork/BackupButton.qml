@@ -11,7 +11,10 @@ RoundedBox {
 
     width: 1100
     height: 160
-    radius: Theme.radius
+    readonly property bool narrowRow: WindowClass.narrow
+    implicitWidth: narrowRow ? 280 : 1100
+    implicitHeight: narrowRow ? Math.max(Theme.touchNarrow + Theme.space3, lines.implicitHeight + 2 * Theme.space3) : 160
+    radius: narrowRow ? 12 : Theme.radius
     color: area.pressed ? Theme.yellowPressed : Theme.yellow
     border.color: Theme.frame
     border.width: 2
@@ -22,10 +25,11 @@ RoundedBox {
     Accessible.onPressAction: root.pressed()
 
     Column {
+        id: lines
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 48
-        anchors.rightMargin: 48
+        anchors.leftMargin: root.narrowRow ? Theme.space4 : 48
+        anchors.rightMargin: root.narrowRow ? Theme.space4 : 48
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Text {
@@ -33,7 +37,7 @@ RoundedBox {
             objectName: "buttonText"
             width: parent.width
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.buttonSize
+            font.pixelSize: root.narrowRow ? Theme.typeLead : Theme.buttonSize
             font.weight: Font.Bold
             color: Theme.yellowText
             elide: Text.ElideRight
@@ -44,7 +48,7 @@ RoundedBox {
             objectName: "holdsText"
             width: parent.width
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.smallSize
+            font.pixelSize: root.narrowRow ? Theme.typeSecondary : Theme.smallSize
             color: Theme.yellowText
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -15,6 +15,9 @@ Item {
 
     width: 420
     height: 420
+    // Sizes in the narrow layouts follow the badge's width; the design's are its units.
+    readonly property bool narrowType: WindowClass.narrow
+    readonly property real unit: width / 420
     Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
     Accessible.name: titleText.text + " " + percentText.text
     Accessible.onPressAction: if (root.pressable) root.pressed()
@@ -25,7 +28,7 @@ Item {
         radius: width / 2
         color: badgeArea.pressed ? Theme.yellowPressed : Theme.surface
         border.color: root.pressable ? Theme.frame : Theme.line
-        border.width: 4
+        border.width: root.narrowType ? 2 : 4
     }
     MouseArea {
         id: badgeArea
@@ -38,8 +41,8 @@ Item {
         anchors.fill: parent
         count: 10
         filled: root.filled
-        markSize: 32
-        inset: 36
+        markSize: 32 * root.unit
+        inset: 36 * root.unit
         markColor: root.accent
         emptyColor: Theme.notSet
         edgeColor: Theme.frame
@@ -50,10 +53,10 @@ Item {
         id: percentText
         objectName: "percentText"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -30
+        anchors.verticalCenterOffset: -30 * root.unit
         text: "--"
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bigNumberSize
+        font.pixelSize: root.narrowType ? Theme.typeHeadline : Theme.bigNumberSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.ignored: true
@@ -63,11 +66,11 @@ Item {
         objectName: "titleText"
         anchors.top: percentText.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width - 170
+        width: root.width - 170 * root.unit
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.badgeTitleSize
+        font.pixelSize: root.narrowType ? Theme.typeSecondary : Theme.badgeTitleSize
         color: Theme.mutedText
         Accessible.ignored: true
     }

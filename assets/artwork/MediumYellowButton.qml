@@ -11,11 +11,11 @@ RoundedBox {
     signal pressed
 
     width: 480
-    height: 92
-    radius: Theme.radius
+    height: WindowClass.narrow ? Theme.touchNarrow : 92
+    radius: WindowClass.narrow ? 10 : Theme.radius
     color: area.pressed ? Theme.yellowPressed : Theme.yellow
     border.color: Theme.frame
-    border.width: 2
+    border.width: WindowClass.narrow ? 1 : 2
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
@@ -25,19 +25,19 @@ RoundedBox {
         id: buttonText
         objectName: "buttonText"
         anchors.fill: parent
-        anchors.margins: 10
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.margins: WindowClass.narrow ? Theme.space1 : 10
+        anchors.leftMargin: WindowClass.narrow ? Theme.space2 : 16
+        anchors.rightMargin: WindowClass.narrow ? Theme.space2 : 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: root.dayNameOnItsOwnLine ? root.text.replace(" ", "\n") : root.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.smallSize
+        font.pixelSize: WindowClass.narrow ? Theme.typeBody : Theme.smallSize
         font.weight: Font.Bold
         color: Theme.yellowText
         lineHeight: 0.95
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 32
+        minimumPixelSize: WindowClass.narrow ? Theme.typeBody : 32
         Accessible.ignored: true
     }
 

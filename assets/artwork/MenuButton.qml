@@ -6,9 +6,9 @@ RoundedBox {
     id: root
     property alias text: menuButtonText.text
     signal pressed
-    width: 300
-    height: 104
-    radius: 52
+    width: WindowClass.narrow ? 140 : 300
+    height: WindowClass.narrow ? Theme.touchNarrow : 104
+    radius: height / 2
     color: area.pressed ? Theme.yellowPressed : Theme.yellow
     Accessible.role: Accessible.Button
     Accessible.name: menuButtonText.text
@@ -18,7 +18,7 @@ RoundedBox {
         objectName: "menuButtonText"
         anchors.centerIn: parent
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.buttonSize
+        font.pixelSize: WindowClass.narrow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold
         color: Theme.yellowText
         Accessible.ignored: true

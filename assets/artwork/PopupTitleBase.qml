@@ -4,7 +4,7 @@ import VayloDiary
 Text {
     wrapMode: Text.WordWrap
     font.family: Theme.fontFamily
-    font.pixelSize: Theme.titleSize
+    font.pixelSize: WindowClass.narrow ? Theme.typeTitle : Theme.titleSize
     font.weight: Font.Bold
     color: Theme.text
     Accessible.role: Accessible.StaticText

@@ -11,9 +11,11 @@ RoundedBox {
 
     width: 150
     height: 120
-    radius: Theme.radius
+    implicitWidth: WindowClass.narrow ? Theme.touchNarrow : 150
+    implicitHeight: WindowClass.narrow ? Theme.touchNarrow + Theme.space1 : 120
+    radius: WindowClass.narrow ? 10 : Theme.radius
     state: "deselected"
-    border.width: isSelected ? 6 : 2
+    border.width: WindowClass.narrow ? (isSelected ? 3 : 1) : (isSelected ? 6 : 2)
 
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
@@ -26,7 +28,7 @@ RoundedBox {
         objectName: "buttonText"
         anchors.centerIn: parent
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.buttonSize
+        font.pixelSize: WindowClass.narrow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold
         Accessible.ignored: true
     }

@@ -7,6 +7,9 @@ Item {
 
     width: 560
     height: Math.max(96, symptom.implicitHeight)
+    // The narrow layouts: a label above its full-width slider, as tall as its lines.
+    implicitWidth: 280
+    implicitHeight: WindowClass.narrow ? symptom.implicitHeight : height
     Accessible.role: Accessible.StaticText
     Accessible.name: symptom.text
 
@@ -17,7 +20,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.buttonSize
+        font.pixelSize: WindowClass.narrow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.ignored: true

@@ -11,9 +11,13 @@ RoundedBox {
 
     width: 880
     height: 110
-    radius: Theme.radius
+    readonly property bool narrowRow: WindowClass.narrow
+    implicitWidth: narrowRow ? 280 : 880
+    // A long name takes a second line in the narrow layouts rather than being cut.
+    implicitHeight: narrowRow ? Math.max(Theme.touchNarrow + Theme.space2, buttonText.implicitHeight + 2 * Theme.space3) : 110
+    radius: narrowRow ? 10 : Theme.radius
     state: "deselected"
-    border.width: 2
+    border.width: narrowRow ? 1 : 2
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: buttonText.text
@@ -24,19 +28,22 @@ RoundedBox {
 
     RoundedBox {
         id: box
-        x: 28
+        x: root.narrowRow ? Theme.space3 : 28
         anchors.verticalCenter: parent.verticalCenter
-        width: 60
-        height: 60
-        radius: 12
-        border.width: 3
+        width: root.narrowRow ? 24 : 60
+        height: width
+        radius: root.narrowRow ? 5 : 12
+        border.width: root.narrowRow ? 2 : 3
 
         // The tick.
         Item {
-            anchors.fill: parent
+            width: 60
+            height: 60
+            scale: box.width / 60
+            transformOrigin: Item.TopLeft
             visible: root.isSelected
-            Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.selected }
-            Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.selected }
+            Rectangle { x: 10; y: 30; width: 22; height: 9; radius: 4; rotation: 45; color: Theme.lowLight ? Theme.text : Theme.selected }
+            Rectangle { x: 20; y: 25; width: 36; height: 9; radius: 4; rotation: -50; color: Theme.lowLight ? Theme.text : Theme.selected }
         }
     }
 
@@ -44,13 +51,14 @@ RoundedBox {
         id: buttonText
         objectName: "buttonText"
         anchors.left: box.right
-        anchors.leftMargin: 32
+        anchors.leftMargin: root.narrowRow ? Theme.space3 : 32
         anchors.right: parent.right
-        anchors.rightMargin: 24
+        anchors.rightMargin: root.narrowRow ? Theme.space3 : 24
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        elide: root.narrowRow ? Text.ElideNone : Text.ElideRight
+        wrapMode: root.narrowRow ? Text.WordWrap : Text.NoWrap
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize
+        font.pixelSize: root.narrowRow ? Theme.typeBody : Theme.bodySize
         font.weight: Font.Bold
         Accessible.ignored: true
     }

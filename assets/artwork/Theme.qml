@@ -33,6 +33,9 @@ QtObject {
     readonly property color menuText: colours.menuText
     readonly property color menuPressed: colours.menuPressed
     readonly property color cover: colours.cover
+    // Symptoms and energy domains, by position: their own colour-blind-safe categorical colours.
+    readonly property var categories: [colours.category1, colours.category2, colours.category3, colours.category4,
+                                       colours.category5, colours.category6, colours.category7, colours.category8]
 
     // The type, from the palette, where start-up reads it too.
     readonly property string fontFamily: ThemePalette.fontFamily
@@ -49,6 +52,26 @@ QtObject {
     readonly property int margin: 96
     readonly property int radius: 24
 
+    // The narrow layouts (compact and medium, WindowClass.narrow) in logical pixels: one spacing
+    // scale, one type scale, one margin and the least size of a control. Expanded keeps the
+    // design's values above.
+    readonly property int space1: 4
+    readonly property int space2: 8
+    readonly property int space3: 12
+    readonly property int space4: 16
+    readonly property int space5: 24
+    readonly property int space6: 32
+    readonly property int narrowMargin: 16
+    readonly property int narrowColumnMost: 600   // the widest column of a narrow page
+    readonly property int typeChart: 12
+    readonly property int typeSecondary: 14
+    readonly property int typeBody: 16
+    readonly property int typeLead: 18
+    readonly property int typeTitle: 22
+    readonly property int typeHeadline: 28
+    readonly property int touchNarrow: 48
+    readonly property int touchGap: 8
+
     // The design screen, in units; the window scales it uniformly.
     readonly property int designWidth: 2048
     readonly property int designHeight: 1536
@@ -62,6 +85,11 @@ QtObject {
         case "high": return high
         default: return notSet
         }
+    }
+
+    // The colour of the symptom or energy domain at this position (0 first).
+    function categoryColor(position) {
+        return categories[((position % categories.length) + categories.length) % categories.length]
     }
 
     // The component of an artwork element, by its element name ("errorText01" -> ErrorText01.qml).

@@ -3,15 +3,13 @@
 #include "assets/Palette.h"
 #include "screens/archive/ArchiveScreen.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTransformNode>
-#include <QSGTexture>
 #include <QTextLayout>
-#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQml/qqml.h>
 
 #include <QHash>
 
@@ -22,13 +20,6 @@
 namespace vaylo {
 
 namespace {
-
-// A button's node: its image, placed on the window's whole pixels.
-class ButtonNode final : public QSGTransformNode {
-public:
-    QSGImageNode *image = nullptr;
-    qint64 imageKey = 0;
-};
 
 // As a Text that shrinks to fit its width: the largest size, from the button size down to the
 // small size, at which no word of the label is wider than the room (the words then wrap).
@@ -49,8 +40,8 @@ QFont fittedFont(const QString &text, double room)
 }
 
 // The buttons drawn lately, by their label and look: the archive shows the same buttons each
-// time it is entered, so each is drawn once. Images are shared, not copied, with the nodes that
-// show them; the cache holds a few screens' worth, less at a large window's pixels.
+// time it is entered, so each is drawn once. The cache holds a few screens' worth, less at a large
+// window's pixels.
 struct ButtonKey {
     QString text;
     QSize pixels;
@@ -70,17 +61,21 @@ size_t qHash(const ButtonKey &k, size_t seed = 0)
                       k.textColour, k.radius);
 }
 
-constexpr qsizetype kMostButtonBytes = 4 * 1024 * 1024;
-
-struct DrawnButtons {
-    QHash<ButtonKey, QImage> images;
-    qsizetype bytes = 0;
-};
-
-DrawnButtons &drawnButtons()
+DrawnImageCache<ButtonKey> &drawnButtons()
 {
-    static DrawnButtons drawn;
+    static DrawnImageCache<ButtonKey> drawn(4 * 1024 * 1024);
     return drawn;
+}
+
+// What makes an item's attached Accessible object: looked up once, from the type Qt Quick
+// registers for it (registered by the first import of QtQuick, before any screen is made).
+QQmlAttachedPropertiesFunc accessibleAttachedMaker()
+{
+    static const QQmlAttachedPropertiesFunc make = [] {
+        const QMetaObject *type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+        return type ? qmlAttachedPropertiesFunction(nullptr, type) : nullptr;
+    }();
+    return make;
 }
 
 } // namespace
@@ -93,14 +88,13 @@ ArchiveGridButton::ArchiveGridButton(ArchiveGrid &grid, int index, const QString
     setFlag(ItemHasContents);
     setObjectName(QStringLiteral("archiveButton") + QString::number(index));
     setAcceptedMouseButtons(Qt::LeftButton);
-    // The attached Accessible, as QML's "Accessible." makes it; its maker is looked up once.
-    static const QQmlAttachedPropertiesFunc makeAccessible =
-        qmlAttachedPropertiesFunction(nullptr, &QQuickAccessibleAttached::staticMetaObject);
-    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject(this, makeAccessible, true));
+    // The attached Accessible, as QML's "Accessible." makes it, set through its QML properties and
+    // signal: Qt Quick's type by the name it registers, public API only.
+    QObject *accessible = accessibleAttachedMaker() ? qmlAttachedPropertiesObject(this, accessibleAttachedMaker(), true) : nullptr;
     if (accessible) {
-        accessible->setRole(QAccessible::Button);
-        accessible->setName(text);
-        connect(accessible, &QQuickAccessibleAttached::pressAction, this, &ArchiveGridButton::press);
+        accessible->setProperty("role", QVariant::fromValue(QAccessible::Button));
+        accessible->setProperty("name", text);
+        connect(accessible, SIGNAL(pressAction()), this, SLOT(press()));
     }
     // Drawn before the first frame that shows it.
     polish();
@@ -114,20 +108,10 @@ void ArchiveGridButton::updatePolish()
     const qreal pixels = pixelsPerUnitOf(*this);
     const ButtonKey key{m_text, wholeBoxPixels(*this, pixels), pixels, m_grid.buttonColour(m_down).rgba(),
                         m_grid.borderColor().rgba(), m_grid.textColor().rgba(), m_grid.radius()};
-    DrawnButtons &drawn = drawnButtons();
-    auto found = drawn.images.constFind(key);
-    if (found == drawn.images.cend()) {
-        const QImage image = draw(pixels, key.pixels);
-        if (drawn.bytes + image.sizeInBytes() > kMostButtonBytes) {
-            drawn.images.clear();
-            drawn.bytes = 0;
-        }
-        drawn.bytes += image.sizeInBytes();
-        found = drawn.images.insert(key, image);
-    }
-    if (found->cacheKey() == m_image.cacheKey() && pixels == m_imagePixels)
+    const QImage image = drawnButtons().get(key, [&] { return draw(pixels, key.pixels); });
+    if (image.cacheKey() == m_image.cacheKey() && pixels == m_imagePixels)
         return;
-    m_image = *found;
+    m_image = image;
     m_imagePixels = pixels;
     update();
 }
@@ -136,10 +120,9 @@ QImage ArchiveGridButton::draw(qreal pixelsPerUnit, QSize pixels) const
 {
     // As a Rectangle: the radius at most half the shorter side, the border at most half of it too.
     const qreal half = std::min(width(), height()) / 2;
-    QImage image = wholeBoxImage(pixels, pixelsPerUnit, std::clamp(m_grid.radius(), qreal(0), half),
-                                 std::min(ArchiveGrid::kBorderWidth, half), m_grid.buttonColour(m_down),
-                                 m_grid.borderColor())
-                       .copy();
+    QImage image = drawWholeBox({pixels, std::clamp(m_grid.radius(), qreal(0), half), std::min(ArchiveGrid::kBorderWidth, half),
+                                 m_grid.buttonColour(m_down), m_grid.borderColor()},
+                                pixelsPerUnit);
     if (image.isNull())
         return image;
     const QRectF room(ArchiveGrid::kLabelMargin, ArchiveGrid::kLabelMargin, width() - 2 * ArchiveGrid::kLabelMargin,
@@ -230,28 +213,15 @@ void ArchiveGridButton::mouseUngrabEvent()
 
 QSGNode *ArchiveGridButton::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<ButtonNode *>(oldNode);
+    auto *node = static_cast<WholePixelImageNode *>(oldNode);
     if (!window() || !m_drawn || m_image.isNull() || m_imagePixels <= 0) {
         delete node;
         return nullptr;
     }
-    if (!node) {
-        node = new ButtonNode;
-        node->image = window()->createImageNode();
-        node->image->setOwnsTexture(true);
-        // Shown at its own pixels: smooth filtering there costs no more than a copy.
-        node->image->setFiltering(QSGTexture::Linear);
-        node->appendChildNode(node->image);
-    }
+    if (!node)
+        node = new WholePixelImageNode(*window());
     // Placed again each time: a scroll moves the button on screen.
-    const QMatrix4x4 toUnits = onWholePixels(*this, m_imagePixels);
-    if (node->matrix() != toUnits)
-        node->setMatrix(toUnits);
-    if (node->imageKey != m_image.cacheKey()) {
-        node->imageKey = m_image.cacheKey();
-        node->image->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasAlphaChannel));
-        node->image->setRect(QRectF(QPointF(0, 0), m_image.size()));
-    }
+    node->show(*this, m_image, m_imagePixels);
     return node;
 }
 
@@ -339,15 +309,7 @@ void ArchiveGrid::redrawButtons()
 void ArchiveGrid::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange) {
-        // The window's size sets the scale of the design, and with it the buttons' pixels.
-        disconnect(m_windowWidth);
-        disconnect(m_windowHeight);
-        if (value.window) {
-            m_windowWidth = connect(value.window, &QWindow::widthChanged, this, &ArchiveGrid::redrawButtons);
-            m_windowHeight = connect(value.window, &QWindow::heightChanged, this, &ArchiveGrid::redrawButtons);
-        }
-    }
+    m_scaleWatch.itemChange(change, value);
 }
 
 void ArchiveGrid::dropAll()

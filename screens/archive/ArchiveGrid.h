@@ -7,6 +7,7 @@
 // reader), drawn as one image of a rounded box with its label: the look of the large yellow
 // button. The images are shared by every button of the same label and look.
 
+#include "platform/DrawnImage.h"
 #include "platform/RoundedBox.h"
 #include "screens/archive/ArchiveScreen.h"
 
@@ -52,9 +53,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
 
+private slots:
+    void press();
+
 private:
     void setDown(bool down);
-    void press();
     // The button's box with its label, `pixels` in size at `pixelsPerUnit`.
     QImage draw(qreal pixelsPerUnit, QSize pixels) const;
 
@@ -139,8 +142,8 @@ private:
     std::map<int, ArchiveGridButton *> m_built;
     bool m_rebuildAll = false;
     bool m_cut = false;
-    QMetaObject::Connection m_windowWidth;
-    QMetaObject::Connection m_windowHeight;
+    // The window's size sets the scale of the design, and with it the buttons' pixels.
+    WindowScaleWatch m_scaleWatch{[this] { redrawButtons(); }};
 };
 
 } // namespace vaylo

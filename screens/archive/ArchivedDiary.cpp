@@ -33,6 +33,7 @@ ArchivedBaselines calculateArchiveBaseline(DiaryDatabase &db, int diary, int sle
     in.days = baselineDays(db.dayRecordsInStoredOrder(diary));
     in.sleepPerNight = sleepPerNight;
     in.minimumDays = 1;
+    out.days = int(in.days.size());
     if (out.archiveEstimated) {
         in.estimatedBaseline = *out.archiveEstimated;
         if (const auto result = calculateBaseline(in))

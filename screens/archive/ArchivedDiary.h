@@ -28,6 +28,8 @@ struct ArchivedBaselines {
     std::optional<int> archiveEstimated;
     // The calculated baseline in tenths; 0 without a record or without a finite result.
     int calculatedArchiveBaseline = 0;
+    // The records it was worked out from; 0: none, and the archive shows no badge.
+    int days = 0;
     // The badges' looks; nullopt keeps a badge as drawn.
     std::optional<BadgeLook> estimated;
     std::optional<BadgeLook> calculated;

@@ -67,19 +67,15 @@ std::optional<int> NewDiaryPage::nextNumberOrTell()
     return next;
 }
 
-bool NewDiaryPage::backUpFirst(BackupReason reason)
+bool NewDiaryPage::backUpFirst()
 {
     try {
-        m_app.backups().backUpNow(reason);
+        m_app.backups().backUpNow(BackupReason::BeforeDelete);
         return true;
     } catch (const StorageError &) {
-        m_app.showFailure(reason == BackupReason::BeforeDelete
-                              ? tr("Your diary was not deleted, because a backup of it could not be made "
-                                   "first. Nothing has been changed. Please check that your device has "
-                                   "free space, then try again.")
-                              : tr("Your new diary was not started, because a backup of your diary could "
-                                   "not be made first. Nothing has been changed. Please check that your "
-                                   "device has free space, then try again."));
+        m_app.showFailure(tr("Your diary was not deleted, because a backup of it could not be made "
+                             "first. Nothing has been changed. Please check that your device has "
+                             "free space, then try again."));
         return false;
     }
 }
@@ -100,25 +96,12 @@ void NewDiaryPage::newDiaryPressed()
 {
     if (blocked())
         return;
-    const std::optional<int> nextNumber = nextNumberOrTell();
-    if (!nextNumber)
+    // Told here already when no number is left for a next diary.
+    if (!nextNumberOrTell())
         return;
-    const int next = *nextNumber;
-    if (!backUpFirst(BackupReason::BeforeNewDiary))
-        return;
-    SettingsStore &store = m_app.settings();
-    const StoreSnapshot before(store);
-    rewriteStore(next);
-    try {
-        store.flush();
-    } catch (const StorageError &) {
-        before.restore();
-        m_app.showFailure(tr(
-            "Your new diary could not be started, because your device could not save it. "
-            "Your current diary is as it was. Please check that your device has free space, then try again."));
-        return;
-    }
-    beginNextDiary(next);
+    // Nothing changes yet: the wizard backs the current diary up and begins the next one at its
+    // "All Done", and its "Cancel", a quit or a crash before that leaves the current diary on.
+    leaveTo(Operation::FirstNewDiary);
 }
 
 void NewDiaryPage::deleteDiaryPressed()
@@ -130,6 +113,7 @@ void NewDiaryPage::deleteDiaryPressed()
     popup.textElement = QStringLiteral("deleteText");
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
+    popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmDelete");
     popup.firstButtonText = tr("Delete diary");
     popup.secondButtonName = QStringLiteral("doNotDelete");
@@ -152,7 +136,7 @@ void NewDiaryPage::deleteDiaryConfirm()
     if (!nextNumber)
         return;
     const int next = *nextNumber;
-    if (!backUpFirst(BackupReason::BeforeDelete))
+    if (!backUpFirst())
         return;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);

@@ -3,10 +3,11 @@
 #include "assets/Palette.h"
 #include "platform/RoundedBox.h"
 
+#include "platform/DrawnImage.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGTransformNode>
 #include <QTextLayout>
 
@@ -58,7 +59,7 @@ qreal naturalWidth(const QString &text)
 }
 
 // The labels drawn lately, by their name, look and pixels: a pie shows the same labels each time,
-// so each is drawn once. Images are shared, not copied, with the nodes that show them.
+// so each is drawn once.
 struct LabelKey {
     QString text;
     qreal pixelsPerUnit;
@@ -77,25 +78,11 @@ size_t qHash(const LabelKey &k, size_t seed = 0)
     return qHashMulti(seed, k.text, k.pixelsPerUnit, k.ground, k.edge, k.ink);
 }
 
-constexpr qsizetype kMostLabelBytes = 2 * 1024 * 1024;
-
-struct DrawnLabels {
-    QHash<LabelKey, QImage> images;
-    qsizetype bytes = 0;
-};
-
-DrawnLabels &drawnLabels()
+DrawnImageCache<LabelKey> &drawnLabels()
 {
-    static DrawnLabels drawn;
+    static DrawnImageCache<LabelKey> drawn(2 * 1024 * 1024);
     return drawn;
 }
-
-// A label's node: its image, placed on the window's whole pixels.
-class LabelNode final : public QSGTransformNode {
-public:
-    QSGImageNode *image = nullptr;
-    qint64 imageKey = 0;
-};
 
 } // namespace
 
@@ -175,26 +162,16 @@ QSize PieLabels::drawnPixels(int k) const
 void PieLabels::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange) {
-        // The window's size sets the scale of the design, and with it the labels' pixels.
-        disconnect(m_windowWidth);
-        disconnect(m_windowHeight);
-        if (value.window) {
-            m_windowWidth = connect(value.window, &QWindow::widthChanged, this, &PieLabels::redraw);
-            m_windowHeight = connect(value.window, &QWindow::heightChanged, this, &PieLabels::redraw);
-        }
-        redraw();
-    } else if (change == ItemDevicePixelRatioHasChanged) {
-        redraw();
-    }
+    m_scaleWatch.itemChange(change, value);
 }
 
 QImage PieLabels::draw(const QString &text, qreal pixelsPerUnit) const
 {
     const QSizeF size = labelSize(text);
     const QSize pixels(std::max(1, qRound(size.width() * pixelsPerUnit)), std::max(1, qRound(size.height() * pixelsPerUnit)));
-    const QImage ground = wholeBoxImage(pixels, pixelsPerUnit, std::min(kRadius, std::min(size.width(), size.height()) / 2),
-                                        kBorderWidth, m_color, m_borderColor);
+    const QImage ground =
+        drawWholeBox({pixels, std::min(kRadius, std::min(size.width(), size.height()) / 2), kBorderWidth, m_color, m_borderColor},
+                     pixelsPerUnit);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -217,22 +194,11 @@ void PieLabels::updatePolish()
     if (!window())
         return;
     const qreal pixels = pixelsPerUnitOf(*this);
-    DrawnLabels &drawn = drawnLabels();
     for (Label &label : m_labels) {
         if (!label.image.isNull() && pixels == m_drawnPixels)
             continue;
         const LabelKey key{label.text, pixels, m_color.rgba(), m_borderColor.rgba(), m_textColor.rgba()};
-        auto found = drawn.images.constFind(key);
-        if (found == drawn.images.cend()) {
-            const QImage image = draw(label.text, pixels);
-            if (drawn.bytes + image.sizeInBytes() > kMostLabelBytes) {
-                drawn.images.clear();
-                drawn.bytes = 0;
-            }
-            drawn.bytes += image.sizeInBytes();
-            found = drawn.images.insert(key, image);
-        }
-        label.image = *found;
+        label.image = drawnLabels().get(key, [&] { return draw(label.text, pixels); });
     }
     m_drawnPixels = pixels;
     update();
@@ -248,43 +214,22 @@ QSGNode *PieLabels::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     // later under a plain node as if it stood at the window's corner.
     QSGNode *root = oldNode ? oldNode : new QSGTransformNode;
     // One node for each label, in the labels' order; the spare ones go.
-    auto *node = static_cast<LabelNode *>(root->firstChild());
-    const QPointF corner = mapToScene(QPointF(0, 0)) * window()->effectiveDevicePixelRatio();
+    auto *node = static_cast<WholePixelImageNode *>(root->firstChild());
     for (const Label &label : m_labels) {
         if (label.image.isNull())
             continue;
+        if (node) {
+            node->show(*this, label.image, m_drawnPixels, label.at);
+            node = static_cast<WholePixelImageNode *>(node->nextSibling());
+            continue;
+        }
         // A new node is put in the tree once it shows its image: the renderer reads it then.
-        LabelNode *made = nullptr;
-        if (!node) {
-            node = made = new LabelNode;
-            node->image = window()->createImageNode();
-            node->image->setOwnsTexture(true);
-            // Shown at its own pixels: smooth filtering there costs no more than a copy.
-            node->image->setFiltering(QSGTexture::Linear);
-            node->appendChildNode(node->image);
-        }
-        // The label's corner on the window's whole pixel nearest it.
-        const QPointF at = corner + label.at * m_drawnPixels;
-        QMatrix4x4 toUnits;
-        toUnits.translate(float(label.at.x() + (std::round(at.x()) - at.x()) / m_drawnPixels),
-                          float(label.at.y() + (std::round(at.y()) - at.y()) / m_drawnPixels));
-        toUnits.scale(float(1 / m_drawnPixels), float(1 / m_drawnPixels));
-        if (node->matrix() != toUnits)
-            node->setMatrix(toUnits);
-        if (node->imageKey != label.image.cacheKey()) {
-            node->imageKey = label.image.cacheKey();
-            node->image->setTexture(window()->createTextureFromImage(label.image, QQuickWindow::TextureHasAlphaChannel));
-            node->image->setRect(QRectF(QPointF(0, 0), label.image.size()));
-        }
-        if (made) {
-            root->appendChildNode(made);
-            node = nullptr;
-        } else {
-            node = static_cast<LabelNode *>(node->nextSibling());
-        }
+        auto *made = new WholePixelImageNode(*window());
+        made->show(*this, label.image, m_drawnPixels, label.at);
+        root->appendChildNode(made);
     }
     while (node) {
-        auto *next = static_cast<LabelNode *>(node->nextSibling());
+        auto *next = static_cast<WholePixelImageNode *>(node->nextSibling());
         root->removeChildNode(node);
         delete node;
         node = next;

@@ -8,6 +8,8 @@
 // took about half of a switch to a pie. They are not read by a screen reader on their own: the
 // chart's description gives the same names with their shares.
 
+#include "platform/DrawnImage.h"
+
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -79,8 +81,8 @@ private:
     QColor m_color{Qt::white};
     QColor m_borderColor{Qt::gray};
     QColor m_textColor{Qt::black};
-    QMetaObject::Connection m_windowWidth;
-    QMetaObject::Connection m_windowHeight;
+    // The window's size sets the scale of the design, and with it the labels' pixels.
+    WindowScaleWatch m_scaleWatch{[this] { redraw(); }};
 };
 
 } // namespace vaylo

@@ -1,9 +1,9 @@
 #pragma once
 
-// A report is a unit: from the diary reported on it gives its button, its titles, its drawing
-// with its text alternative for the reports screen, and what it adds to the clinic report. One
-// table (ReportUnits.h) lists the units; the reports screen switches between them and the clinic
-// report lays them out on pages.
+// A report is a unit: from the diary reported on it gives its button, its titles, and its drawing
+// with its text alternative for the reports screen. One table (ReportUnits.h) lists the units;
+// the reports screen switches between them. The clinic report (clinic/) draws its own pages for
+// paper from the same records.
 
 #include "platform/DrawingSurface.h"
 #include "screens/reports/ReportedDiary.h"
@@ -24,7 +24,6 @@ namespace vaylo {
 
 class DiaryDatabase;
 class VayloDiary;
-class ClinicDocument;
 
 // The report area beside the buttons, in screen units; charts wider than it scroll.
 inline constexpr double kReportAreaWidth = 1550;
@@ -89,11 +88,6 @@ public:
 
     // Reads its data afresh and draws it. May throw StorageError.
     virtual ShownReport show(const ReportSource &source) const = 0;
-
-    // What it adds to the clinic report: to the summary on its first page, and to the pages after
-    // it. Nothing by default. May throw StorageError.
-    virtual void printSummary(ClinicDocument &, const ReportSource &) const {}
-    virtual void printPages(ClinicDocument &, const ReportSource &) const {}
 };
 
 // --- what the units share

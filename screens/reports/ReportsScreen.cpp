@@ -45,11 +45,11 @@ ReportsScreen::ReportsScreen(VayloDiary &app, ReportedDiary diary) : ScreenContr
     m_previous = m_diary.initialReport;
     // A diary that cannot be read leaves this screen unbuilt: the app then says so at home.
     initGridNow();
-    // The report on show is drawn again in the colours of a theme switched to; a screen left, whose
-    // view may be kept for the next visit, draws nothing.
-    connect(&ThemePalette::instance(), &ThemePalette::changed, this, [this] {
+    // The report on show is drawn again in the colours of a theme switched to, while the screen is
+    // active (a screen left may still be shown by a view kept for the next visit).
+    connect(&ThemePalette::instance(), &ThemePalette::changed, whileActive(), [this] {
         const ReportUnit *unit = reportUnit(m_current);
-        if (m_app.screen() != this || m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
+        if (m_noData || !unit || m_report.surface.isEmpty() && m_report.elements.isEmpty())
             return;
         try {
             m_report = unit->show(source());
@@ -405,10 +405,10 @@ void ReportsScreen::downloadReportPressed()
     // The pop-up is up before the library is asked, so that an answer that comes at once still
     // finds it to put its arrow on.
     showPicturePopup(said(kPictureSaving), false);
-    QPointer<ReportsScreen> self(this);
-    m_app.photoLibrary().addImage(picture, [self](bool ok) {
-        if (self)
-            self->onSave(ok);
+    // The answer may come after the screen is left: it then leaves the pop-ups to the screen shown.
+    m_app.photoLibrary().addImage(picture, [this, active = QPointer<QObject>(whileActive())](bool ok) {
+        if (active)
+            onSave(ok);
     });
 }
 
@@ -426,9 +426,8 @@ void ReportsScreen::showPicturePopup(const QString &message, bool done)
 
 void ReportsScreen::onSave(bool ok)
 {
-    // A screen left (whose view may be kept for the next visit) leaves the pop-ups to the one shown.
     PopupLayer &popups = m_app.popups();
-    if (m_app.screen() != this || !popups.isOpen() || popups.textElement() != QLatin1String("popupText"))
+    if (!popups.isOpen() || popups.textElement() != QLatin1String("popupText"))
         return;
     popups.setMessage(ok ? said(kPictureSaved) : said(kPictureNotSaved));
     popups.setControls(PopupLayer::Controls::Next);

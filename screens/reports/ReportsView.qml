@@ -15,12 +15,9 @@ Item {
     readonly property var shownSet: root.controller.shown
     function shown(name: string): bool { return root.shownSet[name] === true }
 
-    // Set once everything else is complete, the title block's text laid out among it: the grid
-    // is in its place then, and its image is painted on a worker while the report buttons are made.
-    property bool gridPlaced: false
+    // Set once everything else is complete: the report buttons are made last.
     property bool buttonsMade: false
     Component.onCompleted: {
-        root.gridPlaced = true
         root.buttonsMade = true
         // Placed at once, as when the buttons were made with the rest, not at the first frame.
         reportButtonsColumn.forceLayout()
@@ -101,6 +98,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: true
+            // Each visit, with its own controller, starts at the top, as a view made afresh.
+            Connections { target: root; function onControllerChanged() { gridFlick.contentY = 0 } }
             Accessible.role: Accessible.Graphic
             Accessible.name: "Activity Grid"
             Accessible.description: root.controller.chartText
@@ -115,7 +114,6 @@ Item {
                 height: Math.max(1, Math.min(root.controller.gridHeight, gridFlick.height))
                 textureSize: root.textureFor(width, height)
                 drawing: root.controller.gridDrawing
-                paintsAhead: root.gridPlaced
             }
         }
         ScrollMark {
@@ -235,6 +233,7 @@ Item {
         wanted: root.shown("acExBarHolder")
         sourceComponent: Component {
             Flickable {
+                id: barFlick
                 width: root.areaWidth
                 height: root.reportBottom
                 contentWidth: root.controller.chartWidth
@@ -243,6 +242,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: contentWidth > width
                 clip: true
+                Connections { target: root; function onControllerChanged() { barFlick.contentX = 0 } }
 
                 AcExBarBG {
                     objectName: "acExBarBG"
@@ -274,6 +274,7 @@ Item {
         y: root.controller.lineContainerTop
         sourceComponent: Component {
             Flickable {
+                id: lineFlick
                 // Sideways for a long diary, down for a legend of many symptoms.
                 width: root.areaWidth
                 height: root.reportBottom - root.controller.lineContainerTop
@@ -283,6 +284,10 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: contentWidth > width || contentHeight > height
                 clip: true
+                Connections {
+                    target: root
+                    function onControllerChanged() { lineFlick.contentX = 0; lineFlick.contentY = 0 }
+                }
 
                 SymptomLineGraphBG {
                     objectName: "symptomLineGraphBG"
@@ -344,6 +349,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: contentHeight > height
                     clip: true
+                    Connections { target: root; function onControllerChanged() { commentsFlick.contentY = 0 } }
                     Repeater {
                         model: root.controller.dateButtons
                         MediumYellowButton {

@@ -20,4 +20,5 @@ target_sources(vaylo_core PRIVATE
   screens/reports/clinic/ClinicDocument.h screens/reports/clinic/ClinicDocument.cpp
   screens/reports/clinic/ClinicCharts.h screens/reports/clinic/ClinicCharts.cpp
   screens/reports/clinic/ClinicReport.h screens/reports/clinic/ClinicReport.cpp
+  screens/reports/clinic/ClinicFigures.h screens/reports/clinic/ClinicFigures.cpp
 )

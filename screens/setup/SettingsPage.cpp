@@ -1,6 +1,7 @@
 #include "screens/setup/SettingsPage.h"
 
 #include "app/Translations.h"
+#include "app/Reminders.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
 #include "screens/setup/StoreSnapshot.h"
@@ -23,6 +24,7 @@ SettingsPage::SettingsPage(VayloDiary &app)
     // The knob stands at the value's own place; a value the slider does not have reads "--".
     if (m_baselineSlider->table().bandOf(s.estimatedBaseline))
         m_baselineSlider->setPosition(s.estimatedBaseline, QStringLiteral("%1%").arg(s.estimatedBaseline));
+    m_name = storedSetup::nameOnReports(m_app.settings());
     connect(m_baselineSlider, &SnapSlider::releasedAt, this, [this](int value) {
         m_app.state.estimatedBaseline = value;
     });
@@ -74,6 +76,9 @@ void SettingsPage::savePressed()
         "Please make sure your device has some free space, then press Save again.");
 
     storedSetup::writeSettings(store, s.saveEnergyDomain, s.estimatedBaseline);
+    // A name typed but not yet kept (the field not left) is kept with the rest.
+    if (m_nameChanged)
+        storedSetup::writeNameOnReports(store, m_name);
     try {
         store.flush();
     } catch (const StorageError &) {
@@ -96,12 +101,16 @@ void SettingsPage::savePressed()
         return;
     }
 
+    // The saved set-up is in a backup at once: the settings file is never its only copy.
+    m_app.backups().backUpSetUp();
+
     bool recalculated = true;
     try {
         m_app.calculateBaseline();
     } catch (const StorageError &) {
         recalculated = false;
     }
+    m_nameChanged = false;
     m_saved = true;
     emit changed();
     if (!recalculated)
@@ -147,11 +156,110 @@ void SettingsPage::languagePressed(int index)
     }
 }
 
+void SettingsPage::nameOnReportsEdited(const QString &text)
+{
+    if (blocked())
+        return;
+    m_name = text.left(kNameMaxLength);
+    m_nameChanged = true;
+}
+
+void SettingsPage::nameOnReportsLeft()
+{
+    if (!m_nameChanged)
+        return;
+    if (storeName())
+        m_nameChanged = false;
+}
+
+// The name alone, at once: it belongs to no diary and needs no "Save".
+bool SettingsPage::storeName()
+{
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    storedSetup::writeNameOnReports(store, m_name);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(tr("Your name for reports was not kept. Please make sure your device has some "
+                             "free space, then try again."));
+        return false;
+    }
+    emit changed();
+    return true;
+}
+
 void SettingsPage::backupsPressed()
 {
     if (blocked())
         return;
     leaveTo(Operation::Backups);
+}
+
+bool SettingsPage::reminderShown() const
+{
+    return m_app.reminders() != nullptr;
+}
+
+bool SettingsPage::reminderOn() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().on;
+}
+
+QString SettingsPage::reminderTimeText() const
+{
+    return reminder::timeText(m_app.reminders() ? m_app.reminders()->choice().timeMinutes : reminder::kDefaultTime);
+}
+
+bool SettingsPage::reminderEarlierEnabled() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().timeMinutes > reminder::kEarliestTime;
+}
+
+bool SettingsPage::reminderLaterEnabled() const
+{
+    return m_app.reminders() && m_app.reminders()->choice().timeMinutes < reminder::kLatestTime;
+}
+
+QString SettingsPage::reminderNote() const
+{
+    if (!m_app.reminders() || m_app.reminders()->comesWhileClosed())
+        return {};
+    return tr("On this device the reminder can only come while the diary is open.");
+}
+
+void SettingsPage::reminderPressed()
+{
+    if (blocked() || !m_app.reminders())
+        return;
+    if (!m_app.reminders()->setOn(!reminderOn()))
+        m_app.showFailure(tr("Your reminder choice was not saved. Please make sure your device has "
+                             "some free space, then try again."));
+    emit changed();
+}
+
+void SettingsPage::moveReminderTime(int steps)
+{
+    if (blocked() || !m_app.reminders())
+        return;
+    const int next = m_app.reminders()->choice().timeMinutes + steps * reminder::kTimeStep;
+    if (!reminder::isTimeChoice(next))
+        return;
+    if (!m_app.reminders()->setTimeMinutes(next))
+        m_app.showFailure(tr("Your reminder time was not saved. Please make sure your device has "
+                             "some free space, then try again."));
+    emit changed();
+}
+
+void SettingsPage::reminderEarlierPressed()
+{
+    moveReminderTime(-1);
+}
+
+void SettingsPage::reminderLaterPressed()
+{
+    moveReminderTime(1);
 }
 
 } // namespace vaylo

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import VayloDiary
 
 // The settings page: the energy-domains option and the estimated baseline, and "Save";
@@ -8,88 +9,202 @@ Item {
     required property SettingsPage controller
     anchors.fill: parent
 
-    Logo {
-        objectName: "logo"
-        x: Theme.margin
-        y: 72
+    // The design when the window is wide; one scrolling column in the narrow layouts.
+    Loader {
+        anchors.fill: parent
+        sourceComponent: WindowClass.narrow ? narrowLayout : designLayout
     }
 
-    SettingsIntroText {
-        id: settingsText
-        objectName: "settingsText"
-        x: Theme.margin
-        y: 250
-        width: 1400
+    Component {
+        id: designLayout
+        Item {
+
+            Logo {
+                objectName: "logo"
+                x: Theme.margin
+                y: 72
+            }
+
+            SettingsIntroText {
+                id: settingsText
+                objectName: "settingsText"
+                x: Theme.margin
+                y: 250
+                width: 1400
+            }
+
+            Symptom_select {
+                id: energyDomains
+                objectName: "energyDomains"
+                x: Theme.margin
+                anchors.top: settingsText.bottom
+                anchors.topMargin: 64
+                text: "Enable Energy Domain?"
+                state: root.controller.energyDomainsOn ? "selected" : "deselected"
+                onPressed: root.controller.energyDomainsPressed()
+            }
+
+            // The page and every screen dark and warm, for evenings and eyes sensitive to light.
+            Symptom_select {
+                objectName: "lowLight"
+                x: energyDomains.x + energyDomains.width + Theme.gap
+                anchors.top: energyDomains.top
+                text: "Low light"
+                state: root.controller.lowLightOn ? "selected" : "deselected"
+                onPressed: root.controller.lowLightPressed()
+            }
+
+            LanguageRow {
+                id: languageRow
+                objectName: "languageRow"
+                controller: root.controller
+                x: Theme.margin
+                anchors.top: energyDomains.bottom
+                anchors.topMargin: 32
+            }
+
+            SymptomText {
+                objectName: "baselineText"
+                x: Theme.margin
+                width: slider.x - Theme.margin - 80
+                anchors.verticalCenter: slider.verticalCenter
+                text: "Estimated Baseline"
+            }
+            SnapSliderControl {
+                id: slider
+                objectName: "baselineSlider"
+                slider: root.controller.baselineSlider
+                x: root.controller.baselineSlider.trackStart
+                anchors.top: languageRow.bottom
+                anchors.topMargin: 48
+                barName: "basebar"
+                ballName: "baseball"
+                displayName: "basepercent"
+            }
+
+            NameOnReportsRow {
+                id: nameOnReports
+                controller: root.controller
+                x: Theme.margin
+                anchors.top: slider.bottom
+                anchors.topMargin: 72
+            }
+
+            LargeYellowButton {
+                id: saveButton
+                objectName: "saveButton"
+                x: Theme.designWidth - Theme.margin - width
+                anchors.top: nameOnReports.bottom
+                anchors.topMargin: 72
+                text: root.controller.saveText
+                done: root.controller.saved
+                onPressed: root.controller.savePressed()
+            }
+
+            // Away from Save, on the left of the same row: a way to another screen, not a change to save.
+            LargeYellowButton {
+                objectName: "backupsButton"
+                x: Theme.margin
+                anchors.verticalCenter: saveButton.verticalCenter
+                width: 560
+                text: "Backups"
+                onPressed: root.controller.backupsPressed()
+            }
+
+            ReminderRow {
+                objectName: "reminderRow"
+                x: Theme.margin
+                anchors.top: saveButton.bottom
+                anchors.topMargin: 40
+                controller: root.controller
+            }
+        }
     }
 
-    Symptom_select {
-        id: energyDomains
-        objectName: "energyDomains"
-        x: Theme.margin
-        anchors.top: settingsText.bottom
-        anchors.topMargin: 64
-        text: "Enable Energy Domain?"
-        state: root.controller.energyDomainsOn ? "selected" : "deselected"
-        onPressed: root.controller.energyDomainsPressed()
-    }
-
-    // The page and every screen dark and warm, for evenings and eyes sensitive to light.
-    Symptom_select {
-        objectName: "lowLight"
-        x: energyDomains.x + energyDomains.width + Theme.gap
-        anchors.top: energyDomains.top
-        text: "Low light"
-        state: root.controller.lowLightOn ? "selected" : "deselected"
-        onPressed: root.controller.lowLightPressed()
-    }
-
-    LanguageRow {
-        id: languageRow
-        objectName: "languageRow"
-        controller: root.controller
-        x: Theme.margin
-        width: Theme.designWidth - 2 * Theme.margin
-        choicesX: root.controller.baselineSlider.trackStart - Theme.margin
-        anchors.top: energyDomains.bottom
-        anchors.topMargin: 48
-    }
-
-    SymptomText {
-        objectName: "baselineText"
-        x: Theme.margin
-        width: slider.x - Theme.margin - 80
-        anchors.verticalCenter: slider.verticalCenter
-        text: "Estimated Baseline"
-    }
-    SnapSliderControl {
-        id: slider
-        objectName: "baselineSlider"
-        slider: root.controller.baselineSlider
-        x: root.controller.baselineSlider.trackStart
-        anchors.top: languageRow.bottom
-        anchors.topMargin: 64
-        barName: "basebar"
-        ballName: "baseball"
-        displayName: "basepercent"
-    }
-
-    LargeYellowButton {
-        id: saveButton
-        objectName: "saveButton"
-        x: Theme.designWidth - Theme.margin - width
-        anchors.top: slider.bottom
-        anchors.topMargin: 96
-        text: root.controller.saveText
-        onPressed: root.controller.savePressed()
-    }
-
-    // Away from Save, on the left of the same row: a way to another screen, not a change to save.
-    LargeYellowButton {
-        objectName: "backupsButton"
-        x: Theme.margin
-        anchors.verticalCenter: saveButton.verticalCenter
-        width: 560
-        text: "Backups"
-        onPressed: root.controller.backupsPressed()
+    Component {
+        id: narrowLayout
+        NarrowPage {
+            id: page
+            NarrowLogo {}
+            SettingsIntroText {
+                objectName: "settingsText"
+                Layout.fillWidth: true
+            }
+            // The rows of settings, one under another; rows of their own (a name on reports, a
+            // reminder) go into this column as full-width rows too.
+            ColumnLayout {
+                objectName: "settingsRows"
+                Layout.fillWidth: true
+                spacing: Theme.touchGap
+                Symptom_select {
+                    objectName: "energyDomains"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    text: "Enable Energy Domain?"
+                    state: root.controller.energyDomainsOn ? "selected" : "deselected"
+                    onPressed: root.controller.energyDomainsPressed()
+                }
+                Symptom_select {
+                    objectName: "lowLight"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    text: "Low light"
+                    state: root.controller.lowLightOn ? "selected" : "deselected"
+                    onPressed: root.controller.lowLightPressed()
+                }
+                LanguageRow {
+                    objectName: "languageRow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    Layout.topMargin: Theme.space2
+                    controller: root.controller
+                }
+            }
+            SymptomText {
+                objectName: "baselineText"
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                Layout.topMargin: Theme.space2
+                text: "Estimated Baseline"
+            }
+            NarrowSnapSlider {
+                objectName: "baselineSlider"
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                slider: root.controller.baselineSlider
+                barName: "basebar"
+                ballName: "baseball"
+                displayName: "basepercent"
+            }
+            NameOnReportsRow {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                Layout.topMargin: Theme.space2
+                controller: root.controller
+            }
+            LargeYellowButton {
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.space4
+                text: root.controller.saveText
+                done: root.controller.saved
+                onPressed: root.controller.savePressed()
+            }
+            // Apart from Save: a way to another screen, not a change to save.
+            LargeYellowButton {
+                objectName: "backupsButton"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.space5
+                text: "Backups"
+                onPressed: root.controller.backupsPressed()
+            }
+            ReminderRow {
+                objectName: "reminderRow"
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                Layout.topMargin: Theme.space5
+                controller: root.controller
+            }
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include "storage/StoredSetup.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace vaylo {
 
@@ -25,8 +26,9 @@ const QStringList &kSymptomNames = recovery::listedSymptoms();
 
 SetupWizard::SetupWizard(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate(
-          "Baseline", "estimated baseline"),
+      m_nextDiary(StoredSetup::read(app.settings()).finished),
+      m_stateBefore(app.state),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "estimated baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -172,6 +174,14 @@ void SetupWizard::nextPagePressed()
     emit changed();
 }
 
+void SetupWizard::cancelPressed()
+{
+    if (blocked() || m_page != 1 || !m_nextDiary)
+        return;
+    m_app.state = m_stateBefore;
+    leaveTo(Operation::Main);
+}
+
 // --- page 2
 
 void SetupWizard::energyDomainsPressed()
@@ -205,32 +215,59 @@ void SetupWizard::donePressed()
     storeSetUp();
 }
 
+std::optional<int> SetupWizard::numberOrTell()
+{
+    const int current = m_app.state.diaryNumber;
+    const QString noNumber = tr(
+        "Your new diary cannot be saved: your diary file holds a diary number so large that no number is left "
+        "for a new one, which means the file is damaged. Please contact us through Feedback on the home screen.");
+    // After New Diary the next diary goes above the current one.
+    if (m_nextDiary && current == std::numeric_limits<int>::max()) {
+        m_app.showFailure(noNumber);
+        return std::nullopt;
+    }
+    // A number that any row of the database already uses is never given to a new diary (a lost
+    // settings store starts again at 1): the diary takes the next free one.
+    std::optional<int> number;
+    try {
+        number = recovery::unusedDiaryNumber(m_app.db(), m_nextDiary ? current + 1 : current);
+    } catch (const StorageError &) {
+        m_app.showFailure(tr("Your new diary was not saved, because your diary file could not be read "
+                             "just now. Your choices are still on this page. Please press All Done again."));
+        return std::nullopt;
+    }
+    if (!number)
+        m_app.showFailure(noNumber);
+    return number;
+}
+
 void SetupWizard::storeSetUp()
 {
     AppState &s = m_app.state;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
 
-    // A number that any row of the database already uses is never given to a new diary (a lost
-    // settings store starts again at 1): the diary takes the next free one.
-    std::optional<int> number;
-    try {
-        number = recovery::unusedDiaryNumber(m_app.db(), s.diaryNumber);
-    } catch (const StorageError &) {
-        m_app.showFailure(tr("Your new diary was not saved, because your diary file could not be read "
-                             "just now. Your choices are still on this page. Please press All Done again."));
+    const std::optional<int> number = numberOrTell();
+    if (!number)
         return;
-    }
-    if (!number) {
-        m_app.showFailure(tr("Your new diary cannot be saved: your diary file holds a diary number so "
-                             "large that no number is left for a new one, which means the file is "
-                             "damaged. Please contact us through Feedback on the home screen."));
-        return;
+    // The diary that ends now is kept as it was, its settings with it, before anything changes.
+    if (m_nextDiary) {
+        try {
+            m_app.backups().backUpNow(BackupReason::BeforeNewDiary);
+        } catch (const StorageError &) {
+            m_app.showFailure(tr("Your new diary was not started, because a backup of your diary could "
+                                 "not be made first. Your choices are still on this page. Please check "
+                                 "that your device has free space, then press All Done again."));
+            return;
+        }
     }
     const int previousNumber = s.diaryNumber;
     s.diaryNumber = *number;
 
-    // The settings store first, then the three settings rows.
+    // The settings store first, then the three settings rows. The store forgets the diary that
+    // ends (the database keeps it, for the archive).
+    if (m_nextDiary)
+        storedSetup::beginAnew(store, s.diaryNumber);
     storedSetup::writeFinished(store, FinishedSetup{s.diaryNumber, s.todays_date, s.currentDiaryDuration, s.saveSymptoms,
                                                     s.saveEnergyDomain, s.sleepPerNight, s.estimatedBaseline,
                                                     s.additionalSymptoms});
@@ -268,6 +305,7 @@ void SetupWizard::storeSetUp()
                              "device has some free space, then press All Done again."));
         return;
     }
+    m_app.backups().backUpSetUp();
     leaveTo(Operation::Main);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "app/ScreenController.h"
 #include "app/SnapSlider.h"
 
@@ -7,17 +8,22 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace vaylo {
 
 // The set-up wizard of a new diary, in two pages. Page 1: the diary's length and its symptoms.
 // Page 2: the energy-domains option, the sleep hours and the estimated baseline; "All Done"
-// stores the set-up and enters the home screen. No menu and no way back: the way out is to finish.
+// stores the set-up, backs it up and enters the home screen. No menu. Entered from New Diary
+// while a diary is set up, the wizard begins the next diary only at "All Done": until then
+// nothing is stored, and page 1's "Cancel" goes back to the current diary as it was. The first
+// set-up, and the one after a deleted diary, have nothing to go back to and no "Cancel".
 class SetupWizard : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Entered through the app")
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    Q_PROPERTY(bool canCancel READ canCancel CONSTANT)
 
     // Page 1.
     Q_PROPERTY(int durationSelected READ durationSelected NOTIFY changed)
@@ -57,6 +63,9 @@ public:
     Q_INVOKABLE void addMorePressed();
     // "Save and Continue".
     Q_INVOKABLE void nextPagePressed();
+    // "Cancel" (only while a current diary is there to go back to): its home screen, with the
+    // app state as it was when the wizard was entered; nothing was stored.
+    Q_INVOKABLE void cancelPressed();
 
     // --- page 2
     Q_INVOKABLE void energyDomainsPressed();
@@ -65,6 +74,7 @@ public:
     Q_INVOKABLE void donePressed();
 
     int page() const { return m_page; }
+    bool canCancel() const { return m_nextDiary; }
     int durationSelected() const { return m_durationSelected; }
     QStringList symptomNames() const;
     QStringList symptomStates() const;
@@ -90,7 +100,13 @@ private:
     bool ownFieldCounts(int index) const;
     void showError(const QString &textElement);
     void storeSetUp();
+    // The number the new diary takes, or nullopt (the user told) when none can be given.
+    std::optional<int> numberOrTell();
 
+    // Begun from New Diary: a diary is set up, and the new one follows it at "All Done".
+    bool m_nextDiary = false;
+    // The app state when the wizard was entered, which "Cancel" puts back.
+    AppState m_stateBefore;
     int m_page = 1;
     int m_durationSelected = 0;
     std::array<QString, ownFieldCount> m_ownText;

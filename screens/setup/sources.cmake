@@ -10,6 +10,8 @@ list(APPEND VAYLO_QML_FILES
   screens/setup/SetupWizardView.qml
   screens/setup/SettingsPageView.qml
   screens/setup/LanguageRow.qml
+  screens/setup/NameOnReportsRow.qml
+  screens/setup/ReminderRow.qml
   screens/setup/BackupsView.qml
   screens/setup/RecoveryView.qml
 )

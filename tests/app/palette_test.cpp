@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace vaylo;
@@ -99,4 +101,65 @@ TEST(Palette, ThemeSwitchesAtRunTimeWhilePaperStaysLight)
     EXPECT_EQ(palette.colourMap().value("sleep").value<QColor>(), lightColours().sleep);
     QObject::disconnect(connection);
     palette.setLowLight(before);
+}
+
+namespace {
+
+// A colour as a person with protanopia or deuteranopia sees it (Viénot, Brettel and Mollon's
+// dichromat matrices, in linear RGB).
+QColor seenWithout(const QColor &c, const std::array<double, 6> &m)
+{
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto gamma = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    };
+    const double r = lin(c.redF()), g = lin(c.greenF()), b = lin(c.blueF());
+    const double rg = m[0] * r + m[1] * g;
+    return QColor::fromRgbF(float(gamma(rg)), float(gamma(rg)), float(gamma(m[2] * r + m[3] * g + m[4] * b + m[5] * 0)));
+}
+
+} // namespace
+
+// Symptoms and energy domains get their own colours: each stands out on the page, each pair is
+// told apart in ordinary sight and by red-green colour-blind eyes, and none is a level's colour
+// or the grey of "not set".
+TEST(Palette, CategoriesAreApartForEveryEyeAndFromTheLevels)
+{
+    struct Sight { const char *name; std::array<double, 6> m; };
+    const Sight sights[] = {
+        {"protanopia", {0.11238, 0.88762, 0.00401, -0.00401, 1.0, 0}},
+        {"deuteranopia", {0.29275, 0.70725, -0.02234, 0.02234, 1.0, 0}},
+    };
+    struct Theme { const char *name; const Colours &colours; };
+    for (const Theme &t : {Theme{"Light", lightColours()}, Theme{"Low light", lowLightColours()}}) {
+        SCOPED_TRACE(t.name);
+        const Colours &k = t.colours;
+        for (std::size_t i = 0; i < k.categories.size(); ++i) {
+            const QColor a = k.categories[i];
+            EXPECT_GE(contrastRatio(a, k.background), 3.0) << a.name().toStdString();
+            for (Level l : {Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High, Level::None})
+                EXPECT_GE(distance(a, k.level(l)), 25) << a.name().toStdString() << " and " << k.level(l).name().toStdString();
+            for (std::size_t j = 0; j < i; ++j) {
+                const QColor b = k.categories[j];
+                EXPECT_GE(distance(a, b), 20) << a.name().toStdString() << " and " << b.name().toStdString();
+                for (const Sight &s : sights)
+                    EXPECT_GE(distance(seenWithout(a, s.m), seenWithout(b, s.m)), 20)
+                        << s.name << ": " << a.name().toStdString() << " and " << b.name().toStdString();
+            }
+        }
+        // A ninth symptom takes the first colour again; QML reads them by name.
+        EXPECT_EQ(k.category(8), k.categories[0]);
+        EXPECT_EQ(k.byName().value("category3").value<QColor>(), k.categories[2]);
+    }
+}
+
+// Low light has no glaring fill: a chosen option is a deep fill near the page's darkness (its
+// light text says it is chosen), still told apart from an option not chosen.
+TEST(Palette, LowLightChosenFillsDoNotGlare)
+{
+    const Colours &k = lowLightColours();
+    EXPECT_LE(contrastRatio(k.selected, k.background), 3.0) << k.selected.name().toStdString();
+    EXPECT_GE(contrastRatio(k.selectedText, k.selected), 7.0);
+    EXPECT_GE(distance(k.selected, k.deselected), 12);
 }

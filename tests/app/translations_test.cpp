@@ -140,7 +140,13 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedInEachLanguageAndNothing
             EXPECT_EQ(m.forms.size(), m.numerus ? 2 : 1) << where(m).toStdString();
             for (const QString &form : m.forms) {
                 EXPECT_FALSE(form.trimmed().isEmpty()) << where(m).toStdString();
-                EXPECT_EQ(placeholders(form), placeholders(m.source))
+                // A plural form may say its number in words ("a backup"): %n alone may be left out.
+                QSet<QString> wanted = placeholders(m.source), given = placeholders(form);
+                if (m.numerus) {
+                    wanted.remove(QStringLiteral("%n"));
+                    given.remove(QStringLiteral("%n"));
+                }
+                EXPECT_EQ(given, wanted)
                     << where(m).toStdString() << " -> \"" << form.toStdString() << "\"";
             }
         }

@@ -33,14 +33,15 @@ protected:
     }
 
     // Diaries 1..count set up one after another, `current` the one the store holds; each has
-    // `days` day records. A diary set up on day k of March 2024 starts on k/2/2024.
+    // `days` day records. A diary set up on day k of March 2024 starts on k/2/2024. Diary n's
+    // estimated baseline is 10 n percent, from 10 to 100 and again from 10 after the tenth.
     void seedDiaries(int count, int current, int days = 2)
     {
         for (int n = 1; n <= count; ++n) {
             DiarySetup d;
             d.diaryNumber = n;
             d.start = at(2024, 3, n, 9, 0);
-            d.estimatedBaseline = 10 * n;
+            d.estimatedBaseline = baselineOf(n);
             seedDiary(d);
             for (int day = 1; day <= days; ++day)
                 seedDay(n, day, segments(16, "sleep", "low"), "5,1,2");
@@ -49,9 +50,10 @@ protected:
         DiarySetup d;
         d.diaryNumber = current;
         d.start = at(2024, 3, current, 9, 0);
-        d.estimatedBaseline = 10 * current;
+        d.estimatedBaseline = baselineOf(current);
         writeStore(d);
     }
+    static int baselineOf(int diary) { return 10 * ((diary - 1) % 10 + 1); }
 
 
     // Rows of a diary in each table, counted through a connection of the test's own.

@@ -242,8 +242,10 @@ TEST_F(ArchiveUi, ButtonsAreDrawnInTheirPlacesThroughPressesAndScrolls)
             EXPECT_EQ(colourAt(shown, button, button->width() + 16), colours.background.rgb()) << k;
         }
         EXPECT_GE(seen, 12);
-        // Nothing of a button above the list: the title's corner shows the page.
-        EXPECT_EQ(QColor(shown.pixel(4, 4)).rgb(), colours.background.rgb());
+        // Nothing of a button above the list: the title's corner shows the page (inside the
+        // design, which a large window centres in margin).
+        const QPointF corner = ui->find("design")->mapToScene(QPointF(8, 8)) * window->effectiveDevicePixelRatio();
+        EXPECT_EQ(QColor(shown.pixel(corner.toPoint())).rgb(), colours.background.rgb());
     };
     expectEveryBoxInPlace("first shown", nullptr);
 

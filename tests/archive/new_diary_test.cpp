@@ -1,9 +1,11 @@
 // The new-diary page: a new diary keeps the old one, a confirmed delete removes it whole, and the
-// next diary always takes a number never used before.
+// next diary always takes a number never used before. (What New Diary's wizard stores, and when,
+// is in new_diary_wizard_test.cpp.)
 
 #include "app/HomeScreen.h"
 #include "screens/archive/ArchiveScreen.h"
 #include "screens/archive/NewDiaryPage.h"
+#include "screens/setup/SetupWizard.h"
 #include "tests/archive/ArchiveFixture.h"
 
 using namespace vaylo;
@@ -46,24 +48,26 @@ TEST_F(NewDiary, PageCarriesTheMenuWithItsOwnItemInert)
     EXPECT_TRUE(app->bottomMenu().open());
 }
 
-TEST_F(NewDiary, NewDiaryKeepsTheOldRowsAndListsTheOldDiary)
+TEST_F(NewDiary, NewDiaryLeadsIntoTheWizardKeepsTheOldRowsAndListsTheOldDiary)
 {
     seedDiary({});
     for (int day = 1; day <= 3; ++day)
         seedDay(1, day, segments(16, "sleep", "low"), "5,1,2", "20,40,10,30", "a note");
     launch();
-    openPage()->newDiaryPressed();
+    auto *page = openPage();
+    const QByteArray db = fileBytes(paths.databaseFile());
+    const QByteArray store = fileBytes(paths.settingsFile());
+    page->newDiaryPressed();
     flushDeletes();
 
+    // Nothing changes until the wizard's "All Done": the store still holds the current diary.
     ASSERT_NE(screen<WizardStandIn>(), nullptr);
     EXPECT_FALSE(app->bottomMenu().shown());
-    EXPECT_EQ(app->state.diaryNumber, 2);
-    expectStoreBegunFor(app->settings(), 2);
-    EXPECT_EQ(app->db().dayRecordsByDay(1).size(), 3u);
-    EXPECT_EQ(rowsOf(1, "vaylo_settings"), 3);
-    EXPECT_EQ(rowsOf(2), 0);
-    // The old set-up stays in the app state until the wizard replaces it.
+    EXPECT_EQ(app->state.diaryNumber, 1);
     EXPECT_EQ(app->state.estimatedBaseline, 40);
+    EXPECT_EQ(fileBytes(paths.databaseFile()), db);
+    EXPECT_EQ(fileBytes(paths.settingsFile()), store);
+    EXPECT_EQ(app->settings().values().size(), 9u);
 
     // Once diary 2 is set up, diary 1 is in the archive.
     DiarySetup second;
@@ -131,9 +135,9 @@ TEST_F(NewDiary, ConfirmedDeleteRemovesTheWholeDiaryAndTheNextNumberIsOneHigher)
     }
 }
 
-// A restart before the next diary's set-up is finished: the first-run home screen for the new
-// number, without the disclaimer.
-TEST_F(NewDiary, RestartAfterEitherActionShowsTheFirstRunHomeWithoutTheDisclaimer)
+// A restart before the next diary's set-up is finished. After a delete: the first-run home
+// screen for the new number, without the disclaimer. After New Diary: the current diary goes on.
+TEST_F(NewDiary, RestartBeforeTheNextSetUpIsFinished)
 {
     for (const bool del : {false, true}) {
         SCOPED_TRACE(del ? "delete" : "new diary");
@@ -149,11 +153,17 @@ TEST_F(NewDiary, RestartAfterEitherActionShowsTheFirstRunHomeWithoutTheDisclaime
         restart();
         auto *home = screen<HomeScreen>();
         ASSERT_NE(home, nullptr);
-        EXPECT_TRUE(home->firstRun());
+        EXPECT_EQ(home->firstRun(), del);
         EXPECT_FALSE(app->popups().isOpen());
-        EXPECT_EQ(app->state.diaryNumber, 3);
-        EXPECT_EQ(app->state.estimatedBaseline, 999);
-        expectStoreBegunFor(app->settings(), 3);
+        if (del) {
+            EXPECT_EQ(app->state.diaryNumber, 3);
+            EXPECT_EQ(app->state.estimatedBaseline, 999);
+            expectStoreBegunFor(app->settings(), 3);
+        } else {
+            EXPECT_EQ(app->state.diaryNumber, 2);
+            EXPECT_EQ(app->state.estimatedBaseline, 20);
+            EXPECT_EQ(app->settings().values().size(), 9u);
+        }
         EXPECT_EQ(rowsOf(2, "vaylo_diary_data"), del ? 0 : 2);
         stop();
         QFile::remove(paths.databaseFile());
@@ -204,44 +214,29 @@ TEST_F(NewDiary, NumbersAreNeverGivenTwice)
     EXPECT_EQ(app->settings().intValue("diaryNumber"), 4);
 
     // A store that lost its content starts again at diary 1 while the database holds diaries 1
-    // and 2: the next diary goes above both.
+    // and 2: the next diary, set up in the real wizard, goes above both.
     stop();
     QFile::remove(paths.databaseFile());
     seedDiaries(2, 1);
-    launch();
+    start();
     openPage()->newDiaryPressed();
+    flushDeletes();
+    auto *wizard = screen<SetupWizard>();
+    ASSERT_NE(wizard, nullptr);
+    wizard->durationPressed(2);
+    wizard->symptomPressed(3);
+    wizard->nextPagePressed();
+    wizard->hourPressed(8);
+    wizard->baselineSlider()->release(300);
+    wizard->donePressed();
+    flushDeletes();
+    ASSERT_NE(screen<HomeScreen>(), nullptr);
     EXPECT_EQ(app->state.diaryNumber, 3);
+    EXPECT_EQ(rowsOf(3, "vaylo_settings"), 3);
     EXPECT_EQ(rowsOf(2), 5);
 }
 
 // --- failures: the user is told, and what was stored stays as it was.
-
-TEST_F(NewDiary, NewDiaryThatCannotBeSavedChangesNothing)
-{
-    seedDiary({});
-    seedDay(1, 1, segments(16, "sleep", "low"), "5,1,2");
-    launch();
-    auto *page = openPage();
-    const auto before = app->settings().values();
-    {
-        StoreBlocked blocked(paths);
-        page->newDiaryPressed();
-        flushDeletes();
-        ASSERT_EQ(screen<NewDiaryPage>(), page);
-        ASSERT_TRUE(app->popups().isOpen());
-        EXPECT_EQ(app->popups().textElement(), "failureText");
-        EXPECT_TRUE(app->popups().message().contains("could not be started"));
-        EXPECT_EQ(app->state.diaryNumber, 1);
-        EXPECT_EQ(app->settings().values(), before);
-    }
-    app->popups().closePressed();
-    // A later save of the store writes the diary it had, not the half-begun one.
-    app->settings().flush();
-    restart();
-    EXPECT_FALSE(screen<HomeScreen>()->firstRun());
-    EXPECT_EQ(app->state.diaryNumber, 1);
-    EXPECT_EQ(rowsOf(1), 4);
-}
 
 TEST_F(NewDiary, DeleteThatCannotBeCompletedDeletesNothing)
 {

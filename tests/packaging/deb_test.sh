@@ -30,9 +30,16 @@ grep -v '/$' <<<"$contents" | grep -v '^\./usr/' && fail "the package holds file
 depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')"
 # Worked out from the program's libraries, and the QML modules it loads.
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6qml6 libqt6quick6 libsqlite3-0 \
-         qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript; do
+         qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript \
+         qml6-module-qtquick-layouts; do
   grep -qx "$p" <<<"$depends" || fail "the package does not depend on $p (Depends: $(dpkg-deb -f "$deb" Depends))"
 done
+
+# Built on Qt's private API: the package asks for exactly the Qt ABI this machine's Qt provides.
+abi="$(dpkg-query -W -f '${Provides}' libqt6qml6 | tr ',' '\n' | grep -o 'qt6-declarative-abi (= [^)]*)')"
+[ -n "$abi" ] || fail "libqt6qml6 provides no qt6-declarative-abi"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$abi" \
+  || fail "the package does not depend on $abi (Depends: $(dpkg-deb -f "$deb" Depends))"
 
 dpkg-deb -x "$deb" "$tmp/root"
 program="$tmp/root/usr/bin/vaylodiary"

@@ -29,3 +29,6 @@ endif()
 # The screenshots of the metainfo, taken from the real window by packaging/screenshots/take.
 add_executable(packaging_screenshots packaging/screenshots.cpp)
 target_link_libraries(packaging_screenshots PRIVATE vaylo_core vaylo_testsupport GTest::gtest Qt6::Test)
+# The reminder and one diary window as real processes on a private session bus.
+add_test(NAME packaging_reminder COMMAND ${packaging_tests}/reminder_test.sh $<TARGET_FILE:vaylodiary>)
+set_tests_properties(packaging_reminder PROPERTIES TIMEOUT 180)

@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -274,50 +273,6 @@ TEST(RoundedBoxCircles, OneImagePerLook)
     ASSERT_TRUE(again);
     grabSettled(*again);
     EXPECT_EQ(RoundedBox::circleImagesDrawn() - before, 3);
-}
-
-// Boxes made outside a window have their images drawn ahead at the scale they are told; shown at
-// that scale they draw nothing more. Told a wrong scale, they draw their images when shown.
-TEST(RoundedBoxCircles, ImagesDrawnAheadAreTheOnesShown)
-{
-    qml_register_types_VayloDiary();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    struct Case {
-        const char *name;
-        const char *fill;   // a colour of this case alone: its looks are new to the cache
-        double toldScale;
-        int notDrawnAhead;
-    };
-    for (const Case &c : {Case{"right scale", "#1a2b3c", 0.5, 0}, Case{"wrong scale", "#1a2b3d", 0.75, 2}}) {
-        SCOPED_TRACE(c.name);
-        QQmlComponent screen(&engine);
-        screen.setData(QByteArray("import QtQuick\nimport VayloDiary\nItem { width: 400; height: 200\n"
-                                  "  RoundedBox { width: 150; height: 80; radius: 30; color: '") + c.fill +
-                           "'; border.color: '#3c2b1a'; border.width: 4 }\n"
-                           "  RoundedBox { x: 200; width: 120; height: 60; radius: 12; wholeImage: true; color: '" +
-                           c.fill + "' } }",
-                       QUrl());
-        std::unique_ptr<QQuickItem> made(qobject_cast<QQuickItem *>(screen.create()));
-        ASSERT_TRUE(made) << screen.errorString().toStdString();
-        const int drawn = RoundedBox::circleImagesDrawn();
-        const int notAhead = RoundedBox::circleImagesNotDrawnAhead();
-        RoundedBox::drawImagesAhead(c.toldScale);
-
-        const auto window = showWindow(engine, "Window { width: 200; height: 100; color: 'white'\n"
-                                               "  Item { objectName: 'area'; scale: 0.5; transformOrigin: Item.TopLeft } }");
-        ASSERT_TRUE(window);
-        made->setParentItem(window->findChild<QQuickItem *>("area"));
-        const QImage shown = grabSettled(*window);
-        EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead() - notAhead, c.notDrawnAhead);
-        // The worker draws the looks foreseen, needed or not, in its own time.
-        QThreadPool::globalInstance()->waitForDone();
-        EXPECT_EQ(RoundedBox::circleImagesDrawn() - drawn, 2 + c.notDrawnAhead);
-        // Both boxes show their fill in the middle.
-        EXPECT_EQ(shown.pixel(37, 20), QColor(c.fill).rgb());
-        EXPECT_EQ(shown.pixel(130, 15), QColor(c.fill).rgb());
-        made.reset();
-    }
 }
 
 } // namespace

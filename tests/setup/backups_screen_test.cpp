@@ -157,7 +157,10 @@ TEST_F(BackupsScreenTest, SaveBackupFilePutsOneFileInTheDocumentsFolderAndSaysWh
     ASSERT_TRUE(app->popups().isOpen());
     EXPECT_EQ(app->popups().textElement(), "backupFileText");
     EXPECT_EQ(app->popups().titleElement(), "backupFileTitle");
-    EXPECT_TRUE(app->popups().message().contains(QDir::toNativeSeparators(file)));
+    // Told as the user's folder, not a raw path broken across lines.
+    EXPECT_TRUE(app->popups().message().contains(QString::fromUtf8("Documents \u203A Vaylo Diary \u203A ") + files[0]))
+        << app->popups().message().toStdString();
+    EXPECT_FALSE(app->popups().message().contains(QDir::toNativeSeparators(file)));
     // The saved file is a backup the list offers.
     EXPECT_EQ(s->buttons().size(), before + 1);
     EXPECT_EQ(app->backups().inDocuments().size(), 1u);

@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <sys/stat.h>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -96,7 +99,7 @@ TEST_F(BackupsUi, FromSettingsBackUpSaveAFileAndAnswerTheRestoreQuestion)
     ASSERT_TRUE(ui->isShown("backupFileText"));
     const QStringList saved = QDir(documents.path()).entryList(QDir::Files);
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(nameOf("backupFileText").contains(QDir::toNativeSeparators(documents.file(saved[0]))));
+    EXPECT_TRUE(nameOf("backupFileText").contains(QString::fromUtf8("Documents \u203A Vaylo Diary \u203A ") + saved[0]));
     shot("file-saved");
     ASSERT_TRUE(ui->tap("closeIcon"));
     EXPECT_FALSE(ui->isShown("backupFileText"));
@@ -131,4 +134,35 @@ TEST_F(BackupsUi, NoBackupYetSaysSo)
     EXPECT_FALSE(ui->isShown("backupButton0"));
     EXPECT_FALSE(ui->isShown("backupScrollMark"));
     shot("none");
+}
+
+// Files named as backups that are none (a FIFO, a text) are counted in one line, a button a
+// screen reader names with its words and presses to hear why.
+TEST_F(BackupsUi, FilesThatAreNoBackupsAreCountedInOneLineThatTellsWhy)
+{
+    seedDiary({});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(documents.file("pipe.vaylobackup")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile(documents.file("notes.vaylobackup")).open(QIODevice::WriteOnly));
+    launch();
+    diary->app().enter(Operation::Backups);
+    ui->settle();
+    ASSERT_TRUE(ui->isShown("skippedFiles"));
+    const QString line = QString("2 files in %1 \u203A %2 could not be read as backups")
+                             .arg(QDir(QFileInfo(documents.path()).absolutePath()).dirName(),
+                                  QDir(documents.path()).dirName());
+    EXPECT_EQ(nameOf("skippedFiles"), line);
+    QAccessibleInterface *a = accessible(ui->find("skippedFiles"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    expectEveryButtonNamed(diary->window()->contentItem());
+    shot("skipped");
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui->settle();
+    ASSERT_TRUE(ui->isShown("noticeText"));
+    EXPECT_TRUE(nameOf("noticeText").contains("pipe.vaylobackup: not a file that can be read"));
+    EXPECT_TRUE(nameOf("noticeText").contains("notes.vaylobackup: not a Vaylo Diary backup"));
+    shot("skipped-why");
+    ASSERT_TRUE(ui->tap("closeIcon"));
+    ASSERT_TRUE(ui->tap("skippedFiles"));
+    EXPECT_TRUE(ui->isShown("noticeText"));
 }

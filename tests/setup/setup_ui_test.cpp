@@ -4,6 +4,7 @@
 #include "app/DiaryApplication.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
+#include "tests/storage/DiaryFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/UiDriver.h"
 
@@ -48,11 +49,14 @@ public:
         ui.drag(from, from + QPointF(units * scale, 120 * scale));
     }
 
-    // A press on the white cover beside the pop-up's frame.
+    // A press on the white cover beside the pop-up's frame, near its top left corner (a window
+    // larger than the design shows margin around the cover).
     void tapCover()
     {
         ui.settle();
-        QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QQuickItem *cover = ui.find("whiteBackgroundCover");
+        ASSERT_NE(cover, nullptr);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, cover->mapToScene(QPointF(40, 40)).toPoint());
         ui.settle();
     }
 
@@ -98,6 +102,7 @@ TEST(SetupJourney, ANewUserSetsUpADiaryAndChangesItsSettingsThroughTheRealScreen
 
     // --- page 1
     ASSERT_TRUE(ui.isShown("introText2"));
+    EXPECT_FALSE(ui.isShown("cancel"));   // a first diary has nothing to go back to
     ASSERT_TRUE(ui.isShown("symptom1"));
     EXPECT_FALSE(ui.isShown("menu_button"));
     j.shot("page1");
@@ -281,4 +286,27 @@ TEST(SetupJourney, ANewUserSetsUpADiaryAndChangesItsSettingsThroughTheRealScreen
     ASSERT_TRUE(ui.tap("menu_button"));
     ASSERT_TRUE(ui.tap("menu_home"));
     EXPECT_EQ(ui.textOf("percentText"), "30%");
+
+    // --- New Diary, and back: the wizard's Cancel, pressed as a screen reader presses it
+    const QByteArray storeBefore = bytesOf(paths.settingsFile());
+    ASSERT_TRUE(ui.tap("menu_button"));
+    ASSERT_TRUE(ui.tap("menu_new_diary"));
+    ASSERT_TRUE(ui.tap("newDiaryButton"));
+    ASSERT_TRUE(ui.isShown("introText2"));
+    ASSERT_TRUE(ui.tap("duration2"));
+    ASSERT_TRUE(ui.isShown("cancel"));
+    EXPECT_EQ(ui.textOf("cancel"), "Cancel");
+    j.shot("new-diary-page1");
+    QAccessibleInterface *cancel = j.accessible("cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->role(), QAccessible::Button);
+    EXPECT_EQ(cancel->text(QAccessible::Name), "Cancel");
+    ASSERT_NE(cancel->actionInterface(), nullptr);
+    cancel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.settle();
+    EXPECT_EQ(ui.textOf("yellowButton"), "CONTINUE DIARY");
+    EXPECT_EQ(ui.textOf("percentText"), "30%");
+    EXPECT_TRUE(ui.isShown("menu_button"));
+    EXPECT_EQ(bytesOf(paths.settingsFile()), storeBefore);
+    EXPECT_EQ(DiaryDatabase(paths.databaseFile()).startDateRows().size(), 1u);
 }

@@ -56,6 +56,20 @@ inline Rows storedRows(SQLite::Database &db)
     return rows;
 }
 
+// The schema of a database: every object SQLite keeps for it, by name, and its journal mode.
+inline Rows schemaOf(SQLite::Database &db)
+{
+    Rows rows;
+    SQLite::Statement q(db, "SELECT type, name, tbl_name, quote(sql) FROM sqlite_schema ORDER BY name");
+    while (q.executeStep())
+        rows.push_back(q.getColumn(0).getString() + " " + q.getColumn(1).getString() + " " +
+                       q.getColumn(2).getString() + " " + q.getColumn(3).getString());
+    SQLite::Statement mode(db, "PRAGMA journal_mode");
+    mode.executeStep();
+    rows.push_back("journal_mode " + mode.getColumn(0).getString());
+    return rows;
+}
+
 // The report of PRAGMA integrity_check, one line per finding: "ok" for a sound file.
 inline std::string integrityOf(SQLite::Database &db)
 {

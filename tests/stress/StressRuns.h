@@ -5,6 +5,7 @@
 // few parts side by side, by setting these variables for each part:
 //   VAYLO_CRASH_KILLS   kills of the crash test                       (default 40)
 //   VAYLO_FUZZ_INPUTS   inputs of the encodings and baseline fuzz tests (default 4000)
+//   VAYLO_RESTORE_CASES damaged copies of a backup the restore fuzz test restores (default 200)
 //   VAYLO_STRESS_PART   which part of the slow suite this is: 0 for the normal suite, 1, 2 ...
 //                       for the parts of the slow one, each with seeds of its own
 
@@ -30,6 +31,11 @@ inline int crashKills()
 inline int fuzzInputs()
 {
     return fromEnvironment("VAYLO_FUZZ_INPUTS", 4000);
+}
+
+inline int restoreCases()
+{
+    return fromEnvironment("VAYLO_RESTORE_CASES", 200);
 }
 
 inline int part()

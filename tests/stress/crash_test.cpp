@@ -537,11 +537,15 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
         // The files hold the last acknowledged state or, with a write in flight, the state after
         // it; a settings save flushes the store first, then updates the row, so a save cut short
         // in between leaves the new store over the old row, never the other way round.
-        // Each backup into the backups folder (a restore's too) prunes it once it is in place.
+        // Each backup into the backups folder (a restore's too, and the one a settings save makes
+        // of the saved set-up) prunes it once it is in place.
+        const auto backsUp = [](const Write &w) {
+            return w.kind == Write::Kind::Backup || w.kind == Write::Kind::Restore || w.kind == Write::Kind::Settings;
+        };
         for (const auto &[k, w] : run.started)
-            if (k <= run.acknowledged && (w.kind == Write::Kind::Backup || w.kind == Write::Kind::Restore))
+            if (k <= run.acknowledged && backsUp(w))
                 unpruned = 0;
-        unpruned += pending && (pending->kind == Write::Kind::Backup || pending->kind == Write::Kind::Restore);
+        unpruned += pending && backsUp(*pending);
 
         std::vector<State> possible{states.back()};
         if (pending) {
@@ -618,10 +622,11 @@ TEST(CrashSafety, AKilledAppLosesNoAcknowledgedWriteAndLeavesSoundFiles)
                     EXPECT_EQ(content, describe(states.back()));
                 }
             }
-            // The backups folder is kept bounded: 14 daily or manual ones and 10 others, and those
-            // made since a kill cut the last backup short between its rename and its pruning.
+            // The backups folder is kept bounded: 14 daily or manual ones, 10 made before a change,
+            // 5 after a set-up change, and those made since a kill cut the last backup short
+            // between its rename and its pruning.
             if (QLatin1String(sub) == u"backups")
-                EXPECT_LE(complete, 24 + unpruned) << dir.entryList({"*.vaylobackup"}, QDir::Files).join(u'\n').toStdString();
+                EXPECT_LE(complete, 29 + unpruned) << dir.entryList({"*.vaylobackup"}, QDir::Files).join(u'\n').toStdString();
         }
         if (::testing::Test::HasFailure())
             break;

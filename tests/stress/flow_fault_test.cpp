@@ -404,16 +404,27 @@ const std::vector<FlowWrite> &flowWrites()
          },
          [](FlowFaults &f) { EXPECT_EQ(f.flow().commentBox()->saveLabel(), "SAVED"); }},
 
-        // The backup made first writes through the database's file layer too.
-        {"newDiary", true, true, [](FlowFaults &f) { f.seedSetUpDiary(1, true, 3); },
-         [](FlowFaults &f) { f.menuTo("menu_new_diary"); },
-         [](FlowFaults &f) { f.on<NewDiaryPage>().newDiaryPressed(); },
+        // New Diary begins the next diary at its wizard's All Done; the backup made first writes
+        // through the database's file layer too.
+        {"newDiaryAllDone", true, true, [](FlowFaults &f) { f.seedSetUpDiary(1, true, 3); },
          [](FlowFaults &f) {
-             f.on<NewDiaryPage>();
+             f.menuTo("menu_new_diary");
+             f.on<NewDiaryPage>().newDiaryPressed();
+             SetupWizard &w = f.on<SetupWizard>();
+             w.durationPressed(2);
+             w.symptomPressed(5);
+             w.nextPagePressed();
+             w.hourPressed(9);
+             w.baselineSlider()->setValueByUser(50);
+         },
+         [](FlowFaults &f) { f.on<SetupWizard>().donePressed(); },
+         [](FlowFaults &f) {
+             EXPECT_EQ(f.on<SetupWizard>().page(), 2);
+             EXPECT_EQ(f.on<SetupWizard>().sleepPerNight(), 9);
              EXPECT_EQ(f.app->state.diaryNumber, 1);
          },
          [](FlowFaults &f) {
-             f.on<SetupWizard>();
+             EXPECT_FALSE(f.on<HomeScreen>().firstRun());
              EXPECT_EQ(f.app->state.diaryNumber, 2);
          }},
 

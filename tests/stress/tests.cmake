@@ -17,12 +17,14 @@ vaylo_add_test(stress_tests
   stress/hostile_data_test.cpp
   stress/hostile_ui_test.cpp
   stress/io_fault_test.cpp
+  stress/restore_fuzz_test.cpp
 )
 add_dependencies(stress_tests crash_writer)
 target_compile_definitions(stress_tests PRIVATE VAYLO_CRASH_WRITER="$<TARGET_FILE:crash_writer>")
 
 # The slow suite (label "slow", left out of the presets dev and sanitizers; run it with
-# `ctest --preset slow`): the crash test at 1000 kills and the fuzz tests at a million inputs, each
+# `ctest --preset slow`): the crash test at 1000 kills, the fuzz tests at a million inputs and the
+# restore fuzz test at 10 000 damaged backups, each
 # in four parts of their own seeds that ctest runs side by side (see stress/StressRuns.h).
 set(VAYLO_SLOW_PARTS 4)
 math(EXPR VAYLO_CRASH_KILLS_PER_PART "1000 / ${VAYLO_SLOW_PARTS}")
@@ -36,6 +38,11 @@ foreach(part RANGE 1 ${VAYLO_SLOW_PARTS})
     COMMAND stress_tests --gtest_filter=EncodingsFuzz.*:BaselineFuzz.* --gtest_brief=1)
   set_tests_properties(EncodingsFuzz.MillionInputs.${part} PROPERTIES LABELS slow TIMEOUT 1200
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/London;VAYLO_STRESS_PART=${part};VAYLO_FUZZ_INPUTS=${VAYLO_FUZZ_INPUTS_PER_PART}")
+  # Restores from damaged copies of a backup: 10 000 in all.
+  add_test(NAME RestoreFuzz.TenThousandCopies.${part}
+    COMMAND stress_tests --gtest_filter=RestoreFuzz.* --gtest_brief=1)
+  set_tests_properties(RestoreFuzz.TenThousandCopies.${part} PROPERTIES LABELS slow TIMEOUT 1200
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TZ=Europe/London;VAYLO_STRESS_PART=${part};VAYLO_RESTORE_CASES=2500")
 endforeach()
 
 # A libFuzzer target over the same rules as the randomized test, built only with clang and not

@@ -34,10 +34,7 @@ protected:
 
 TEST_F(HomeUi, FirstStartDisclaimerThenOnlyTheThreeButtons)
 {
-    const int notDrawnAhead = RoundedBox::circleImagesNotDrawnAhead();
     launch();
-    // Every box of the first frame, the disclaimer's too, was drawn ahead at the window's scale.
-    EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead(), notDrawnAhead);
     ASSERT_TRUE(ui->isShown("introDisclaimer"));
     // A tap on the first-run button goes to the cover, not the button beneath.
     ui->tap("yellowButton2");
@@ -61,9 +58,7 @@ TEST_F(HomeUi, ContinueStateBadgesAndMenuThroughTheRealWindow)
     DiarySetup d;
     d.estimatedBaseline = 40;
     seedDiary(d);
-    const int notDrawnAhead = RoundedBox::circleImagesNotDrawnAhead();
     launch();
-    EXPECT_EQ(RoundedBox::circleImagesNotDrawnAhead(), notDrawnAhead);
     ASSERT_TRUE(ui->isShown("estimatedCircle"));
     EXPECT_EQ(accessible(ui->find("estimatedCircle"))->text(QAccessible::Name), "estimated baseline 40%");
     EXPECT_EQ(ui->find("estimatedCircle")->state(), "fourty");

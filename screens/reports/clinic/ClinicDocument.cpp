@@ -22,8 +22,6 @@ const QColor ClinicDocument::kRule = lightColours().line.darker(115);
 
 namespace {
 
-constexpr double kFooterHeight = 24;   // points: the page number and the space above it
-
 // The lines of `text` wrapped to `width` device units; a line break of the text starts a line.
 struct LaidLine {
     QString text;
@@ -110,7 +108,7 @@ double ClinicDocument::columnWidth() const
 
 double ClinicDocument::columnHeight() const
 {
-    return m_size.size(QPageSize::Point).height() - 2 * kMargin - kFooterHeight;
+    return m_size.size(QPageSize::Point).height() - 2 * kMargin;
 }
 
 QFont ClinicDocument::font(double points, bool bold) const
@@ -150,7 +148,7 @@ void ClinicDocument::title(const QString &text)
 
 void ClinicDocument::heading(const QString &text)
 {
-    space(10);
+    space(9);
     textLines(text, font(15, true), kText, 6, true);
 }
 
@@ -169,6 +167,7 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
 {
     const double width = columnWidth() * kUnitsPerPoint;
     const int header = int(m_blocks.size());
+    const std::size_t first = m_blocks.size();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QFont f = font(10, r == 0);
         const double lineHeight = QFontMetricsF(f).lineSpacing();
@@ -205,6 +204,19 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
         };
         m_blocks.push_back(std::move(b));
     }
+    // A table of up to half a page is kept whole: each row stays with the next. A longer one (the
+    // days of a month) runs on between its rows rather than leave the page before it near empty.
+    double total = 0;
+    for (std::size_t i = first; i < m_blocks.size(); ++i)
+        total += m_blocks[i].height + m_blocks[i].spaceAfter;
+    if (total <= columnHeight() / 2) {
+        for (std::size_t i = first; i < m_blocks.size(); ++i) {
+            m_blocks[i].whole = true;
+            m_blocks[i].keepWithNext = m_blocks[i].keepWithNext || i + 1 < m_blocks.size();
+        }
+    } else if (m_blocks.size() - first > 2) {
+        m_blocks[first + 1].keepWithNext = true;   // never a header with a single row under it
+    }
 }
 
 void ClinicDocument::block(double height, std::function<void(QPainter &, const QRectF &)> paint)
@@ -213,6 +225,7 @@ void ClinicDocument::block(double height, std::function<void(QPainter &, const Q
     b.height = std::min(height, columnHeight());
     b.spaceAfter = 8;
     b.pageBreakBefore = std::exchange(m_breakNext, false);
+    b.whole = true;
     b.paint = std::move(paint);
     m_blocks.push_back(std::move(b));
 }
@@ -238,16 +251,26 @@ std::vector<ClinicDocument::Placed> ClinicDocument::layout() const
 {
     std::vector<Placed> placed;
     const double room = columnHeight();
+    const double third = room / 3;
     int page = 0;
     double y = 0;
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         const Block &b = m_blocks[i];
         // What must stay with this block: it and the blocks it is kept with.
         double together = b.height;
-        for (std::size_t j = i; j + 1 < m_blocks.size() && m_blocks[j].keepWithNext; ++j)
+        bool whole = b.whole;
+        for (std::size_t j = i; j + 1 < m_blocks.size() && m_blocks[j].keepWithNext; ++j) {
             together += m_blocks[j].spaceAfter + m_blocks[j + 1].height;
+            whole = whole || m_blocks[j + 1].whole;
+        }
         const bool fresh = y == 0;
-        if (!fresh && (b.pageBreakBefore || y + std::min(together, room) > room)) {
+        // A break asked for is made once the page is a third full; before that the page goes on.
+        const bool breakAsked = b.pageBreakBefore && y >= third;
+        bool overflow = y + std::min(together, room) > room;
+        // A group that may be split starts here rather than leave a page less than a third full.
+        if (overflow && !whole && y < third && y + b.height <= room)
+            overflow = false;
+        if (!fresh && (breakAsked || overflow)) {
             ++page;
             y = 0;
             if (b.header >= 0) {
@@ -260,6 +283,17 @@ std::vector<ClinicDocument::Placed> ClinicDocument::layout() const
         y += b.height + b.spaceAfter;
     }
     return placed;
+}
+
+std::vector<double> ClinicDocument::pageFills() const
+{
+    std::vector<double> fills;
+    for (const Placed &p : layout()) {
+        if (std::size_t(p.page) >= fills.size())
+            fills.resize(std::size_t(p.page) + 1, 0);
+        fills[std::size_t(p.page)] = std::max(fills[std::size_t(p.page)], p.top + p.block->height);
+    }
+    return fills;
 }
 
 int ClinicDocument::pageCount() const
@@ -287,11 +321,22 @@ bool ClinicDocument::write(const QString &file, const QString &title) const
         const int pages = placed.empty() ? 1 : placed.back().page + 1;
         const double u = kUnitsPerPoint;
         const QSizeF pagePoints = m_size.size(QPageSize::Point);
-        const QFont footer = font(9);
+        const QFont header = font(8.5);
         std::size_t next = 0;
         for (int page = 0; page < pages; ++page) {
             if (page > 0 && !writer.newPage())
                 return false;
+            // The running header first, as it is read: whose report and its days, and the page.
+            const QRectF head(kMargin * u, kHeaderTop * u, columnWidth() * u, 12 * u);
+            const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages);
+            const double numberWidth = QFontMetricsF(header).horizontalAdvance(number) + 4 * u;
+            drawLine(painter, QRectF(head.left(), head.top(), head.width() - numberWidth - 8 * u, head.height()),
+                     m_runningHeader, header, kMuted);
+            drawLine(painter, head, number, header, kMuted, Qt::AlignRight);
+            painter.save();
+            painter.setPen(QPen(kRule, 0.5 * u));
+            painter.drawLine(QPointF(head.left(), head.bottom() + 2 * u), QPointF(head.right(), head.bottom() + 2 * u));
+            painter.restore();
             for (; next < placed.size() && placed[next].page == page; ++next) {
                 const Placed &p = placed[next];
                 const QRectF rect(kMargin * u, (kMargin + p.top) * u, columnWidth() * u, p.block->height * u);
@@ -299,9 +344,6 @@ bool ClinicDocument::write(const QString &file, const QString &title) const
                 p.block->paint(painter, rect);
                 painter.restore();
             }
-            const QRectF foot(kMargin * u, (pagePoints.height() - kMargin - 12) * u, columnWidth() * u, 14 * u);
-            drawLine(painter, foot, QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages), footer, kMuted,
-                     Qt::AlignHCenter);
         }
         if (!painter.end())
             return false;

@@ -1,10 +1,11 @@
 #pragma once
 
-// The clinic report: the diary reported on as a PDF that a clinician can read and print. Its
-// first page sums the diary up (its days, its baselines, and what each report adds to the
-// summary); the pages after it hold what each report of the table adds to them, in the table's
-// order: the activity grid, the activity and exhaustion chart, the symptoms day by day, the
-// comments.
+// The clinic report: the diary reported on as a PDF that a clinician can read and print, in colour
+// or in grey. Its first page is the summary read first: whose report (name, date of birth and
+// identifier, or lines to write them on), the diary's days and how many were recorded, whether
+// exhaustion rises after busy days, sleep, each symptom in the first and the last week, the
+// baselines and the shares of the activity levels. Then the activity grid, the charts over one
+// axis of dates, the comments, and an appendix of the days in figures.
 
 #include "screens/reports/ReportUnit.h"
 
@@ -17,8 +18,10 @@ namespace vaylo {
 
 class ClinicDocument;
 
-// US Letter where the locale measures in the US system, A4 everywhere else.
-QPageSize clinicPageSize(const QLocale &locale);
+// The user's paper: the size the paper setting gives (LC_PAPER, or LC_ALL or LANG before and
+// after it, as the C library reads them); without one, US Letter where `fallback` measures in
+// the US system and A4 everywhere else.
+QPageSize clinicPageSize(const QLocale &fallback = QLocale());
 
 // The document's title: "Vaylo Diary report, 5 March 2024".
 QString clinicReportTitle(const QDate &startDate);
@@ -27,16 +30,13 @@ QString clinicReportTitle(const QDate &startDate);
 // "Vaylo Diary report 2024-03-05, made 2024-04-02 14.30".
 QString clinicReportStem(const QDate &startDate, const QDateTime &made);
 
-// The summary sentence on the calculated baseline: how it was worked out, or why there is none.
-QString calculatedBaselineSentence(std::optional<int> tenths, int recordedDays);
-
 // Lays the report out. Reads the database (StorageError when it cannot).
 void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const QDateTime &made);
 
-// Writes the report of `source` to `file` on the page size of `locale`. Reads the database
-// (StorageError); false when the file cannot be written.
+// Writes the report of `source` to `file` on paper of `size`. Reads the database (StorageError);
+// false when the file cannot be written.
 bool writeClinicReport(const QString &file, const ReportSource &source, const QDateTime &made,
-                       const QLocale &locale = QLocale());
+                       const QPageSize &size = clinicPageSize());
 
 // Where the report went: the file and what the pop-up says of it.
 struct SavedClinicReport {

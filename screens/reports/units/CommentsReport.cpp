@@ -5,7 +5,6 @@
 #include "app/DateTexts.h"
 #include "app/VayloDiary.h"
 #include "screens/reports/ReportUnits.h"
-#include "screens/reports/clinic/ClinicDocument.h"
 #include "storage/DiaryDatabase.h"
 
 #include <QCoreApplication>
@@ -54,19 +53,6 @@ public:
         return shown;
     }
 
-    void printPages(ClinicDocument &doc, const ReportSource &source) const override
-    {
-        const std::vector<DayComment> comments = source.db().commentsByDay(source.diary.diaryNumber);
-        doc.heading(QStringLiteral("Comments"));
-        if (comments.empty()) {
-            doc.paragraph(QStringLiteral("No comments were written in this diary."));
-            return;
-        }
-        for (const DayComment &c : comments) {
-            doc.subheading(longDayDate(source.diary.startDate, c.dateRecorded));
-            doc.paragraph(c.comment, 10.5);
-        }
-    }
 };
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "analysis/ExhaustionAfterActivity.h"
 #include "assets/Palette.h"
 #include "screens/reports/ReportUnits.h"
-#include "screens/reports/clinic/ClinicDocument.h"
 #include "storage/DiaryDatabase.h"
 
 #include <QCoreApplication>
@@ -193,29 +192,6 @@ public:
         return shown;
     }
 
-    void printPages(ClinicDocument &doc, const ReportSource &source) const override
-    {
-        const ExhaustionAfterActivity figures = exhaustionAfterActivity(ratedDays(source));
-        doc.heading(QStringLiteral("Exhaustion after activity"));
-        doc.paragraph(QStringLiteral("Each recorded day's activity rating (0 to 10) set beside the Exhaustion score "
-                                     "of the same day and of the one, two and three days after it. ") +
-                      mostActiveDefinition(figures));
-        std::vector<QStringList> rows{{QStringLiteral("Exhaustion"), QStringLiteral("Pairs of days"),
-                                       QStringLiteral("After the most active days"), QStringLiteral("After the other days")}};
-        for (const LagFigures &f : figures.lags) {
-            const auto average = [&](int count, double value) {
-                return f.enoughPairs() && count ? QString::number(value, 'f', 1) : QStringLiteral("-");
-            };
-            rows.push_back({lagLabel(f.lag), QString::number(f.pairs.size()),
-                            average(f.activeCount, f.activeAverage), average(f.otherCount, f.otherAverage)});
-        }
-        doc.table(rows, {0.25, 0.2, 0.3, 0.25});
-        for (int lag = 0; lag <= kLongestLag; ++lag)
-            doc.paragraph(lagSentence(figures, lag));
-        const QString clearest = clearestRiseSentence(figures);
-        if (!clearest.isEmpty())
-            doc.paragraph(clearest, 10, ClinicDocument::kText, true);
-    }
 };
 
 } // namespace

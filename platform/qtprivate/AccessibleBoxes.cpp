@@ -1,13 +1,19 @@
-#include "platform/AccessibleBoxes.h"
+#include "platform/qtprivate/AccessibleBoxes.h"
+
+#include "platform/qtprivate/QtPrivateVersion.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#if VAYLO_QT_PRIVATE_BUILT
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#endif
 
 namespace vaylo {
 
+#if VAYLO_QT_PRIVATE_BUILT
 namespace {
 
 // Qt Quick's own interface, but for its box: the item's rectangle mapped to the scene, so that
@@ -50,14 +56,21 @@ QAccessibleInterface *drawnBoxFactory(const QString &className, QObject *object)
 }
 
 } // namespace
+#endif
 
-void installDrawnAccessibleBoxes()
+bool installDrawnAccessibleBoxes()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(&drawnBoxFactory);
+#if VAYLO_QT_PRIVATE_BUILT
+    static const bool installed = [] {
+        if (!qtprivate::available())
+            return false;
+        QAccessible::installFactory(&drawnBoxFactory);
+        return true;
+    }();
+    return installed;
+#else
+    return false;
+#endif
 }
 
 } // namespace vaylo

@@ -1,0 +1,6 @@
+import QtQuick
+import VayloDiary
+
+PopupTitleBase {
+    text: "Restoring your backup"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import VayloDiary
+
+PopupTitleBase {
+    text: "Files that are not backups"
+}
