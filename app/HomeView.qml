@@ -50,7 +50,7 @@ Item {
                     spacing: 60
                     BaselineDisplayBg {
                         objectName: "estimatedCircle"
-                        title: "estimated baseline"
+                        title: qsTr("estimated baseline")
                         state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
                         percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
                     }
@@ -59,7 +59,7 @@ Item {
                         visible: active
                         sourceComponent: ActualBaseline {
                             objectName: "actualCircle"
-                            title: "calculated baseline"
+                            title: qsTr("calculated baseline")
                             state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
                             percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
                             pressable: true
@@ -98,7 +98,7 @@ Item {
                     LargeYellowButton {
                         objectName: "yellowButton2"
                         width: 700
-                        text: "FEEDBACK"
+                        text: qsTr("FEEDBACK")
                         onPressed: root.controller.feedbackPressed()
                     }
                 }
@@ -112,7 +112,7 @@ Item {
                     LargeYellowButton {
                         objectName: "yellowButton3"
                         width: 700
-                        text: "USER GUIDE"
+                        text: qsTr("USER GUIDE")
                         onPressed: root.controller.userGuidePressed()
                     }
                 }
@@ -160,7 +160,7 @@ Item {
                     Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
                     Layout.preferredHeight: Layout.preferredWidth
                     Layout.alignment: Qt.AlignTop
-                    title: "estimated baseline"
+                    title: qsTr("estimated baseline")
                     state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
                     percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
                 }
@@ -170,7 +170,7 @@ Item {
                     Layout.preferredWidth: Math.min(180, (page.columnWidth - Theme.space4) / 2)
                     Layout.preferredHeight: Layout.preferredWidth
                     Layout.alignment: Qt.AlignTop
-                    title: "calculated baseline"
+                    title: qsTr("calculated baseline")
                     state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
                     percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
                     pressable: true
@@ -195,7 +195,7 @@ Item {
                 LargeYellowButton {
                     objectName: "yellowButton2"
                     Layout.fillWidth: true
-                    text: "FEEDBACK"
+                    text: qsTr("FEEDBACK")
                     onPressed: root.controller.feedbackPressed()
                 }
             }
@@ -205,7 +205,7 @@ Item {
                 LargeYellowButton {
                     objectName: "yellowButton3"
                     Layout.fillWidth: true
-                    text: "USER GUIDE"
+                    text: qsTr("USER GUIDE")
                     onPressed: root.controller.userGuidePressed()
                 }
             }
@@ -216,7 +216,7 @@ Item {
                 LargeYellowButton {
                     objectName: "yellowButton4"
                     Layout.fillWidth: true
-                    text: "RESTORE BACKUP"
+                    text: qsTr("RESTORE BACKUP")
                     onPressed: root.controller.restoreBackupPressed()
                 }
             }

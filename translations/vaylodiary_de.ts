@@ -2,11 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AcExBarBG</name>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Wert von 0 bis 10</translation>
+    </message>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Aktivität: wie aktiv deine wachen Stunden waren</translation>
+    </message>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Erschöpfungswert</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonBase</name>
+    <message>
+        <source>in use</source>
+        <translation>gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonHigh</name>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonLow</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonMedium</name>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonRest</name>
+    <message>
+        <source>Rest</source>
+        <translation>Ruhe</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonSleep</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Schlaf</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityExhaustionBarChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Balkendiagramm Aktivität/Erschöpfung</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityGridButton</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Aktivitätsraster</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLabel</name>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Aktivität: wie aktiv deine wachen Stunden waren</translation>
+    </message>
+</context>
+<context>
     <name>ActivityLayout</name>
     <message>
         <source>%1 to %2</source>
         <comment>a half-hour: 09:30 to 10:00</comment>
         <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLineChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Liniendiagramm Aktivität/Erschöpfung</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPieChartButton</name>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Kreisdiagramm Aktivität</translation>
+    </message>
+</context>
+<context>
+    <name>AltIntroText</name>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below are your own estimate of your baseline and the one the diary worked out from your days.</source>
+        <translation>Willkommen zurück. Tippe auf „Tagebuch fortsetzen“, um einen Tag auszufüllen.
+
+Unten siehst du deine eigene Schätzung deiner Baseline und die, die das Tagebuch aus deinen Tagen berechnet hat.</translation>
+    </message>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below is your own estimate of your baseline. After a week of days, the diary works one out too.</source>
+        <translation>Willkommen zurück. Tippe auf „Tagebuch fortsetzen“, um einen Tag auszufüllen.
+
+Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berechnet das Tagebuch auch selbst eine.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTitle1</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Your earlier diaries, by the day each one began. Choose one to see its reports and its two baselines.</source>
+        <translation>Deine früheren Tagebücher, nach dem Tag, an dem jedes begann. Wähle eines, um seine Berichte und seine beiden Baselines zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileTitle</name>
+    <message>
+        <source>Your backup file is saved</source>
+        <translation>Deine Sicherungsdatei ist gespeichert</translation>
     </message>
 </context>
 <context>
@@ -97,6 +226,36 @@
     </message>
 </context>
 <context>
+    <name>BackupsTitle</name>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>These are the backups found on this device. Choose one to continue your diary from it.</source>
+        <translation>Das sind die Sicherungen auf diesem Gerät. Wähle eine, um dein Tagebuch damit fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Your diary is backed up by itself once a day. Choose a backup to go back to it. Save backup file puts a copy in your documents, to keep safe or to take to a new device.</source>
+        <translation>Dein Tagebuch wird einmal am Tag von selbst gesichert. Wähle eine Sicherung, um zu ihr zurückzugehen. „Sicherungsdatei speichern“ legt eine Kopie in deine Dokumente – zum sicheren Aufbewahren oder für ein neues Gerät.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsView</name>
+    <message>
+        <source>Back up now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Save backup file</source>
+        <translation>Sicherungsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>Baseline</name>
     <message>
         <source>estimated baseline</source>
@@ -157,6 +316,73 @@
     </message>
 </context>
 <context>
+    <name>BaselineExplainedTitle</name>
+    <message>
+        <source>How your calculated baseline was worked out</source>
+        <translation>So wurde deine berechnete Baseline ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBackgroundBase</name>
+    <message>
+        <source>Score, 0 to 10</source>
+        <translation>Wert, 0 bis 10</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReportTitle</name>
+    <message>
+        <source>Your clinic report</source>
+        <translation>Dein Bericht für die Praxis</translation>
+    </message>
+</context>
+<context>
+    <name>CloseIcon</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsButton</name>
+    <message>
+        <source>Comments</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryEnergyDomains</name>
+    <message>
+        <source>How was your energy used on this day? Move each slider; together they can make up to 100%.</source>
+        <translation>Wofür hast du an diesem Tag deine Energie gebraucht? Bewege jeden Regler; zusammen können sie bis zu 100 % ergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle</name>
+    <message>
+        <source>Choose a level below, then tap a half-hour, or sweep your finger across several. In each hour, the upper circle is its first half.</source>
+        <translation>Wähle unten eine Stufe und tippe dann auf eine halbe Stunde oder streiche mit dem Finger über mehrere. In jeder Stunde ist der obere Kreis ihre erste Hälfte.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle3</name>
+    <message>
+        <source>Anything else about this day? Write it in the box and press SAVE.</source>
+        <translation>Noch etwas zu diesem Tag? Schreib es in das Feld und tippe auf „SPEICHERN“.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueTitle2</name>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Tagebuch fortsetzen</translation>
+    </message>
+</context>
+<context>
     <name>DayFlow</name>
     <message>
         <source>Complete</source>
@@ -187,11 +413,94 @@
     </message>
 </context>
 <context>
+    <name>DeleteText</name>
+    <message>
+        <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
+
+Press Delete diary to erase it and set up a new diary, or Keep diary to leave everything as it is.</source>
+        <translation>Damit wird dieses Tagebuch mit jedem erfassten Tag gelöscht. Das lässt sich nicht rückgängig machen, und es kommt nicht ins Archiv.
+
+Tippe auf „Tagebuch löschen“, um es zu löschen und ein neues Tagebuch einzurichten, oder auf „Tagebuch behalten“, um alles so zu lassen, wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTitle</name>
+    <message>
+        <source>Delete this diary?</source>
+        <translation>Dieses Tagebuch löschen?</translation>
+    </message>
+</context>
+<context>
     <name>DiaryBackups</name>
     <message>
         <source>Vaylo Diary backup %1</source>
         <comment>the name of a backup file; %1 is its date and time</comment>
         <translation>Vaylo Diary Sicherung %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryComplete</name>
+    <message>
+        <source>Your diary is complete</source>
+        <translation>Dein Tagebuch ist vollständig</translation>
+    </message>
+    <message>
+        <source>Thank you for keeping it, day by day.
+
+You can still fill in or change any of its days with Edit Date in the menu, look at your Reports, or begin a New Diary.</source>
+        <translation>Danke, dass du es Tag für Tag geführt hast.
+
+Du kannst jeden seiner Tage noch mit „Tag bearbeiten“ im Menü ausfüllen oder ändern, dir deine Berichte ansehen oder ein neues Tagebuch beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerTitle</name>
+    <message>
+        <source>Before you begin</source>
+        <translation>Bevor du beginnst</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadButton</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EditDateTitle</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Tag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Choose any day of your diary so far to look at it again or change what you recorded.</source>
+        <translation>Wähle einen beliebigen Tag deines Tagebuchs, um ihn noch einmal anzusehen oder zu ändern, was du erfasst hast.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailButton</name>
+    <message>
+        <source>E-mail data</source>
+        <translation>Daten senden</translation>
+    </message>
+</context>
+<context>
+    <name>EmailText</name>
+    <message>
+        <source>Your e-mail app will open with everything you have recorded in this diary in the message, as comma-separated text that a spreadsheet can read.
+
+You choose who to send it to, for example your doctor. Press the arrow to go on.</source>
+        <translation>Deine E-Mail-App öffnet sich mit allem, was du in diesem Tagebuch erfasst hast, in der Nachricht – als kommagetrennten Text, den eine Tabellenkalkulation lesen kann.
+
+Du entscheidest, an wen du sie schickst, zum Beispiel an deine Ärztin oder deinen Arzt. Tippe auf den Pfeil, um weiterzumachen.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTitle</name>
+    <message>
+        <source>Send your data by e-mail</source>
+        <translation>Deine Daten per E-Mail senden</translation>
     </message>
 </context>
 <context>
@@ -211,6 +520,64 @@
     <message>
         <source>Social Energy</source>
         <translation>Soziale Energie</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPieButton</name>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Kreisdiagramm Energiebereiche</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText01</name>
+    <message>
+        <source>Please choose how long to keep your diary: press 2, 3 or 4 weeks at the top of the page.
+
+Then press Save and Continue again.</source>
+        <translation>Bitte wähle, wie lange du dein Tagebuch führen möchtest: Tippe oben auf der Seite auf 2, 3 oder 4 Wochen.
+
+Tippe dann noch einmal auf „Speichern und weiter“.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText02</name>
+    <message>
+        <source>Please choose at least one symptom from the list, besides Exhaustion and PENE. Your own symptoms are welcome as well, but one from the list is needed. If you cannot see the list, press Listed Symptoms.
+
+Then press Save and Continue again.</source>
+        <translation>Bitte wähle außer Erschöpfung und PENE mindestens ein Symptom aus der Liste. Eigene Symptome sind auch willkommen, aber eines aus der Liste braucht es. Wenn du die Liste nicht siehst, tippe auf „Symptome der Liste“.
+
+Tippe dann noch einmal auf „Speichern und weiter“.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText03</name>
+    <message>
+        <source>Please choose how many hours you usually sleep each night: press one of the numbers from 1 to 24.
+
+Then press All Done again.</source>
+        <translation>Bitte wähle, wie viele Stunden du meist pro Nacht schläfst: Tippe auf eine der Zahlen von 1 bis 24.
+
+Tippe dann noch einmal auf „Alles fertig“.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText04</name>
+    <message>
+        <source>Please set your estimated baseline: slide the ball along the line to your best guess and let go. Letting go at the start of the line means 0%.
+
+Then press All Done again.</source>
+        <translation>Bitte stelle deine geschätzte Baseline ein: Schiebe die Kugel auf der Linie zu deiner besten Schätzung und lass los. Loslassen am Anfang der Linie bedeutet 0 %.
+
+Tippe dann noch einmal auf „Alles fertig“.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTitle</name>
+    <message>
+        <source>Something is missing</source>
+        <translation>Da fehlt noch etwas</translation>
     </message>
 </context>
 <context>
@@ -296,10 +663,126 @@
     </message>
 </context>
 <context>
+    <name>ExhaustionLabel</name>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Erschöpfungswert</translation>
+    </message>
+</context>
+<context>
+    <name>FailureTitle</name>
+    <message>
+        <source>That did not work</source>
+        <translation>Das hat nicht geklappt</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText</name>
+    <message>
+        <source>Welcome. This diary helps you see how your activity and your symptoms go together, one day at a time.
+
+Setting up takes a few minutes. You choose how long to keep the diary and which symptoms to follow.
+
+When you are ready, press Create New Diary.</source>
+        <translation>Willkommen. Dieses Tagebuch hilft dir zu sehen, wie deine Aktivität und deine Symptome zusammenhängen – Tag für Tag.
+
+Das Einrichten dauert ein paar Minuten. Du wählst, wie lange du das Tagebuch führst und welche Symptome du beobachtest.
+
+Wenn du bereit bist, tippe auf „Neues Tagebuch anlegen“.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText2</name>
+    <message>
+        <source>How many weeks would you like to keep this diary?</source>
+        <translation>Wie viele Wochen möchtest du dieses Tagebuch führen?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText3</name>
+    <message>
+        <source>Which symptoms would you like to follow? Exhaustion and PENE are always included. Choose at least one more below, and press Own Symptoms to add your own.</source>
+        <translation>Welche Symptome möchtest du beobachten? Erschöpfung und PENE sind immer dabei. Wähle unten mindestens ein weiteres und tippe auf „Eigene Symptome“, um eigene hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText4</name>
+    <message>
+        <source>Nearly done. Would you like to record each day how your energy went on thinking, your body, your feelings and other people? You can change this later in Settings.</source>
+        <translation>Fast fertig. Möchtest du jeden Tag erfassen, wie viel Energie du fürs Denken, für deinen Körper, deine Gefühle und andere Menschen gebraucht hast? Du kannst das später in den Einstellungen ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText5</name>
+    <message>
+        <source>How many hours do you usually sleep each night?</source>
+        <translation>Wie viele Stunden schläfst du meist pro Nacht?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText6</name>
+    <message>
+        <source>Your estimated baseline: how much of a healthy person&apos;s daily activity can you manage now without feeling worse afterwards? Slide the ball to your best guess and let go.</source>
+        <translation>Deine geschätzte Baseline: Wie viel von der täglichen Aktivität eines gesunden Menschen schaffst du jetzt, ohne dass es dir danach schlechter geht? Schiebe die Kugel zu deiner besten Schätzung und lass los.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeRestoreRow</name>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>SICHERUNG WIEDERHERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>berechnete Baseline</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>FEEDBACK</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>ANLEITUNG</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>SICHERUNG WIEDERHERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>IntroDisclaimer</name>
+    <message>
+        <source>This diary is a tool to help you notice patterns in your days. It does not give medical advice, and it cannot tell you what is safe for you to do.
+
+Please talk to your doctor or care team before you change how you pace your activity.
+
+Everything you record stays on this device. Press the arrow when you are ready.</source>
+        <translation>Dieses Tagebuch ist ein Werkzeug, das dir hilft, Muster in deinen Tagen zu erkennen. Es gibt keinen medizinischen Rat und kann dir nicht sagen, was für dich sicher ist.
+
+Bitte sprich mit deiner Ärztin, deinem Arzt oder deinem Behandlungsteam, bevor du dein Pacing änderst.
+
+Alles, was du erfasst, bleibt auf diesem Gerät. Tippe auf den Pfeil, wenn du bereit bist.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>LargeYellowButton</name>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -350,6 +833,45 @@
     </message>
 </context>
 <context>
+    <name>LevelKey</name>
+    <message>
+        <source>Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded</source>
+        <translation>Legende: violett Schlaf, hellblau Ruhe, grün niedrig, gelb mittel, rosa hoch, dunkelgrau nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded</source>
+        <translation>Legende: dunkelblau Schlaf, hellblau Ruhe, grün niedrig, gelb mittel, rot hoch, grau nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Sleep
+Rest
+Low
+Medium
+High
+Not recorded</source>
+        <translation>Schlaf
+Ruhe
+Niedrig
+Mittel
+Hoch
+Nicht erfasst</translation>
+    </message>
+</context>
+<context>
+    <name>Logo</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Home</source>
@@ -378,6 +900,220 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MenuArchive</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDiary</name>
+    <message>
+        <source>Diary</source>
+        <translation>Tagebuch</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEditDate</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Tag bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHome</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>MenuItemBase</name>
+    <message>
+        <source>Current screen</source>
+        <translation>Aktueller Bildschirm</translation>
+    </message>
+    <message>
+        <source>You are here</source>
+        <translation>Du bist hier</translation>
+    </message>
+</context>
+<context>
+    <name>MenuNewDiary</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Neues Tagebuch</translation>
+    </message>
+</context>
+<context>
+    <name>MenuReports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnReportsRow</name>
+    <message>
+        <source>Name on reports</source>
+        <translation>Name auf den Berichten</translation>
+    </message>
+    <message>
+        <source>Optional: printed on your clinic report</source>
+        <translation>Freiwillig: steht auf deinem Bericht für die Praxis</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryIntroText</name>
+    <message>
+        <source>Here you can end this diary and begin a new one.
+
+New Diary keeps everything you have recorded. This diary moves to the archive, where you can still see all of its reports.
+
+Delete Diary erases this diary and every day in it, then begins a new one. You will be asked first.</source>
+        <translation>Hier kannst du dieses Tagebuch beenden und ein neues beginnen.
+
+„Neues Tagebuch“ behält alles, was du erfasst hast. Dieses Tagebuch kommt ins Archiv, wo du weiter alle seine Berichte sehen kannst.
+
+„Tagebuch löschen“ löscht dieses Tagebuch mit jedem seiner Tage und beginnt dann ein neues. Du wirst vorher gefragt.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryView</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Neues Tagebuch</translation>
+    </message>
+    <message>
+        <source>DELETE DIARY</source>
+        <translation>TAGEBUCH LÖSCHEN</translation>
+    </message>
+</context>
+<context>
+    <name>NextPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>NoArchiveWarning</name>
+    <message>
+        <source>There is no archived diary yet.
+
+When you begin a new diary, the one you have now moves here, and you can still see all of its reports.</source>
+        <translation>Es gibt noch kein archiviertes Tagebuch.
+
+Wenn du ein neues Tagebuch beginnst, kommt dein jetziges hierher, und du kannst weiter alle seine Berichte sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBackupsText</name>
+    <message>
+        <source>There is no backup on this device yet. Put your backup file in the folder Vaylo Diary in your documents, then come back here.</source>
+        <translation>Auf diesem Gerät gibt es noch keine Sicherung. Lege deine Sicherungsdatei in den Ordner „Vaylo Diary“ in deinen Dokumenten und komm dann hierher zurück.</translation>
+    </message>
+    <message>
+        <source>There is no backup yet. Your diary is backed up by itself once a day, or you can press Back up now.</source>
+        <translation>Es gibt noch keine Sicherung. Dein Tagebuch wird einmal am Tag von selbst gesichert, oder du tippst auf „Jetzt sichern“.</translation>
+    </message>
+</context>
+<context>
+    <name>NoCommentsText</name>
+    <message>
+        <source>You have not written a comment on any day yet. Comments you write when you record a day appear here by date.</source>
+        <translation>Du hast noch zu keinem Tag eine Notiz geschrieben. Notizen, die du beim Erfassen eines Tages schreibst, erscheinen hier nach Datum.</translation>
+    </message>
+</context>
+<context>
+    <name>NoReportsWarning</name>
+    <message>
+        <source>Nothing to report yet</source>
+        <translation>Noch nichts zu berichten</translation>
+    </message>
+    <message>
+        <source>Your charts appear here once you have recorded your first day. Choose Diary in the menu below to record a day.</source>
+        <translation>Deine Diagramme erscheinen hier, sobald du deinen ersten Tag erfasst hast. Wähle unten im Menü „Tagebuch“, um einen Tag zu erfassen.</translation>
+    </message>
+</context>
+<context>
+    <name>NothingToShow</name>
+    <message>
+        <source>There is nothing to show in this chart yet.
+
+It fills in as you record your days.</source>
+        <translation>In diesem Diagramm gibt es noch nichts zu zeigen.
+
+Es füllt sich, während du deine Tage erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupTitle</name>
+    <message>
+        <source>A picture of this screen</source>
+        <translation>Ein Bild dieses Bildschirms</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredTitle</name>
+    <message>
+        <source>Your diary is safe</source>
+        <translation>Dein Tagebuch ist sicher</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryView</name>
+    <message>
+        <source>How many weeks does this diary run?</source>
+        <translation>Wie viele Wochen läuft dieses Tagebuch?</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Energiebereiche erfassen?</translation>
+    </message>
+    <message>
+        <source>How many hours do you sleep a night?</source>
+        <translation>Wie viele Stunden schläfst du pro Nacht?</translation>
+    </message>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Tagebuch fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderRow</name>
+    <message>
+        <source>Evening reminder</source>
+        <translation>Erinnerung am Abend</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTitleBase</name>
+    <message>
+        <source>Diary started</source>
+        <translation>Tagebuch begonnen</translation>
+    </message>
+    <message>
+        <source>Diary started </source>
+        <translation>Tagebuch begonnen </translation>
     </message>
 </context>
 <context>
@@ -539,6 +1275,90 @@ Aktivitätswert</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTitle</name>
+    <message>
+        <source>Go back to this backup?</source>
+        <translation>Zu dieser Sicherung zurückgehen?</translation>
+    </message>
+</context>
+<context>
+    <name>RestoredTitle</name>
+    <message>
+        <source>Your backup is restored</source>
+        <translation>Deine Sicherung ist wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>RestoringTitle</name>
+    <message>
+        <source>Restoring your backup</source>
+        <translation>Deine Sicherung wird wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntroText</name>
+    <message>
+        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
+        <translation>Hier kannst du einstellen, wie dein Tagebuch arbeitet: ob du deine Energiebereiche erfasst, ob die Bildschirme gedämpftes Licht haben, und deine geschätzte Baseline. Tippe auf „Speichern“, um deine Änderungen zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageView</name>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Energiebereiche erfassen?</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Gedämpftes Licht</translation>
+    </message>
+    <message>
+        <source>Estimated Baseline</source>
+        <translation>Geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizardView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save and Continue</source>
+        <translation>Speichern und weiter</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Energiebereiche erfassen?</translation>
+    </message>
+    <message>
+        <source>All Done</source>
+        <translation>Alles fertig</translation>
+    </message>
+</context>
+<context>
+    <name>SkippedTitle</name>
+    <message>
+        <source>Files that are not backups</source>
+        <translation>Dateien, die keine Sicherungen sind</translation>
+    </message>
+</context>
+<context>
+    <name>StartupProblemView</name>
+    <message>
+        <source>Diary file: </source>
+        <translation>Tagebuchdatei: </translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>FEEDBACK</translation>
+    </message>
+</context>
+<context>
     <name>Symptom</name>
     <message>
         <source>Exhaustion</source>
@@ -571,6 +1391,20 @@ Aktivitätswert</translation>
     <message>
         <source>Cognitive Problems</source>
         <translation>Kognitive Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomLineChartButton</name>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Liniendiagramm Symptome</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomPieChartButton</name>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Kreisdiagramm Symptome</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AcExBarBG</name>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Puntuación de 0 a 10</translation>
+    </message>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Actividad: lo activas que fueron tus horas despierto</translation>
+    </message>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Puntuación de agotamiento</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonBase</name>
+    <message>
+        <source>in use</source>
+        <translation>elegido</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonHigh</name>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonLow</name>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonMedium</name>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonRest</name>
+    <message>
+        <source>Rest</source>
+        <translation>Descanso</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonSleep</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Sueño</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityExhaustionBarChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Barras de actividad/agotamiento</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityGridButton</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Cuadrícula de actividad</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLabel</name>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Actividad: lo activas que fueron tus horas despierto</translation>
+    </message>
+</context>
+<context>
     <name>ActivityLayout</name>
     <message>
         <source>%1 to %2</source>
         <comment>a half-hour: 09:30 to 10:00</comment>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLineChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Líneas de actividad/agotamiento</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPieChartButton</name>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Gráfico circular de actividad</translation>
+    </message>
+</context>
+<context>
+    <name>AltIntroText</name>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below are your own estimate of your baseline and the one the diary worked out from your days.</source>
+        <translation>Hola de nuevo. Pulsa «Continuar el diario» para rellenar un día.
+
+Abajo están tu propia estimación de tu línea base y la que el diario ha calculado con tus días.</translation>
+    </message>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below is your own estimate of your baseline. After a week of days, the diary works one out too.</source>
+        <translation>Hola de nuevo. Pulsa «Continuar el diario» para rellenar un día.
+
+Abajo está tu propia estimación de tu línea base. Tras una semana de días, el diario también calcula una.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTitle1</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Your earlier diaries, by the day each one began. Choose one to see its reports and its two baselines.</source>
+        <translation>Tus diarios anteriores, según el día en que empezó cada uno. Elige uno para ver sus informes y sus dos líneas base.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileTitle</name>
+    <message>
+        <source>Your backup file is saved</source>
+        <translation>Tu archivo de copia está guardado</translation>
     </message>
 </context>
 <context>
@@ -97,6 +226,36 @@
     </message>
 </context>
 <context>
+    <name>BackupsTitle</name>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>These are the backups found on this device. Choose one to continue your diary from it.</source>
+        <translation>Estas son las copias encontradas en este dispositivo. Elige una para continuar tu diario desde ella.</translation>
+    </message>
+    <message>
+        <source>Your diary is backed up by itself once a day. Choose a backup to go back to it. Save backup file puts a copy in your documents, to keep safe or to take to a new device.</source>
+        <translation>Tu diario se guarda solo una vez al día. Elige una copia para volver a ella. «Guardar archivo de copia» pone una copia en tus documentos, para guardarla en un lugar seguro o llevarla a un dispositivo nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsView</name>
+    <message>
+        <source>Back up now</source>
+        <translation>Hacer copia ahora</translation>
+    </message>
+    <message>
+        <source>Save backup file</source>
+        <translation>Guardar archivo de copia</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
     <name>Baseline</name>
     <message>
         <source>estimated baseline</source>
@@ -157,6 +316,73 @@
     </message>
 </context>
 <context>
+    <name>BaselineExplainedTitle</name>
+    <message>
+        <source>How your calculated baseline was worked out</source>
+        <translation>Cómo se calculó tu línea base calculada</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBackgroundBase</name>
+    <message>
+        <source>Score, 0 to 10</source>
+        <translation>Puntuación, de 0 a 10</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReportTitle</name>
+    <message>
+        <source>Your clinic report</source>
+        <translation>Tu informe para la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>CloseIcon</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsButton</name>
+    <message>
+        <source>Comments</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryEnergyDomains</name>
+    <message>
+        <source>How was your energy used on this day? Move each slider; together they can make up to 100%.</source>
+        <translation>¿En qué usaste tu energía este día? Mueve cada control; juntos pueden sumar hasta el 100 %.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle</name>
+    <message>
+        <source>Choose a level below, then tap a half-hour, or sweep your finger across several. In each hour, the upper circle is its first half.</source>
+        <translation>Elige un nivel abajo y toca una media hora, o desliza el dedo por varias. En cada hora, el círculo de arriba es su primera mitad.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle3</name>
+    <message>
+        <source>Anything else about this day? Write it in the box and press SAVE.</source>
+        <translation>¿Algo más sobre este día? Escríbelo en el cuadro y pulsa «GUARDAR».</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueTitle2</name>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Continuar el diario</translation>
+    </message>
+</context>
+<context>
     <name>DayFlow</name>
     <message>
         <source>Complete</source>
@@ -187,11 +413,94 @@
     </message>
 </context>
 <context>
+    <name>DeleteText</name>
+    <message>
+        <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
+
+Press Delete diary to erase it and set up a new diary, or Keep diary to leave everything as it is.</source>
+        <translation>Esto borra este diario y cada día registrado en él. No se puede deshacer, y no quedará en el archivo.
+
+Pulsa «Borrar el diario» para borrarlo y crear un diario nuevo, o «Conservar el diario» para dejarlo todo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTitle</name>
+    <message>
+        <source>Delete this diary?</source>
+        <translation>¿Borrar este diario?</translation>
+    </message>
+</context>
+<context>
     <name>DiaryBackups</name>
     <message>
         <source>Vaylo Diary backup %1</source>
         <comment>the name of a backup file; %1 is its date and time</comment>
         <translation>Copia de Vaylo Diary %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryComplete</name>
+    <message>
+        <source>Your diary is complete</source>
+        <translation>Tu diario está completo</translation>
+    </message>
+    <message>
+        <source>Thank you for keeping it, day by day.
+
+You can still fill in or change any of its days with Edit Date in the menu, look at your Reports, or begin a New Diary.</source>
+        <translation>Gracias por llevarlo, día a día.
+
+Todavía puedes rellenar o cambiar cualquiera de sus días con «Editar un día» en el menú, ver tus informes o empezar un diario nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerTitle</name>
+    <message>
+        <source>Before you begin</source>
+        <translation>Antes de empezar</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadButton</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditDateTitle</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Editar un día</translation>
+    </message>
+    <message>
+        <source>Choose any day of your diary so far to look at it again or change what you recorded.</source>
+        <translation>Elige cualquier día de tu diario para volver a verlo o cambiar lo que registraste.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailButton</name>
+    <message>
+        <source>E-mail data</source>
+        <translation>Enviar los datos</translation>
+    </message>
+</context>
+<context>
+    <name>EmailText</name>
+    <message>
+        <source>Your e-mail app will open with everything you have recorded in this diary in the message, as comma-separated text that a spreadsheet can read.
+
+You choose who to send it to, for example your doctor. Press the arrow to go on.</source>
+        <translation>Tu aplicación de correo se abrirá con todo lo que has registrado en este diario en el mensaje, como texto separado por comas que una hoja de cálculo puede leer.
+
+Tú eliges a quién enviarlo, por ejemplo a tu médico. Pulsa la flecha para seguir.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTitle</name>
+    <message>
+        <source>Send your data by e-mail</source>
+        <translation>Enviar tus datos por correo</translation>
     </message>
 </context>
 <context>
@@ -211,6 +520,64 @@
     <message>
         <source>Social Energy</source>
         <translation>Energía social</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPieButton</name>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Gráfico circular de áreas de energía</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText01</name>
+    <message>
+        <source>Please choose how long to keep your diary: press 2, 3 or 4 weeks at the top of the page.
+
+Then press Save and Continue again.</source>
+        <translation>Elige cuánto tiempo quieres llevar tu diario: pulsa 2, 3 o 4 semanas arriba de la página.
+
+Después vuelve a pulsar «Guardar y continuar».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText02</name>
+    <message>
+        <source>Please choose at least one symptom from the list, besides Exhaustion and PENE. Your own symptoms are welcome as well, but one from the list is needed. If you cannot see the list, press Listed Symptoms.
+
+Then press Save and Continue again.</source>
+        <translation>Elige al menos un síntoma de la lista, además de Agotamiento y PENE. Tus propios síntomas también son bienvenidos, pero hace falta uno de la lista. Si no ves la lista, pulsa «Síntomas de la lista».
+
+Después vuelve a pulsar «Guardar y continuar».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText03</name>
+    <message>
+        <source>Please choose how many hours you usually sleep each night: press one of the numbers from 1 to 24.
+
+Then press All Done again.</source>
+        <translation>Elige cuántas horas sueles dormir cada noche: pulsa uno de los números del 1 al 24.
+
+Después vuelve a pulsar «Todo listo».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText04</name>
+    <message>
+        <source>Please set your estimated baseline: slide the ball along the line to your best guess and let go. Letting go at the start of the line means 0%.
+
+Then press All Done again.</source>
+        <translation>Ajusta tu línea base estimada: desliza la bola por la línea hasta tu mejor estimación y suéltala. Soltarla al principio de la línea significa 0 %.
+
+Después vuelve a pulsar «Todo listo».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTitle</name>
+    <message>
+        <source>Something is missing</source>
+        <translation>Falta algo</translation>
     </message>
 </context>
 <context>
@@ -296,10 +663,126 @@
     </message>
 </context>
 <context>
+    <name>ExhaustionLabel</name>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Puntuación de agotamiento</translation>
+    </message>
+</context>
+<context>
+    <name>FailureTitle</name>
+    <message>
+        <source>That did not work</source>
+        <translation>Eso no ha funcionado</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText</name>
+    <message>
+        <source>Welcome. This diary helps you see how your activity and your symptoms go together, one day at a time.
+
+Setting up takes a few minutes. You choose how long to keep the diary and which symptoms to follow.
+
+When you are ready, press Create New Diary.</source>
+        <translation>Te damos la bienvenida. Este diario te ayuda a ver cómo van juntos tu actividad y tus síntomas, día a día.
+
+Prepararlo lleva unos minutos. Tú eliges cuánto tiempo llevar el diario y qué síntomas seguir.
+
+Cuando quieras, pulsa «Crear un diario».</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText2</name>
+    <message>
+        <source>How many weeks would you like to keep this diary?</source>
+        <translation>¿Cuántas semanas quieres llevar este diario?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText3</name>
+    <message>
+        <source>Which symptoms would you like to follow? Exhaustion and PENE are always included. Choose at least one more below, and press Own Symptoms to add your own.</source>
+        <translation>¿Qué síntomas quieres seguir? Agotamiento y PENE siempre están incluidos. Elige al menos uno más abajo y pulsa «Mis síntomas» para añadir los tuyos.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText4</name>
+    <message>
+        <source>Nearly done. Would you like to record each day how your energy went on thinking, your body, your feelings and other people? You can change this later in Settings.</source>
+        <translation>Casi listo. ¿Quieres registrar cada día cómo repartiste tu energía entre pensar, tu cuerpo, tus emociones y otras personas? Puedes cambiarlo más tarde en Ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText5</name>
+    <message>
+        <source>How many hours do you usually sleep each night?</source>
+        <translation>¿Cuántas horas sueles dormir cada noche?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText6</name>
+    <message>
+        <source>Your estimated baseline: how much of a healthy person&apos;s daily activity can you manage now without feeling worse afterwards? Slide the ball to your best guess and let go.</source>
+        <translation>Tu línea base estimada: ¿cuánta de la actividad diaria de una persona sana puedes hacer ahora sin encontrarte peor después? Desliza la bola hasta tu mejor estimación y suéltala.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeRestoreRow</name>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURAR COPIA</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>línea base estimada</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>línea base calculada</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>OPINIONES</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>GUÍA DE USO</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURAR COPIA</translation>
+    </message>
+</context>
+<context>
+    <name>IntroDisclaimer</name>
+    <message>
+        <source>This diary is a tool to help you notice patterns in your days. It does not give medical advice, and it cannot tell you what is safe for you to do.
+
+Please talk to your doctor or care team before you change how you pace your activity.
+
+Everything you record stays on this device. Press the arrow when you are ready.</source>
+        <translation>Este diario es una herramienta para ayudarte a notar patrones en tus días. No da consejo médico y no puede decirte qué es seguro para ti.
+
+Habla con tu médico o tu equipo sanitario antes de cambiar tu pacing.
+
+Todo lo que registras se queda en este dispositivo. Pulsa la flecha cuando quieras.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LargeYellowButton</name>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
     </message>
 </context>
 <context>
@@ -350,6 +833,45 @@
     </message>
 </context>
 <context>
+    <name>LevelKey</name>
+    <message>
+        <source>Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded</source>
+        <translation>Leyenda: violeta sueño, azul claro descanso, verde bajo, amarillo medio, rosa alto, gris oscuro sin registrar</translation>
+    </message>
+    <message>
+        <source>Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded</source>
+        <translation>Leyenda: azul oscuro sueño, azul claro descanso, verde bajo, amarillo medio, rojo alto, gris sin registrar</translation>
+    </message>
+    <message>
+        <source>Sleep
+Rest
+Low
+Medium
+High
+Not recorded</source>
+        <translation>Sueño
+Descanso
+Bajo
+Medio
+Alto
+Sin registrar</translation>
+    </message>
+</context>
+<context>
+    <name>Logo</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Home</source>
@@ -378,6 +900,220 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>MenuArchive</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDiary</name>
+    <message>
+        <source>Diary</source>
+        <translation>Diario</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEditDate</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Editar un día</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHome</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>MenuItemBase</name>
+    <message>
+        <source>Current screen</source>
+        <translation>Pantalla actual</translation>
+    </message>
+    <message>
+        <source>You are here</source>
+        <translation>Estás aquí</translation>
+    </message>
+</context>
+<context>
+    <name>MenuNewDiary</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Nuevo diario</translation>
+    </message>
+</context>
+<context>
+    <name>MenuReports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnReportsRow</name>
+    <message>
+        <source>Name on reports</source>
+        <translation>Nombre en los informes</translation>
+    </message>
+    <message>
+        <source>Optional: printed on your clinic report</source>
+        <translation>Opcional: aparece en tu informe para la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryIntroText</name>
+    <message>
+        <source>Here you can end this diary and begin a new one.
+
+New Diary keeps everything you have recorded. This diary moves to the archive, where you can still see all of its reports.
+
+Delete Diary erases this diary and every day in it, then begins a new one. You will be asked first.</source>
+        <translation>Aquí puedes terminar este diario y empezar uno nuevo.
+
+«Nuevo diario» conserva todo lo que has registrado. Este diario pasa al archivo, donde puedes seguir viendo todos sus informes.
+
+«Borrar el diario» borra este diario y cada uno de sus días, y luego empieza uno nuevo. Se te preguntará antes.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryView</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Nuevo diario</translation>
+    </message>
+    <message>
+        <source>DELETE DIARY</source>
+        <translation>BORRAR EL DIARIO</translation>
+    </message>
+</context>
+<context>
+    <name>NextPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>NoArchiveWarning</name>
+    <message>
+        <source>There is no archived diary yet.
+
+When you begin a new diary, the one you have now moves here, and you can still see all of its reports.</source>
+        <translation>Todavía no hay ningún diario archivado.
+
+Cuando empieces un diario nuevo, el que tienes ahora vendrá aquí, y podrás seguir viendo todos sus informes.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBackupsText</name>
+    <message>
+        <source>There is no backup on this device yet. Put your backup file in the folder Vaylo Diary in your documents, then come back here.</source>
+        <translation>Todavía no hay ninguna copia en este dispositivo. Pon tu archivo de copia en la carpeta «Vaylo Diary» de tus documentos y vuelve aquí.</translation>
+    </message>
+    <message>
+        <source>There is no backup yet. Your diary is backed up by itself once a day, or you can press Back up now.</source>
+        <translation>Todavía no hay ninguna copia. Tu diario se guarda solo una vez al día, o puedes pulsar «Hacer copia ahora».</translation>
+    </message>
+</context>
+<context>
+    <name>NoCommentsText</name>
+    <message>
+        <source>You have not written a comment on any day yet. Comments you write when you record a day appear here by date.</source>
+        <translation>Todavía no has escrito una nota en ningún día. Las notas que escribes al registrar un día aparecen aquí por fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>NoReportsWarning</name>
+    <message>
+        <source>Nothing to report yet</source>
+        <translation>Todavía no hay nada que mostrar</translation>
+    </message>
+    <message>
+        <source>Your charts appear here once you have recorded your first day. Choose Diary in the menu below to record a day.</source>
+        <translation>Tus gráficos aparecen aquí en cuanto hayas registrado tu primer día. Elige «Diario» en el menú de abajo para registrar un día.</translation>
+    </message>
+</context>
+<context>
+    <name>NothingToShow</name>
+    <message>
+        <source>There is nothing to show in this chart yet.
+
+It fills in as you record your days.</source>
+        <translation>Este gráfico todavía no tiene nada que mostrar.
+
+Se va llenando a medida que registras tus días.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupTitle</name>
+    <message>
+        <source>A picture of this screen</source>
+        <translation>Una imagen de esta pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredTitle</name>
+    <message>
+        <source>Your diary is safe</source>
+        <translation>Tu diario está a salvo</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryView</name>
+    <message>
+        <source>How many weeks does this diary run?</source>
+        <translation>¿Cuántas semanas dura este diario?</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>¿Registrar las áreas de energía?</translation>
+    </message>
+    <message>
+        <source>How many hours do you sleep a night?</source>
+        <translation>¿Cuántas horas duermes por noche?</translation>
+    </message>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Continuar el diario</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderRow</name>
+    <message>
+        <source>Evening reminder</source>
+        <translation>Recordatorio por la tarde</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Después</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTitleBase</name>
+    <message>
+        <source>Diary started</source>
+        <translation>Diario empezado</translation>
+    </message>
+    <message>
+        <source>Diary started </source>
+        <translation>Diario empezado </translation>
     </message>
 </context>
 <context>
@@ -538,6 +1274,90 @@ media de actividad</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTitle</name>
+    <message>
+        <source>Go back to this backup?</source>
+        <translation>¿Volver a esta copia?</translation>
+    </message>
+</context>
+<context>
+    <name>RestoredTitle</name>
+    <message>
+        <source>Your backup is restored</source>
+        <translation>Tu copia está restaurada</translation>
+    </message>
+</context>
+<context>
+    <name>RestoringTitle</name>
+    <message>
+        <source>Restoring your backup</source>
+        <translation>Restaurando tu copia</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntroText</name>
+    <message>
+        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
+        <translation>Aquí puedes cambiar cómo funciona tu diario: si registras tus áreas de energía, si las pantallas usan luz tenue, y tu línea base estimada. Pulsa «Guardar» para conservar tus cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageView</name>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>¿Registrar las áreas de energía?</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Luz tenue</translation>
+    </message>
+    <message>
+        <source>Estimated Baseline</source>
+        <translation>Línea base estimada</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizardView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save and Continue</source>
+        <translation>Guardar y continuar</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>¿Registrar las áreas de energía?</translation>
+    </message>
+    <message>
+        <source>All Done</source>
+        <translation>Todo listo</translation>
+    </message>
+</context>
+<context>
+    <name>SkippedTitle</name>
+    <message>
+        <source>Files that are not backups</source>
+        <translation>Archivos que no son copias</translation>
+    </message>
+</context>
+<context>
+    <name>StartupProblemView</name>
+    <message>
+        <source>Diary file: </source>
+        <translation>Archivo del diario: </translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>OPINIONES</translation>
+    </message>
+</context>
+<context>
     <name>Symptom</name>
     <message>
         <source>Exhaustion</source>
@@ -570,6 +1390,20 @@ media de actividad</translation>
     <message>
         <source>Cognitive Problems</source>
         <translation>Problemas cognitivos</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomLineChartButton</name>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Líneas de síntomas</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomPieChartButton</name>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Gráfico circular de síntomas</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AcExBarBG</name>
+    <message>
+        <source>Rating and score, 0 to 10</source>
+        <translation>Note et score, de 0 à 10</translation>
+    </message>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Activité : à quel point vos heures d&apos;éveil ont été actives</translation>
+    </message>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Score d&apos;épuisement</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonBase</name>
+    <message>
+        <source>in use</source>
+        <translation>choisi</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonHigh</name>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonLow</name>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonMedium</name>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonRest</name>
+    <message>
+        <source>Rest</source>
+        <translation>Repos</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityButtonSleep</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Sommeil</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityExhaustionBarChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Bar Chart</source>
+        <translation>Barres activité/épuisement</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityGridButton</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Grille d&apos;activité</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLabel</name>
+    <message>
+        <source>Activity: how active your waking hours were</source>
+        <translation>Activité : à quel point vos heures d&apos;éveil ont été actives</translation>
+    </message>
+</context>
+<context>
     <name>ActivityLayout</name>
     <message>
         <source>%1 to %2</source>
         <comment>a half-hour: 09:30 to 10:00</comment>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityLineChartButton</name>
+    <message>
+        <source>Activity/Exhaustion Line Chart</source>
+        <translation>Courbes activité/épuisement</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPieChartButton</name>
+    <message>
+        <source>Activity Pie Chart</source>
+        <translation>Camembert des activités</translation>
+    </message>
+</context>
+<context>
+    <name>AltIntroText</name>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below are your own estimate of your baseline and the one the diary worked out from your days.</source>
+        <translation>Bon retour. Appuyez sur « Continuer le journal » pour remplir une journée.
+
+Ci-dessous, votre propre estimation de votre niveau de base et celui que le journal a calculé à partir de vos jours.</translation>
+    </message>
+    <message>
+        <source>Welcome back. Press Continue Diary to fill in a day.
+
+Below is your own estimate of your baseline. After a week of days, the diary works one out too.</source>
+        <translation>Bon retour. Appuyez sur « Continuer le journal » pour remplir une journée.
+
+Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine de jours, le journal en calcule un aussi.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTitle1</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Your earlier diaries, by the day each one began. Choose one to see its reports and its two baselines.</source>
+        <translation>Vos journaux précédents, selon le jour où chacun a commencé. Choisissez-en un pour voir ses rapports et ses deux niveaux de base.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFileTitle</name>
+    <message>
+        <source>Your backup file is saved</source>
+        <translation>Votre fichier de sauvegarde est enregistré</translation>
     </message>
 </context>
 <context>
@@ -97,6 +226,36 @@
     </message>
 </context>
 <context>
+    <name>BackupsTitle</name>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>These are the backups found on this device. Choose one to continue your diary from it.</source>
+        <translation>Voici les sauvegardes trouvées sur cet appareil. Choisissez-en une pour reprendre votre journal à partir d’elle.</translation>
+    </message>
+    <message>
+        <source>Your diary is backed up by itself once a day. Choose a backup to go back to it. Save backup file puts a copy in your documents, to keep safe or to take to a new device.</source>
+        <translation>Votre journal est sauvegardé tout seul une fois par jour. Choisissez une sauvegarde pour y revenir. « Enregistrer un fichier de sauvegarde » met une copie dans vos documents, à garder en lieu sûr ou à emporter sur un nouvel appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsView</name>
+    <message>
+        <source>Back up now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Save backup file</source>
+        <translation>Enregistrer un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
     <name>Baseline</name>
     <message>
         <source>estimated baseline</source>
@@ -157,6 +316,73 @@
     </message>
 </context>
 <context>
+    <name>BaselineExplainedTitle</name>
+    <message>
+        <source>How your calculated baseline was worked out</source>
+        <translation>Comment votre niveau de base calculé a été établi</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBackgroundBase</name>
+    <message>
+        <source>Score, 0 to 10</source>
+        <translation>Score, de 0 à 10</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReportTitle</name>
+    <message>
+        <source>Your clinic report</source>
+        <translation>Votre rapport pour le médecin</translation>
+    </message>
+</context>
+<context>
+    <name>CloseIcon</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsButton</name>
+    <message>
+        <source>Comments</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryEnergyDomains</name>
+    <message>
+        <source>How was your energy used on this day? Move each slider; together they can make up to 100%.</source>
+        <translation>Comment votre énergie a-t-elle été utilisée ce jour-là ? Déplacez chaque curseur ; ensemble, ils peuvent faire jusqu’à 100 %.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle</name>
+    <message>
+        <source>Choose a level below, then tap a half-hour, or sweep your finger across several. In each hour, the upper circle is its first half.</source>
+        <translation>Choisissez un niveau ci-dessous, puis touchez une demi-heure, ou faites glisser le doigt sur plusieurs. Dans chaque heure, le cercle du haut est sa première moitié.</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueDiaryTitle3</name>
+    <message>
+        <source>Anything else about this day? Write it in the box and press SAVE.</source>
+        <translation>Autre chose sur ce jour ? Écrivez-le dans la zone et appuyez sur « ENREGISTRER ».</translation>
+    </message>
+</context>
+<context>
+    <name>ContinueTitle2</name>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Continuer le journal</translation>
+    </message>
+</context>
+<context>
     <name>DayFlow</name>
     <message>
         <source>Complete</source>
@@ -187,11 +413,94 @@
     </message>
 </context>
 <context>
+    <name>DeleteText</name>
+    <message>
+        <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
+
+Press Delete diary to erase it and set up a new diary, or Keep diary to leave everything as it is.</source>
+        <translation>Cela efface ce journal et chaque jour noté dedans. C&apos;est définitif, et il ne sera pas dans les archives.
+
+Appuyez sur « Supprimer le journal » pour l&apos;effacer et créer un nouveau journal, ou sur « Garder le journal » pour tout laisser tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTitle</name>
+    <message>
+        <source>Delete this diary?</source>
+        <translation>Supprimer ce journal ?</translation>
+    </message>
+</context>
+<context>
     <name>DiaryBackups</name>
     <message>
         <source>Vaylo Diary backup %1</source>
         <comment>the name of a backup file; %1 is its date and time</comment>
         <translation>Sauvegarde Vaylo Diary %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryComplete</name>
+    <message>
+        <source>Your diary is complete</source>
+        <translation>Votre journal est complet</translation>
+    </message>
+    <message>
+        <source>Thank you for keeping it, day by day.
+
+You can still fill in or change any of its days with Edit Date in the menu, look at your Reports, or begin a New Diary.</source>
+        <translation>Merci de l&apos;avoir tenu, jour après jour.
+
+Vous pouvez encore remplir ou modifier n&apos;importe lequel de ses jours avec « Modifier un jour » dans le menu, regarder vos rapports ou commencer un nouveau journal.</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerTitle</name>
+    <message>
+        <source>Before you begin</source>
+        <translation>Avant de commencer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadButton</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>EditDateTitle</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Modifier un jour</translation>
+    </message>
+    <message>
+        <source>Choose any day of your diary so far to look at it again or change what you recorded.</source>
+        <translation>Choisissez n&apos;importe quel jour de votre journal pour le revoir ou modifier ce que vous avez noté.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailButton</name>
+    <message>
+        <source>E-mail data</source>
+        <translation>Envoyer les données</translation>
+    </message>
+</context>
+<context>
+    <name>EmailText</name>
+    <message>
+        <source>Your e-mail app will open with everything you have recorded in this diary in the message, as comma-separated text that a spreadsheet can read.
+
+You choose who to send it to, for example your doctor. Press the arrow to go on.</source>
+        <translation>Votre application de messagerie va s&apos;ouvrir avec, dans le message, tout ce que vous avez noté dans ce journal, sous forme de texte séparé par des virgules qu&apos;un tableur peut lire.
+
+Vous choisissez à qui l&apos;envoyer, par exemple à votre médecin. Appuyez sur la flèche pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTitle</name>
+    <message>
+        <source>Send your data by e-mail</source>
+        <translation>Envoyer vos données par e-mail</translation>
     </message>
 </context>
 <context>
@@ -211,6 +520,64 @@
     <message>
         <source>Social Energy</source>
         <translation>Énergie sociale</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPieButton</name>
+    <message>
+        <source>Energy Domains Pie Chart</source>
+        <translation>Camembert des domaines d&apos;énergie</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText01</name>
+    <message>
+        <source>Please choose how long to keep your diary: press 2, 3 or 4 weeks at the top of the page.
+
+Then press Save and Continue again.</source>
+        <translation>Choisissez combien de temps tenir votre journal : appuyez sur 2, 3 ou 4 semaines en haut de la page.
+
+Puis appuyez de nouveau sur « Enregistrer et continuer ».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText02</name>
+    <message>
+        <source>Please choose at least one symptom from the list, besides Exhaustion and PENE. Your own symptoms are welcome as well, but one from the list is needed. If you cannot see the list, press Listed Symptoms.
+
+Then press Save and Continue again.</source>
+        <translation>Choisissez au moins un symptôme de la liste, en plus de l&apos;épuisement et du PENE. Vos propres symptômes sont les bienvenus aussi, mais il en faut un de la liste. Si vous ne voyez pas la liste, appuyez sur « Symptômes de la liste ».
+
+Puis appuyez de nouveau sur « Enregistrer et continuer ».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText03</name>
+    <message>
+        <source>Please choose how many hours you usually sleep each night: press one of the numbers from 1 to 24.
+
+Then press All Done again.</source>
+        <translation>Choisissez combien d&apos;heures vous dormez d&apos;habitude chaque nuit : appuyez sur l&apos;un des nombres de 1 à 24.
+
+Puis appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText04</name>
+    <message>
+        <source>Please set your estimated baseline: slide the ball along the line to your best guess and let go. Letting go at the start of the line means 0%.
+
+Then press All Done again.</source>
+        <translation>Réglez votre niveau de base estimé : faites glisser la boule le long de la ligne jusqu&apos;à votre meilleure estimation et relâchez. Relâcher au début de la ligne veut dire 0 %.
+
+Puis appuyez de nouveau sur « Tout est prêt ».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTitle</name>
+    <message>
+        <source>Something is missing</source>
+        <translation>Il manque quelque chose</translation>
     </message>
 </context>
 <context>
@@ -296,10 +663,126 @@
     </message>
 </context>
 <context>
+    <name>ExhaustionLabel</name>
+    <message>
+        <source>Exhaustion score</source>
+        <translation>Score d&apos;épuisement</translation>
+    </message>
+</context>
+<context>
+    <name>FailureTitle</name>
+    <message>
+        <source>That did not work</source>
+        <translation>Cela n&apos;a pas marché</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText</name>
+    <message>
+        <source>Welcome. This diary helps you see how your activity and your symptoms go together, one day at a time.
+
+Setting up takes a few minutes. You choose how long to keep the diary and which symptoms to follow.
+
+When you are ready, press Create New Diary.</source>
+        <translation>Bienvenue. Ce journal vous aide à voir comment votre activité et vos symptômes vont ensemble, un jour à la fois.
+
+La mise en place prend quelques minutes. Vous choisissez combien de temps tenir le journal et quels symptômes suivre.
+
+Quand vous êtes prêt ou prête, appuyez sur « Créer un journal ».</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText2</name>
+    <message>
+        <source>How many weeks would you like to keep this diary?</source>
+        <translation>Pendant combien de semaines voulez-vous tenir ce journal ?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText3</name>
+    <message>
+        <source>Which symptoms would you like to follow? Exhaustion and PENE are always included. Choose at least one more below, and press Own Symptoms to add your own.</source>
+        <translation>Quels symptômes voulez-vous suivre ? L&apos;épuisement et le PENE sont toujours inclus. Choisissez-en au moins un autre ci-dessous, et appuyez sur « Mes symptômes » pour ajouter les vôtres.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText4</name>
+    <message>
+        <source>Nearly done. Would you like to record each day how your energy went on thinking, your body, your feelings and other people? You can change this later in Settings.</source>
+        <translation>Presque fini. Voulez-vous noter chaque jour comment votre énergie s&apos;est répartie entre réfléchir, votre corps, vos émotions et les autres ? Vous pourrez changer cela plus tard dans les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText5</name>
+    <message>
+        <source>How many hours do you usually sleep each night?</source>
+        <translation>Combien d&apos;heures dormez-vous d&apos;habitude chaque nuit ?</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunIntroText6</name>
+    <message>
+        <source>Your estimated baseline: how much of a healthy person&apos;s daily activity can you manage now without feeling worse afterwards? Slide the ball to your best guess and let go.</source>
+        <translation>Votre niveau de base estimé : quelle part de l&apos;activité quotidienne d&apos;une personne en bonne santé pouvez-vous faire maintenant sans aller plus mal ensuite ? Faites glisser la boule jusqu&apos;à votre meilleure estimation et relâchez.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeRestoreRow</name>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURER UNE SAUVEGARDE</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>niveau de base calculé</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>AVIS</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>GUIDE D&apos;UTILISATION</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURER UNE SAUVEGARDE</translation>
+    </message>
+</context>
+<context>
+    <name>IntroDisclaimer</name>
+    <message>
+        <source>This diary is a tool to help you notice patterns in your days. It does not give medical advice, and it cannot tell you what is safe for you to do.
+
+Please talk to your doctor or care team before you change how you pace your activity.
+
+Everything you record stays on this device. Press the arrow when you are ready.</source>
+        <translation>Ce journal est un outil pour vous aider à repérer des tendances dans vos journées. Il ne donne pas de conseil médical, et il ne peut pas vous dire ce qui est sans danger pour vous.
+
+Parlez à votre médecin ou à votre équipe soignante avant de changer votre pacing.
+
+Tout ce que vous notez reste sur cet appareil. Appuyez sur la flèche quand vous êtes prêt ou prête.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageRow</name>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>LargeYellowButton</name>
+    <message>
+        <source>Not available</source>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
@@ -350,6 +833,45 @@
     </message>
 </context>
 <context>
+    <name>LevelKey</name>
+    <message>
+        <source>Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded</source>
+        <translation>Légende : violet sommeil, bleu clair repos, vert faible, jaune moyen, rose élevé, gris foncé non noté</translation>
+    </message>
+    <message>
+        <source>Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded</source>
+        <translation>Légende : bleu foncé sommeil, bleu clair repos, vert faible, jaune moyen, rouge élevé, gris non noté</translation>
+    </message>
+    <message>
+        <source>Sleep
+Rest
+Low
+Medium
+High
+Not recorded</source>
+        <translation>Sommeil
+Repos
+Faible
+Moyen
+Élevé
+Non noté</translation>
+    </message>
+</context>
+<context>
+    <name>Logo</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Vaylo Diary</source>
+        <translation>Vaylo Diary</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Home</source>
@@ -378,6 +900,220 @@
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>MenuArchive</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDiary</name>
+    <message>
+        <source>Diary</source>
+        <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEditDate</name>
+    <message>
+        <source>Edit Date</source>
+        <translation>Modifier un jour</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHome</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>MenuItemBase</name>
+    <message>
+        <source>Current screen</source>
+        <translation>Écran actuel</translation>
+    </message>
+    <message>
+        <source>You are here</source>
+        <translation>Vous êtes ici</translation>
+    </message>
+</context>
+<context>
+    <name>MenuNewDiary</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Nouveau journal</translation>
+    </message>
+</context>
+<context>
+    <name>MenuReports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+</context>
+<context>
+    <name>MenuSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnReportsRow</name>
+    <message>
+        <source>Name on reports</source>
+        <translation>Nom sur les rapports</translation>
+    </message>
+    <message>
+        <source>Optional: printed on your clinic report</source>
+        <translation>Facultatif : imprimé sur votre rapport pour le médecin</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryIntroText</name>
+    <message>
+        <source>Here you can end this diary and begin a new one.
+
+New Diary keeps everything you have recorded. This diary moves to the archive, where you can still see all of its reports.
+
+Delete Diary erases this diary and every day in it, then begins a new one. You will be asked first.</source>
+        <translation>Ici, vous pouvez terminer ce journal et en commencer un nouveau.
+
+« Nouveau journal » garde tout ce que vous avez noté. Ce journal passe dans les archives, où vous pouvez toujours voir tous ses rapports.
+
+« Supprimer le journal » efface ce journal et chacun de ses jours, puis en commence un nouveau. La question vous sera posée d&apos;abord.</translation>
+    </message>
+</context>
+<context>
+    <name>NewDiaryView</name>
+    <message>
+        <source>New Diary</source>
+        <translation>Nouveau journal</translation>
+    </message>
+    <message>
+        <source>DELETE DIARY</source>
+        <translation>SUPPRIMER LE JOURNAL</translation>
+    </message>
+</context>
+<context>
+    <name>NextPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>NoArchiveWarning</name>
+    <message>
+        <source>There is no archived diary yet.
+
+When you begin a new diary, the one you have now moves here, and you can still see all of its reports.</source>
+        <translation>Il n&apos;y a pas encore de journal archivé.
+
+Quand vous commencez un nouveau journal, celui que vous avez maintenant vient ici, et vous pouvez toujours voir tous ses rapports.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBackupsText</name>
+    <message>
+        <source>There is no backup on this device yet. Put your backup file in the folder Vaylo Diary in your documents, then come back here.</source>
+        <translation>Il n&apos;y a pas encore de sauvegarde sur cet appareil. Placez votre fichier de sauvegarde dans le dossier « Vaylo Diary » de vos documents, puis revenez ici.</translation>
+    </message>
+    <message>
+        <source>There is no backup yet. Your diary is backed up by itself once a day, or you can press Back up now.</source>
+        <translation>Il n&apos;y a pas encore de sauvegarde. Votre journal est sauvegardé tout seul une fois par jour, ou vous pouvez appuyer sur « Sauvegarder maintenant ».</translation>
+    </message>
+</context>
+<context>
+    <name>NoCommentsText</name>
+    <message>
+        <source>You have not written a comment on any day yet. Comments you write when you record a day appear here by date.</source>
+        <translation>Vous n&apos;avez encore écrit de note pour aucun jour. Les notes que vous écrivez en notant un jour apparaissent ici par date.</translation>
+    </message>
+</context>
+<context>
+    <name>NoReportsWarning</name>
+    <message>
+        <source>Nothing to report yet</source>
+        <translation>Rien à montrer pour le moment</translation>
+    </message>
+    <message>
+        <source>Your charts appear here once you have recorded your first day. Choose Diary in the menu below to record a day.</source>
+        <translation>Vos graphiques apparaissent ici dès que vous avez noté votre premier jour. Choisissez « Journal » dans le menu ci-dessous pour noter un jour.</translation>
+    </message>
+</context>
+<context>
+    <name>NothingToShow</name>
+    <message>
+        <source>There is nothing to show in this chart yet.
+
+It fills in as you record your days.</source>
+        <translation>Ce graphique n&apos;a encore rien à montrer.
+
+Il se remplit à mesure que vous notez vos journées.</translation>
+    </message>
+</context>
+<context>
+    <name>PopupTitle</name>
+    <message>
+        <source>A picture of this screen</source>
+        <translation>Une image de cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredTitle</name>
+    <message>
+        <source>Your diary is safe</source>
+        <translation>Votre journal est en sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryView</name>
+    <message>
+        <source>How many weeks does this diary run?</source>
+        <translation>Combien de semaines dure ce journal ?</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Noter les domaines d&apos;énergie ?</translation>
+    </message>
+    <message>
+        <source>How many hours do you sleep a night?</source>
+        <translation>Combien d&apos;heures dormez-vous par nuit ?</translation>
+    </message>
+    <message>
+        <source>Continue Diary</source>
+        <translation>Continuer le journal</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderRow</name>
+    <message>
+        <source>Evening reminder</source>
+        <translation>Rappel du soir</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Plus tôt</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTitleBase</name>
+    <message>
+        <source>Diary started</source>
+        <translation>Journal commencé</translation>
+    </message>
+    <message>
+        <source>Diary started </source>
+        <translation>Journal commencé </translation>
     </message>
 </context>
 <context>
@@ -538,6 +1274,90 @@ d&apos;activité moyenne</translation>
     </message>
 </context>
 <context>
+    <name>RestoreTitle</name>
+    <message>
+        <source>Go back to this backup?</source>
+        <translation>Revenir à cette sauvegarde ?</translation>
+    </message>
+</context>
+<context>
+    <name>RestoredTitle</name>
+    <message>
+        <source>Your backup is restored</source>
+        <translation>Votre sauvegarde est restaurée</translation>
+    </message>
+</context>
+<context>
+    <name>RestoringTitle</name>
+    <message>
+        <source>Restoring your backup</source>
+        <translation>Restauration de votre sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntroText</name>
+    <message>
+        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
+        <translation>Ici, vous pouvez changer le fonctionnement de votre journal : si vous notez vos domaines d&apos;énergie, si les écrans sont en lumière douce, et votre niveau de base estimé. Appuyez sur « Enregistrer » pour garder vos changements.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageView</name>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Noter les domaines d&apos;énergie ?</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Lumière douce</translation>
+    </message>
+    <message>
+        <source>Estimated Baseline</source>
+        <translation>Niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWizardView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save and Continue</source>
+        <translation>Enregistrer et continuer</translation>
+    </message>
+    <message>
+        <source>Enable Energy Domain?</source>
+        <translation>Noter les domaines d&apos;énergie ?</translation>
+    </message>
+    <message>
+        <source>All Done</source>
+        <translation>Tout est prêt</translation>
+    </message>
+</context>
+<context>
+    <name>SkippedTitle</name>
+    <message>
+        <source>Files that are not backups</source>
+        <translation>Fichiers qui ne sont pas des sauvegardes</translation>
+    </message>
+</context>
+<context>
+    <name>StartupProblemView</name>
+    <message>
+        <source>Diary file: </source>
+        <translation>Fichier du journal : </translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>AVIS</translation>
+    </message>
+</context>
+<context>
     <name>Symptom</name>
     <message>
         <source>Exhaustion</source>
@@ -570,6 +1390,20 @@ d&apos;activité moyenne</translation>
     <message>
         <source>Cognitive Problems</source>
         <translation>Troubles cognitifs</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomLineChartButton</name>
+    <message>
+        <source>Symptom Line Chart</source>
+        <translation>Courbes des symptômes</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomPieChartButton</name>
+    <message>
+        <source>Symptom Pie Chart</source>
+        <translation>Camembert des symptômes</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Item {
         objectName: "reminderSwitch"
         width: root.narrow ? root.width : implicitWidth
         height: implicitHeight
-        text: "Evening reminder"
+        text: qsTr("Evening reminder")
         state: root.controller.reminderOn ? "selected" : "deselected"
         onPressed: root.controller.reminderPressed()
     }
@@ -31,7 +31,7 @@ Item {
         x: root.narrow ? 0 : reminderSwitch.width + Theme.gap * 2
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? (root.width - time.width - 2 * Theme.space2) / 2 : 300
-        text: "Earlier"
+        text: qsTr("Earlier")
         enabled: root.controller.reminderEarlierEnabled
         opacity: enabled ? 1 : 0.45
         onPressed: root.controller.reminderEarlierPressed()
@@ -60,7 +60,7 @@ Item {
         anchors.leftMargin: root.narrow ? Theme.space2 : Theme.gap
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? earlier.width : 300
-        text: "Later"
+        text: qsTr("Later")
         enabled: root.controller.reminderLaterEnabled
         opacity: enabled ? 1 : 0.45
         onPressed: root.controller.reminderLaterPressed()

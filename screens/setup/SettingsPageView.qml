@@ -39,7 +39,7 @@ Item {
                 x: Theme.margin
                 anchors.top: settingsText.bottom
                 anchors.topMargin: 64
-                text: "Enable Energy Domain?"
+                text: qsTr("Enable Energy Domain?")
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }
@@ -49,7 +49,7 @@ Item {
                 objectName: "lowLight"
                 x: energyDomains.x + energyDomains.width + Theme.gap
                 anchors.top: energyDomains.top
-                text: "Low light"
+                text: qsTr("Low light")
                 state: root.controller.lowLightOn ? "selected" : "deselected"
                 onPressed: root.controller.lowLightPressed()
             }
@@ -68,7 +68,7 @@ Item {
                 x: Theme.margin
                 width: slider.x - Theme.margin - 80
                 anchors.verticalCenter: slider.verticalCenter
-                text: "Estimated Baseline"
+                text: qsTr("Estimated Baseline")
             }
             SnapSliderControl {
                 id: slider
@@ -107,7 +107,7 @@ Item {
                 x: Theme.margin
                 anchors.verticalCenter: saveButton.verticalCenter
                 width: 560
-                text: "Backups"
+                text: qsTr("Backups")
                 onPressed: root.controller.backupsPressed()
             }
 
@@ -140,7 +140,7 @@ Item {
                     objectName: "energyDomains"
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    text: "Enable Energy Domain?"
+                    text: qsTr("Enable Energy Domain?")
                     state: root.controller.energyDomainsOn ? "selected" : "deselected"
                     onPressed: root.controller.energyDomainsPressed()
                 }
@@ -148,7 +148,7 @@ Item {
                     objectName: "lowLight"
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    text: "Low light"
+                    text: qsTr("Low light")
                     state: root.controller.lowLightOn ? "selected" : "deselected"
                     onPressed: root.controller.lowLightPressed()
                 }
@@ -165,7 +165,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
                 Layout.topMargin: Theme.space2
-                text: "Estimated Baseline"
+                text: qsTr("Estimated Baseline")
             }
             NarrowSnapSlider {
                 objectName: "baselineSlider"
@@ -195,7 +195,7 @@ Item {
                 objectName: "backupsButton"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.space5
-                text: "Backups"
+                text: qsTr("Backups")
                 onPressed: root.controller.backupsPressed()
             }
             ReminderRow {
