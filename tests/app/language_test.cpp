@@ -2,6 +2,7 @@
 // and the diary's figures in German, with what is stored and exported left in English.
 #include "analysis/BaselineExplained.h"
 #include "analysis/ExhaustionAfterActivity.h"
+#include "app/DateTexts.h"
 #include "app/Translations.h"
 #include "screens/reports/ReportsScreen.h"
 #include "screens/setup/BackupsScreen.h"
@@ -169,6 +170,8 @@ TEST_F(GermanDay, EveryPageSpeaksGermanAndTheDayIsStoredAsInEnglish)
     const Speaking german("de");
     DayFlowScreen *s = recording();
     ASSERT_NE(s, nullptr);
+    // The day list in German words and German order.
+    EXPECT_EQ(labels(*s).value(0), "Dienstag, 5. März");
     EXPECT_EQ(s->finishText(), "Fertig");
     EXPECT_TRUE(s->continueText().startsWith("Die Tage unten"));
     s->dayPressed(1);
@@ -270,4 +273,32 @@ TEST(GermanFigures, DecimalsTakeTheRegionsSign)
     EXPECT_EQ(lagLabel(1), "1 Tag später");
     EXPECT_EQ(BackupsScreen::holdsText(1, 2), "1 Tagebuch, 2 Tage erfasst");
     EXPECT_EQ(BackupsScreen::holdsText(3, 1), "3 Tagebücher, 1 Tag erfasst");
+}
+
+// Dates in each language's words and order; the exported spreadsheet's the same in all of them.
+TEST(RegionalDates, EachLanguageWritesTheOneStyleItsOwnWay)
+{
+    struct Case {
+        const char *language;
+        const char *dayOfDiary;    // dayNameDayMonth
+        const char *withYear;      // dayMonthYear
+        const char *atTime;        // dayMonthYearAtTime
+        const char *short_;        // dayShortMonth
+    };
+    const Case cases[] = {
+        {"en", "Tuesday 5 March", "5 March 2024", "5 March 2024, 09:05", "5 Mar"},
+        {"de", "Dienstag, 5. März", "5. März 2024", "5. März 2024, 09:05", "5. März"},
+        {"fr", "mardi 5 mars", "5 mars 2024", "5 mars 2024 à 09:05", "5 mars"},
+        {"es", "martes, 5 de marzo", "5 de marzo de 2024", "5 de marzo de 2024, 09:05", "5 mar"},
+    };
+    const QDate day(2024, 3, 5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const Speaking speaking(c.language);
+        EXPECT_EQ(dates::dayNameDayMonth(day), QString::fromUtf8(c.dayOfDiary));
+        EXPECT_EQ(dates::dayMonthYear(day), QString::fromUtf8(c.withYear));
+        EXPECT_EQ(dates::dayMonthYearAtTime(QDateTime(day, QTime(9, 5))), QString::fromUtf8(c.atTime));
+        EXPECT_EQ(dates::dayShortMonth(day), QString::fromUtf8(c.short_));
+        EXPECT_EQ(dates::dayDashMonthYear(day), "5-3-2024");
+    }
 }
