@@ -159,7 +159,13 @@ void writeLowLight(SettingsStore &store, bool on)
 // Kept as a list of one code: the store has no plain text type.
 QString language(const SettingsStore &store)
 {
-    const std::optional<QStringList> list = store.stringListValue(kLanguage);
+    return language(store.values());
+}
+
+QString language(const std::map<QString, SettingsStore::Value> &values)
+{
+    const auto it = values.find(kLanguage);
+    const QStringList *list = it == values.end() ? nullptr : std::get_if<QStringList>(&it->second);
     if (!list || list->size() != 1 || !kLanguages.contains(list->first()))
         return {};
     return list->first();

@@ -81,6 +81,7 @@ void writeLowLight(SettingsStore &store, bool on);
 // The language chosen: "" for the device's, or a language code ("de"); absent, or anything
 // but one such code, is the device's.
 QString language(const SettingsStore &store);
+QString language(const std::map<QString, std::variant<int, bool, QDateTime, QStringList>> &values);
 void writeLanguage(SettingsStore &store, const QString &code);
 // "Name on reports": the user's, not a diary's, so a new diary keeps it; empty when none is given.
 QString nameOnReports(const SettingsStore &store);

@@ -334,6 +334,361 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
     </message>
 </context>
 <context>
+    <name>ClinicReport</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days recorded</source>
+        <translation>%1 von %2 Tagen erfasst</translation>
+    </message>
+    <message>
+        <source>, day %1 of %2: the diary is still running</source>
+        <translation>, Tag %1 von %2: Das Tagebuch läuft noch</translation>
+    </message>
+    <message>
+        <source>On %1 busy %2, exhaustion %3 averaged %4; on the %5 other %6, %7.</source>
+        <translation>An %1 aktiven %2 lag die Erschöpfung %3 im Schnitt bei %4; an den %5 anderen %6 bei %7.</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tagen</translation>
+    </message>
+    <message>
+        <source>Exhaustion was not higher after busy days than after other days, on the same day or up to three days later.</source>
+        <translation>Die Erschöpfung war nach aktiven Tagen nicht höher als nach anderen Tagen, weder am selben Tag noch bis zu drei Tage später.</translation>
+    </message>
+    <message>
+        <source>Too few days yet to compare exhaustion after busy days with other days: this needs at least %1 pairs of recorded days.</source>
+        <translation>Noch zu wenige Tage, um die Erschöpfung nach aktiven Tagen mit anderen Tagen zu vergleichen: Dafür braucht es mindestens %1 Paare erfasster Tage.</translation>
+    </message>
+    <message>
+        <source>Busy days are the recorded days rated above this diary&apos;s average activity rating, %1 (0 to 10: the mean activity of the waking half-hours).</source>
+        <translation>Aktive Tage sind die erfassten Tage mit einem Aktivitätswert über dem Durchschnitt dieses Tagebuchs, %1 (0 bis 10: die mittlere Aktivität der wachen halben Stunden).</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Symptoms</source>
+        <translation>Symptome</translation>
+    </message>
+    <message>
+        <source>No symptom scores have been recorded yet.</source>
+        <translation>Es wurden noch keine Symptomwerte erfasst.</translation>
+    </message>
+    <message>
+        <source>Symptom</source>
+        <translation>Symptom</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <translation>Erste Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Höchster Wert</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnittlicher Wert</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 with scores</source>
+        <translation>%1 bis %2, %3 mit Werten</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10. First week: %1. Last week: %2.</source>
+        <translation>Durchschnittliche Werte, 0 bis 10. Erste Woche: %1. Letzte Woche: %2.</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10: %1.</source>
+        <translation>Durchschnittliche Werte, 0 bis 10: %1.</translation>
+    </message>
+    <message>
+        <source>Baselines</source>
+        <translation>Baselines</translation>
+    </message>
+    <message>
+        <source>Estimated baseline</source>
+        <translation>Geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>Calculated baseline</source>
+        <translation>Berechnete Baseline</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Noch keine</translation>
+    </message>
+    <message>
+        <source>The share of full activity that can be sustained: as estimated at set-up, and as worked out from the recorded days. </source>
+        <translation>Der Anteil voller Aktivität, der sich durchhalten lässt: wie beim Einrichten geschätzt und wie aus den erfassten Tagen berechnet. </translation>
+    </message>
+    <message>
+        <source>This diary has no recorded day to work one out from.</source>
+        <translation>Dieses Tagebuch hat keinen erfassten Tag, aus dem sie sich berechnen ließe.</translation>
+    </message>
+    <message>
+        <source>The app shows a calculated baseline once at least %1 days are recorded.</source>
+        <translation>Die App zeigt eine berechnete Baseline, sobald mindestens %1 Tage erfasst sind.</translation>
+    </message>
+    <message>
+        <source>As the archive shows it, it rests on %1 recorded %2.</source>
+        <translation>So wie das Archiv sie zeigt, beruht sie auf %1 erfassten %2.</translation>
+    </message>
+    <message>
+        <source>As the home screen shows it, it rests on %1 recorded %2.</source>
+        <translation>So wie der Startbildschirm sie zeigt, beruht sie auf %1 erfassten %2.</translation>
+    </message>
+    <message>
+        <source>Activity levels</source>
+        <translation>Aktivitätsstufen</translation>
+    </message>
+    <message>
+        <source>No activity has been recorded yet.</source>
+        <translation>Es wurde noch keine Aktivität erfasst.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Half-hours</source>
+        <translation>Halbe Stunden</translation>
+    </message>
+    <message>
+        <source>Share of waking time</source>
+        <translation>Anteil der wachen Zeit</translation>
+    </message>
+    <message>
+        <source>Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are rounded to add up to 100%.</source>
+        <translation>Wache Zeit: jede erfasste halbe Stunde, die kein Schlaf ist, %1 halbe Stunden. Die Anteile sind so gerundet, dass sie 100 % ergeben.</translation>
+    </message>
+    <message>
+        <source>Energy domains</source>
+        <translation>Energiebereiche</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Average share</source>
+        <translation>Durchschnittlicher Anteil</translation>
+    </message>
+    <message>
+        <source>How the energy of a day was split, over the %1 it was recorded on; rounded to add up to 100%.</source>
+        <translation>Wie die Energie eines Tages aufgeteilt war, über die %1, an denen sie erfasst wurde; so gerundet, dass es 100 % ergibt.</translation>
+    </message>
+    <message>
+        <source>No sleep has been recorded yet.</source>
+        <translation>Es wurde noch kein Schlaf erfasst.</translation>
+    </message>
+    <message>
+        <source>Sleep averaged %1 hours a recorded day, from %2 to %3 hours, over %4.</source>
+        <translation>Der Schlaf lag im Schnitt bei %1 Stunden pro erfasstem Tag, von %2 bis %3 Stunden, über %4.</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report</source>
+        <translation>Bericht von Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>Activity diary of an energy-limiting illness</source>
+        <translation>Aktivitätstagebuch bei einer energielimitierenden Erkrankung</translation>
+    </message>
+    <message>
+        <source>Report made on %1 at %2.</source>
+        <translation>Bericht erstellt am %1 um %2.</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days</source>
+        <translation>Erschöpfung nach aktiven Tagen</translation>
+    </message>
+    <message>
+        <source>Activity grid</source>
+        <translation>Aktivitätsraster</translation>
+    </message>
+    <message>
+        <source>One line a day, from midnight to midnight in 48 half-hours; each half-hour shows the level recorded for it, by its shade, darker for more activity, and by its letter. Sleep is hatched as well.</source>
+        <translation>Eine Zeile pro Tag, von Mitternacht bis Mitternacht in 48 halben Stunden; jede halbe Stunde zeigt die für sie erfasste Stufe durch ihre Tönung, dunkler für mehr Aktivität, und durch ihren Buchstaben. Schlaf ist zusätzlich schraffiert.</translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation>Nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Activity and exhaustion</source>
+        <translation>Aktivität und Erschöpfung</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity rating (0 to 10, the mean activity of its waking half-hours) beside its Exhaustion score, with the baselines on the same scale and a mark over each busy day. A day without bars was not recorded.</source>
+        <translation>Der Aktivitätswert jedes Tages (0 bis 10, die mittlere Aktivität seiner wachen halben Stunden) neben seinem Erschöpfungswert, mit den Baselines auf derselben Skala und einer Markierung über jedem aktiven Tag. Ein Tag ohne Balken wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Activity rating</source>
+        <translation>Aktivitätswert</translation>
+    </message>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Erschöpfung</translation>
+    </message>
+    <message>
+        <source>Busy day: rated above the average, %1</source>
+        <translation>Aktiver Tag: Wert über dem Durchschnitt, %1</translation>
+    </message>
+    <message>
+        <source>Calculated and estimated baseline %1</source>
+        <translation>Berechnete und geschätzte Baseline %1</translation>
+    </message>
+    <message>
+        <source>Calculated baseline %1</source>
+        <translation>Berechnete Baseline %1</translation>
+    </message>
+    <message>
+        <source>Estimated baseline %1</source>
+        <translation>Geschätzte Baseline %1</translation>
+    </message>
+    <message>
+        <source>Rating and score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days, day by day</source>
+        <translation>Erschöpfung nach aktiven Tagen, Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Busy days</source>
+        <translation>Aktive Tage</translation>
+    </message>
+    <message>
+        <source>After busy days</source>
+        <translation>Nach aktiven Tagen</translation>
+    </message>
+    <message>
+        <source>Other days</source>
+        <translation>Andere Tage</translation>
+    </message>
+    <message>
+        <source>After other days</source>
+        <translation>Nach anderen Tagen</translation>
+    </message>
+    <message>
+        <source>Each recorded day set beside the Exhaustion score of the same day and of the one, two and three days after it, where that day was recorded too; the averages need at least %1 such pairs.</source>
+        <translation>Jeder erfasste Tag neben dem Erschöpfungswert desselben Tages und der ein, zwei und drei Tage danach, wo auch dieser Tag erfasst wurde; die Durchschnitte brauchen mindestens %1 solcher Paare.</translation>
+    </message>
+    <message>
+        <source>Symptoms day by day</source>
+        <translation>Symptome Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Each symptom&apos;s score (0 to 10) on the days it was recorded, over the same days as the chart above; the line breaks where a day was not recorded.</source>
+        <translation>Der Wert jedes Symptoms (0 bis 10) an den Tagen, an denen er erfasst wurde, über dieselben Tage wie das Diagramm oben; die Linie bricht ab, wo ein Tag nicht erfasst wurde.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>No comments were written in this diary.</source>
+        <translation>In diesem Tagebuch wurden keine Notizen geschrieben.</translation>
+    </message>
+    <message>
+        <source>Appendix: the days in figures</source>
+        <translation>Anhang: die Tage in Zahlen</translation>
+    </message>
+    <message>
+        <source>Every day of the diary: its activity rating (0 to 10), its hours of sleep, its energy split (cognitive, physical, emotional, social, in percent) and whether a comment was written; then each symptom&apos;s score. A dash: not recorded.</source>
+        <translation>Jeder Tag des Tagebuchs: sein Aktivitätswert (0 bis 10), seine Schlafstunden, seine Energieaufteilung (kognitiv, körperlich, emotional, sozial, in Prozent) und ob eine Notiz geschrieben wurde; dann der Wert jedes Symptoms. Ein Strich: nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Sleep (hours)</source>
+        <translation>Schlaf (Stunden)</translation>
+    </message>
+    <message>
+        <source>Energy C/P/E/S</source>
+        <translation>Energie K/K/E/S</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report, %1</source>
+        <translation>Bericht von Vaylo Diary, %1</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report %1, made %2</source>
+        <translation>Bericht von Vaylo Diary %1, erstellt %2</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2.</source>
+        <translation>Dein Bericht für die Praxis ist als „%1“ in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
+        <translation>Dein Bericht für die Praxis ist als „%1“ in %2 gespeichert. Er ließ sich hier nicht öffnen: Bitte öffne ihn in diesem Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -1146,6 +1501,17 @@ Es füllt sich, während du deine Tage erfasst.</translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Today is not recorded yet.</source>
+        <translation>Heute ist noch nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>Record today</source>
+        <translation>Heute erfassen</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,361 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
     </message>
 </context>
 <context>
+    <name>ClinicReport</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Día %1</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days recorded</source>
+        <translation>%1 de %2 días registrados</translation>
+    </message>
+    <message>
+        <source>, day %1 of %2: the diary is still running</source>
+        <translation>, día %1 de %2: el diario sigue en curso</translation>
+    </message>
+    <message>
+        <source>On %1 busy %2, exhaustion %3 averaged %4; on the %5 other %6, %7.</source>
+        <translation>En %1 %2 activos, el agotamiento %3 fue de %4 de media; en los otros %5 %6, de %7.</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Exhaustion was not higher after busy days than after other days, on the same day or up to three days later.</source>
+        <translation>El agotamiento no fue mayor después de los días activos que después de los demás, ni el mismo día ni hasta tres días después.</translation>
+    </message>
+    <message>
+        <source>Too few days yet to compare exhaustion after busy days with other days: this needs at least %1 pairs of recorded days.</source>
+        <translation>Todavía hay muy pocos días para comparar el agotamiento después de los días activos con los demás: hacen falta al menos %1 pares de días registrados.</translation>
+    </message>
+    <message>
+        <source>Busy days are the recorded days rated above this diary&apos;s average activity rating, %1 (0 to 10: the mean activity of the waking half-hours).</source>
+        <translation>Los días activos son los días registrados con una puntuación de actividad por encima de la media de este diario, %1 (de 0 a 10: la actividad media de las medias horas despierto).</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Symptoms</source>
+        <translation>Síntomas</translation>
+    </message>
+    <message>
+        <source>No symptom scores have been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna puntuación de síntomas.</translation>
+    </message>
+    <message>
+        <source>Symptom</source>
+        <translation>Síntoma</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <translation>Primera semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Puntuación más alta</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Puntuación media</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 with scores</source>
+        <translation>%1 a %2, %3 con puntuaciones</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10. First week: %1. Last week: %2.</source>
+        <translation>Puntuaciones medias, de 0 a 10. Primera semana: %1. Última semana: %2.</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10: %1.</source>
+        <translation>Puntuaciones medias, de 0 a 10: %1.</translation>
+    </message>
+    <message>
+        <source>Baselines</source>
+        <translation>Líneas base</translation>
+    </message>
+    <message>
+        <source>Estimated baseline</source>
+        <translation>Línea base estimada</translation>
+    </message>
+    <message>
+        <source>Calculated baseline</source>
+        <translation>Línea base calculada</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin fijar</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Todavía no</translation>
+    </message>
+    <message>
+        <source>The share of full activity that can be sustained: as estimated at set-up, and as worked out from the recorded days. </source>
+        <translation>La parte de la actividad completa que se puede mantener: según se estimó al empezar y según se calcula con los días registrados. </translation>
+    </message>
+    <message>
+        <source>This diary has no recorded day to work one out from.</source>
+        <translation>Este diario no tiene ningún día registrado con el que calcularla.</translation>
+    </message>
+    <message>
+        <source>The app shows a calculated baseline once at least %1 days are recorded.</source>
+        <translation>La aplicación muestra una línea base calculada cuando hay al menos %1 días registrados.</translation>
+    </message>
+    <message>
+        <source>As the archive shows it, it rests on %1 recorded %2.</source>
+        <translation>Tal como la muestra el archivo, se basa en %1 %2 registrados.</translation>
+    </message>
+    <message>
+        <source>As the home screen shows it, it rests on %1 recorded %2.</source>
+        <translation>Tal como la muestra la pantalla de inicio, se basa en %1 %2 registrados.</translation>
+    </message>
+    <message>
+        <source>Activity levels</source>
+        <translation>Niveles de actividad</translation>
+    </message>
+    <message>
+        <source>No activity has been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna actividad.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Half-hours</source>
+        <translation>Medias horas</translation>
+    </message>
+    <message>
+        <source>Share of waking time</source>
+        <translation>Parte del tiempo despierto</translation>
+    </message>
+    <message>
+        <source>Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are rounded to add up to 100%.</source>
+        <translation>Tiempo despierto: cada media hora registrada que no es sueño, %1 medias horas. Las partes se redondean para sumar 100 %.</translation>
+    </message>
+    <message>
+        <source>Energy domains</source>
+        <translation>Áreas de energía</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Average share</source>
+        <translation>Parte media</translation>
+    </message>
+    <message>
+        <source>How the energy of a day was split, over the %1 it was recorded on; rounded to add up to 100%.</source>
+        <translation>Cómo se repartió la energía de un día, en los %1 en que se registró; redondeado para sumar 100 %.</translation>
+    </message>
+    <message>
+        <source>No sleep has been recorded yet.</source>
+        <translation>Todavía no se ha registrado ningún sueño.</translation>
+    </message>
+    <message>
+        <source>Sleep averaged %1 hours a recorded day, from %2 to %3 hours, over %4.</source>
+        <translation>El sueño fue de %1 horas de media por día registrado, de %2 a %3 horas, en %4.</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report</source>
+        <translation>Informe de Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>Activity diary of an energy-limiting illness</source>
+        <translation>Diario de actividad de una enfermedad que limita la energía</translation>
+    </message>
+    <message>
+        <source>Report made on %1 at %2.</source>
+        <translation>Informe hecho el %1 a las %2.</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days</source>
+        <translation>Agotamiento tras los días activos</translation>
+    </message>
+    <message>
+        <source>Activity grid</source>
+        <translation>Cuadrícula de actividad</translation>
+    </message>
+    <message>
+        <source>One line a day, from midnight to midnight in 48 half-hours; each half-hour shows the level recorded for it, by its shade, darker for more activity, and by its letter. Sleep is hatched as well.</source>
+        <translation>Una línea por día, de medianoche a medianoche en 48 medias horas; cada media hora muestra el nivel registrado con su tono, más oscuro para más actividad, y con su letra. El sueño además va rayado.</translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation>Sin registrar</translation>
+    </message>
+    <message>
+        <source>Activity and exhaustion</source>
+        <translation>Actividad y agotamiento</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity rating (0 to 10, the mean activity of its waking half-hours) beside its Exhaustion score, with the baselines on the same scale and a mark over each busy day. A day without bars was not recorded.</source>
+        <translation>La puntuación de actividad de cada día (de 0 a 10, la actividad media de sus medias horas despierto) junto a su puntuación de agotamiento, con las líneas base en la misma escala y una marca sobre cada día activo. Un día sin barras no se registró.</translation>
+    </message>
+    <message>
+        <source>Activity rating</source>
+        <translation>Puntuación de actividad</translation>
+    </message>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Agotamiento</translation>
+    </message>
+    <message>
+        <source>Busy day: rated above the average, %1</source>
+        <translation>Día activo: puntuación por encima de la media, %1</translation>
+    </message>
+    <message>
+        <source>Calculated and estimated baseline %1</source>
+        <translation>Línea base calculada y estimada %1</translation>
+    </message>
+    <message>
+        <source>Calculated baseline %1</source>
+        <translation>Línea base calculada %1</translation>
+    </message>
+    <message>
+        <source>Estimated baseline %1</source>
+        <translation>Línea base estimada %1</translation>
+    </message>
+    <message>
+        <source>Rating and score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days, day by day</source>
+        <translation>Agotamiento tras los días activos, día a día</translation>
+    </message>
+    <message>
+        <source>Busy days</source>
+        <translation>Días activos</translation>
+    </message>
+    <message>
+        <source>After busy days</source>
+        <translation>Tras los días activos</translation>
+    </message>
+    <message>
+        <source>Other days</source>
+        <translation>Otros días</translation>
+    </message>
+    <message>
+        <source>After other days</source>
+        <translation>Tras los otros días</translation>
+    </message>
+    <message>
+        <source>Each recorded day set beside the Exhaustion score of the same day and of the one, two and three days after it, where that day was recorded too; the averages need at least %1 such pairs.</source>
+        <translation>Cada día registrado junto a la puntuación de agotamiento del mismo día y de uno, dos y tres días después, cuando ese día también se registró; las medias necesitan al menos %1 de esos pares.</translation>
+    </message>
+    <message>
+        <source>Symptoms day by day</source>
+        <translation>Síntomas día a día</translation>
+    </message>
+    <message>
+        <source>Each symptom&apos;s score (0 to 10) on the days it was recorded, over the same days as the chart above; the line breaks where a day was not recorded.</source>
+        <translation>La puntuación de cada síntoma (de 0 a 10) en los días en que se registró, en los mismos días que el gráfico de arriba; la línea se corta donde un día no se registró.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>No comments were written in this diary.</source>
+        <translation>En este diario no se escribió ninguna nota.</translation>
+    </message>
+    <message>
+        <source>Appendix: the days in figures</source>
+        <translation>Anexo: los días en cifras</translation>
+    </message>
+    <message>
+        <source>Every day of the diary: its activity rating (0 to 10), its hours of sleep, its energy split (cognitive, physical, emotional, social, in percent) and whether a comment was written; then each symptom&apos;s score. A dash: not recorded.</source>
+        <translation>Cada día del diario: su puntuación de actividad (de 0 a 10), sus horas de sueño, su reparto de energía (cognitiva, física, emocional, social, en porcentaje) y si se escribió una nota; después, la puntuación de cada síntoma. Un guion: sin registrar.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Sleep (hours)</source>
+        <translation>Sueño (horas)</translation>
+    </message>
+    <message>
+        <source>Energy C/P/E/S</source>
+        <translation>Energía C/F/E/S</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>sin registrar</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report, %1</source>
+        <translation>Informe de Vaylo Diary, %1</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report %1, made %2</source>
+        <translation>Informe de Vaylo Diary %1, hecho el %2</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2.</source>
+        <translation>Tu informe para la consulta está guardado como «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
+        <translation>Tu informe para la consulta está guardado como «%1» en %2. No se ha podido abrir aquí: ábrelo desde esa carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -1146,6 +1501,17 @@ Se va llenando a medida que registras tus días.</translation>
     <message>
         <source>Later</source>
         <translation>Después</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Today is not recorded yet.</source>
+        <translation>Hoy todavía no está registrado.</translation>
+    </message>
+    <message>
+        <source>Record today</source>
+        <translation>Registrar hoy</translation>
     </message>
 </context>
 <context>

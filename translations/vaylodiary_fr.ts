@@ -334,6 +334,361 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
     </message>
 </context>
 <context>
+    <name>ClinicReport</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Jour %1</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days recorded</source>
+        <translation>%1 jours notés sur %2</translation>
+    </message>
+    <message>
+        <source>, day %1 of %2: the diary is still running</source>
+        <translation>, jour %1 sur %2 : le journal est en cours</translation>
+    </message>
+    <message>
+        <source>On %1 busy %2, exhaustion %3 averaged %4; on the %5 other %6, %7.</source>
+        <translation>Sur %1 %2 chargés, l’épuisement %3 était en moyenne de %4 ; sur les %5 autres %6, de %7.</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Exhaustion was not higher after busy days than after other days, on the same day or up to three days later.</source>
+        <translation>L&apos;épuisement n&apos;a pas été plus élevé après les jours chargés qu&apos;après les autres jours, ni le jour même ni jusqu&apos;à trois jours après.</translation>
+    </message>
+    <message>
+        <source>Too few days yet to compare exhaustion after busy days with other days: this needs at least %1 pairs of recorded days.</source>
+        <translation>Encore trop peu de jours pour comparer l&apos;épuisement après les jours chargés et les autres jours : il faut au moins %1 paires de jours notés.</translation>
+    </message>
+    <message>
+        <source>Busy days are the recorded days rated above this diary&apos;s average activity rating, %1 (0 to 10: the mean activity of the waking half-hours).</source>
+        <translation>Les jours chargés sont les jours notés dont la note d&apos;activité dépasse la moyenne de ce journal, %1 (de 0 à 10 : l&apos;activité moyenne des demi-heures d&apos;éveil).</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Symptoms</source>
+        <translation>Symptômes</translation>
+    </message>
+    <message>
+        <source>No symptom scores have been recorded yet.</source>
+        <translation>Aucun score de symptôme n&apos;a encore été noté.</translation>
+    </message>
+    <message>
+        <source>Symptom</source>
+        <translation>Symptôme</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <translation>Première semaine</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Score le plus haut</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Score moyen</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 with scores</source>
+        <translation>%1 au %2, %3 avec des scores</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>jour %1</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10. First week: %1. Last week: %2.</source>
+        <translation>Scores moyens, de 0 à 10. Première semaine : %1. Dernière semaine : %2.</translation>
+    </message>
+    <message>
+        <source>Average scores, 0 to 10: %1.</source>
+        <translation>Scores moyens, de 0 à 10 : %1.</translation>
+    </message>
+    <message>
+        <source>Baselines</source>
+        <translation>Niveaux de base</translation>
+    </message>
+    <message>
+        <source>Estimated baseline</source>
+        <translation>Niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>Calculated baseline</source>
+        <translation>Niveau de base calculé</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Pas encore</translation>
+    </message>
+    <message>
+        <source>The share of full activity that can be sustained: as estimated at set-up, and as worked out from the recorded days. </source>
+        <translation>La part d&apos;activité complète qui peut être tenue : telle qu&apos;estimée à la mise en place, et telle que calculée à partir des jours notés. </translation>
+    </message>
+    <message>
+        <source>This diary has no recorded day to work one out from.</source>
+        <translation>Ce journal n&apos;a aucun jour noté pour en calculer un.</translation>
+    </message>
+    <message>
+        <source>The app shows a calculated baseline once at least %1 days are recorded.</source>
+        <translation>L&apos;application montre un niveau de base calculé dès qu&apos;au moins %1 jours sont notés.</translation>
+    </message>
+    <message>
+        <source>As the archive shows it, it rests on %1 recorded %2.</source>
+        <translation>Telle que les archives la montrent, elle repose sur %1 %2 notés.</translation>
+    </message>
+    <message>
+        <source>As the home screen shows it, it rests on %1 recorded %2.</source>
+        <translation>Telle que l&apos;écran d&apos;accueil la montre, elle repose sur %1 %2 notés.</translation>
+    </message>
+    <message>
+        <source>Activity levels</source>
+        <translation>Niveaux d&apos;activité</translation>
+    </message>
+    <message>
+        <source>No activity has been recorded yet.</source>
+        <translation>Aucune activité n&apos;a encore été notée.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Half-hours</source>
+        <translation>Demi-heures</translation>
+    </message>
+    <message>
+        <source>Share of waking time</source>
+        <translation>Part du temps d&apos;éveil</translation>
+    </message>
+    <message>
+        <source>Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are rounded to add up to 100%.</source>
+        <translation>Temps d&apos;éveil : chaque demi-heure notée qui n&apos;est pas du sommeil, %1 demi-heures. Les parts sont arrondies pour faire 100 %.</translation>
+    </message>
+    <message>
+        <source>Energy domains</source>
+        <translation>Domaines d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Average share</source>
+        <translation>Part moyenne</translation>
+    </message>
+    <message>
+        <source>How the energy of a day was split, over the %1 it was recorded on; rounded to add up to 100%.</source>
+        <translation>Comment l&apos;énergie d&apos;une journée a été répartie, sur les %1 où elle a été notée ; arrondi pour faire 100 %.</translation>
+    </message>
+    <message>
+        <source>No sleep has been recorded yet.</source>
+        <translation>Aucun sommeil n&apos;a encore été noté.</translation>
+    </message>
+    <message>
+        <source>Sleep averaged %1 hours a recorded day, from %2 to %3 hours, over %4.</source>
+        <translation>Le sommeil était en moyenne de %1 heures par jour noté, de %2 à %3 heures, sur %4.</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report</source>
+        <translation>Rapport Vaylo Diary</translation>
+    </message>
+    <message>
+        <source>Activity diary of an energy-limiting illness</source>
+        <translation>Journal d&apos;activité d&apos;une maladie qui limite l&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Report made on %1 at %2.</source>
+        <translation>Rapport fait le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days</source>
+        <translation>Épuisement après les jours chargés</translation>
+    </message>
+    <message>
+        <source>Activity grid</source>
+        <translation>Grille d&apos;activité</translation>
+    </message>
+    <message>
+        <source>One line a day, from midnight to midnight in 48 half-hours; each half-hour shows the level recorded for it, by its shade, darker for more activity, and by its letter. Sleep is hatched as well.</source>
+        <translation>Une ligne par jour, de minuit à minuit en 48 demi-heures ; chaque demi-heure montre le niveau noté par sa teinte, plus foncée pour plus d&apos;activité, et par sa lettre. Le sommeil est aussi hachuré.</translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation>Non noté</translation>
+    </message>
+    <message>
+        <source>Activity and exhaustion</source>
+        <translation>Activité et épuisement</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s activity rating (0 to 10, the mean activity of its waking half-hours) beside its Exhaustion score, with the baselines on the same scale and a mark over each busy day. A day without bars was not recorded.</source>
+        <translation>La note d&apos;activité de chaque jour (de 0 à 10, l&apos;activité moyenne de ses demi-heures d&apos;éveil) à côté de son score d&apos;épuisement, avec les niveaux de base sur la même échelle et une marque au-dessus de chaque jour chargé. Un jour sans barres n&apos;a pas été noté.</translation>
+    </message>
+    <message>
+        <source>Activity rating</source>
+        <translation>Note d&apos;activité</translation>
+    </message>
+    <message>
+        <source>Exhaustion</source>
+        <translation>Épuisement</translation>
+    </message>
+    <message>
+        <source>Busy day: rated above the average, %1</source>
+        <translation>Jour chargé : note au-dessus de la moyenne, %1</translation>
+    </message>
+    <message>
+        <source>Calculated and estimated baseline %1</source>
+        <translation>Niveau de base calculé et estimé %1</translation>
+    </message>
+    <message>
+        <source>Calculated baseline %1</source>
+        <translation>Niveau de base calculé %1</translation>
+    </message>
+    <message>
+        <source>Estimated baseline %1</source>
+        <translation>Niveau de base estimé %1</translation>
+    </message>
+    <message>
+        <source>Rating and score</source>
+        <translation>Note et score</translation>
+    </message>
+    <message>
+        <source>Exhaustion after busy days, day by day</source>
+        <translation>Épuisement après les jours chargés, jour par jour</translation>
+    </message>
+    <message>
+        <source>Busy days</source>
+        <translation>Jours chargés</translation>
+    </message>
+    <message>
+        <source>After busy days</source>
+        <translation>Après les jours chargés</translation>
+    </message>
+    <message>
+        <source>Other days</source>
+        <translation>Autres jours</translation>
+    </message>
+    <message>
+        <source>After other days</source>
+        <translation>Après les autres jours</translation>
+    </message>
+    <message>
+        <source>Each recorded day set beside the Exhaustion score of the same day and of the one, two and three days after it, where that day was recorded too; the averages need at least %1 such pairs.</source>
+        <translation>Chaque jour noté mis à côté du score d&apos;épuisement du même jour et des un, deux et trois jours suivants, quand ce jour a aussi été noté ; les moyennes demandent au moins %1 de ces paires.</translation>
+    </message>
+    <message>
+        <source>Symptoms day by day</source>
+        <translation>Symptômes jour par jour</translation>
+    </message>
+    <message>
+        <source>Each symptom&apos;s score (0 to 10) on the days it was recorded, over the same days as the chart above; the line breaks where a day was not recorded.</source>
+        <translation>Le score de chaque symptôme (de 0 à 10) les jours où il a été noté, sur les mêmes jours que le graphique ci-dessus ; la ligne s&apos;interrompt là où un jour n&apos;a pas été noté.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>No comments were written in this diary.</source>
+        <translation>Aucune note n&apos;a été écrite dans ce journal.</translation>
+    </message>
+    <message>
+        <source>Appendix: the days in figures</source>
+        <translation>Annexe : les jours en chiffres</translation>
+    </message>
+    <message>
+        <source>Every day of the diary: its activity rating (0 to 10), its hours of sleep, its energy split (cognitive, physical, emotional, social, in percent) and whether a comment was written; then each symptom&apos;s score. A dash: not recorded.</source>
+        <translation>Chaque jour du journal : sa note d&apos;activité (de 0 à 10), ses heures de sommeil, sa répartition de l&apos;énergie (cognitive, physique, émotionnelle, sociale, en pourcentage) et si une note a été écrite ; puis le score de chaque symptôme. Un tiret : non noté.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Sleep (hours)</source>
+        <translation>Sommeil (heures)</translation>
+    </message>
+    <message>
+        <source>Energy C/P/E/S</source>
+        <translation>Énergie C/P/É/S</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non noté</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report, %1</source>
+        <translation>Rapport Vaylo Diary, %1</translation>
+    </message>
+    <message>
+        <source>Vaylo Diary report %1, made %2</source>
+        <translation>Rapport Vaylo Diary %1, fait le %2</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2.</source>
+        <translation>Votre rapport pour le médecin est enregistré sous « %1 » dans %2.</translation>
+    </message>
+    <message>
+        <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
+        <translation>Votre rapport pour le médecin est enregistré sous « %1 » dans %2. Il n&apos;a pas pu s&apos;ouvrir ici : ouvrez-le depuis ce dossier.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -1146,6 +1501,17 @@ Il se remplit à mesure que vous notez vos journées.</translation>
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Today is not recorded yet.</source>
+        <translation>Aujourd&apos;hui n&apos;est pas encore noté.</translation>
+    </message>
+    <message>
+        <source>Record today</source>
+        <translation>Noter aujourd&apos;hui</translation>
     </message>
 </context>
 <context>

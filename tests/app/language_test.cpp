@@ -5,11 +5,15 @@
 #include "app/DateTexts.h"
 #include "app/Translations.h"
 #include "screens/reports/ReportsScreen.h"
+#include "screens/reports/clinic/ClinicReport.h"
 #include "screens/setup/BackupsScreen.h"
 #include "storage/StoredSetup.h"
 #include "tests/recording/DayFlowFixture.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/setup/SetupFixture.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <functional>
 
@@ -253,6 +257,26 @@ TEST_F(GermanReports, TitlesChartTextsAndFiguresInGermanTheExportUnchanged)
     r->activityPieChartButtonPressed();
     EXPECT_TRUE(r->chartText().contains("Schlaf: ")) << r->chartText().toStdString();
     EXPECT_EQ(exported(), english);
+}
+
+// The clinic report written in German, read back as a clinician's viewer reads it.
+TEST_F(GermanReports, TheClinicReportIsWrittenInTheAppsLanguage)
+{
+    richDiary();
+    start();
+    const Speaking german("de");
+    const ReportedDiary diary = ReportedDiary::current(*app);
+    const QString file = QDir(folder.path()).filePath("bericht.pdf");
+    ASSERT_TRUE(writeClinicReport(file, ReportSource{*app, diary}, clock.now(), QPageSize(QPageSize::A4)));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-raw", "-enc", "UTF-8", file, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const char *words : {"Bericht von Vaylo Diary", "5. März 2024", "Symptome", "Erschöpfung", "Gelenkschmerzen",
+                              "Headache", "Aktivitätsraster", "Energiebereiche", "Seite 1 von", "Anhang: die Tage in Zahlen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    for (const char *english : {"Vaylo Diary report", "Activity grid", "Page 1 of", "Joint Pain"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(english))) << english;
 }
 
 // Figures with a decimal sign are written with the region's: a comma in Germany.
