@@ -1,5 +1,8 @@
 #include "analysis/ExhaustionAfterActivity.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -15,14 +18,16 @@ int tenths(double v)
 
 QString oneDecimal(double v)
 {
-    return QString::number(tenths(v) / 10.0, 'f', 1);
+    return QLocale().toString(tenths(v) / 10.0, 'f', 1);   // "2,5" in German
 }
 
-// "Two days after" .. as a sentence begins; lag 0 has its own words.
-QString daysAfter(int lag)
+// When the exhaustion was recorded, within a sentence: "one day later"; lag 0 "on the same day".
+QString recordedWhen(int lag)
 {
-    static const char *words[] = {"", "One day after", "Two days after", "Three days after"};
-    return QString::fromLatin1(words[std::clamp(lag, 1, kLongestLag)]);
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "on the same day"), QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "one day later"),
+        QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "two days later"), QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "three days later")};
+    return QCoreApplication::translate("ExhaustionAfterActivity", words[std::clamp(lag, 0, kLongestLag)]);
 }
 
 } // namespace
@@ -72,21 +77,29 @@ QString lagSentence(const ExhaustionAfterActivity &figures, int lag)
         return {};
     const LagFigures &f = figures.lags[std::size_t(lag)];
     if (!f.enoughPairs()) {
-        static const char *when[] = {"on the same day", "one day later", "two days later", "three days later"};
-        return QStringLiteral("There are not enough days yet: this needs at least %1 days with exhaustion "
-                              "recorded %2, and there %3 so far.")
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "There are not enough days yet: this needs at least %1 days with exhaustion "
+                                       "recorded %2, and there %n so far.", "%n: is 1, are 2", int(f.pairs.size()))
             .arg(kFewestPairs)
-            .arg(QString::fromLatin1(when[lag]))
-            .arg(f.pairs.size() == 1 ? QStringLiteral("is 1") : QStringLiteral("are %1").arg(f.pairs.size()));
+            .arg(recordedWhen(lag));
     }
     if (f.activeCount == 0 || f.otherCount == 0)
-        return QStringLiteral("Your days were all about as active as each other, so there are no most active "
-                              "days to set apart yet.");
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "Your days were all about as active as each other, so there are no most active "
+                                       "days to set apart yet.");
     if (lag == 0)
-        return QStringLiteral("On your most active days, your exhaustion averaged %1; on your other days, %2.")
+        return QCoreApplication::translate(
+            "ExhaustionAfterActivity", "On your most active days, your exhaustion averaged %1; on your other days, %2.")
             .arg(oneDecimal(f.activeAverage), oneDecimal(f.otherAverage));
-    return QStringLiteral("%1 your most active days, your exhaustion averaged %2; after your other days, %3.")
-        .arg(daysAfter(lag), oneDecimal(f.activeAverage), oneDecimal(f.otherAverage));
+    static const char *const after[] = {
+        QT_TRANSLATE_NOOP("ExhaustionAfterActivity",
+                          "One day after your most active days, your exhaustion averaged %1; after your other days, %2."),
+        QT_TRANSLATE_NOOP("ExhaustionAfterActivity",
+                          "Two days after your most active days, your exhaustion averaged %1; after your other days, %2."),
+        QT_TRANSLATE_NOOP("ExhaustionAfterActivity",
+                          "Three days after your most active days, your exhaustion averaged %1; after your other days, %2.")};
+    return QCoreApplication::translate("ExhaustionAfterActivity", after[std::clamp(lag, 1, kLongestLag) - 1])
+        .arg(oneDecimal(f.activeAverage), oneDecimal(f.otherAverage));
 }
 
 QString clearestRiseSentence(const ExhaustionAfterActivity &figures)
@@ -94,31 +107,36 @@ QString clearestRiseSentence(const ExhaustionAfterActivity &figures)
     if (figures.clearestRise) {
         const int lag = *figures.clearestRise;
         if (lag == 0)
-            return QStringLiteral("The clearest rise in exhaustion comes on the same day as your most active days.");
-        return QStringLiteral("The clearest rise in exhaustion comes %1 your most active days.")
-            .arg(daysAfter(lag).toLower());
+            return QCoreApplication::translate("ExhaustionAfterActivity",
+                                               "The clearest rise in exhaustion comes on the same day as your most active days.");
+        static const char *const after[] = {
+            QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "The clearest rise in exhaustion comes one day after your most active days."),
+            QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "The clearest rise in exhaustion comes two days after your most active days."),
+            QT_TRANSLATE_NOOP("ExhaustionAfterActivity", "The clearest rise in exhaustion comes three days after your most active days.")};
+        return QCoreApplication::translate("ExhaustionAfterActivity", after[std::clamp(lag, 1, kLongestLag) - 1]);
     }
     const bool anyComparable = std::any_of(figures.lags.begin(), figures.lags.end(),
                                            [](const LagFigures &f) { return f.comparable(); });
     if (!anyComparable)
         return {};
-    return QStringLiteral("On none of these days was your exhaustion higher after your most active days "
-                          "than after your other days.");
+    return QCoreApplication::translate(
+        "ExhaustionAfterActivity", "On none of these days was your exhaustion higher after your most active days "
+                                   "than after your other days.");
 }
 
 QString mostActiveDefinition(const ExhaustionAfterActivity &figures)
 {
-    return QStringLiteral("Your most active days are those whose activity rating is above the average rating "
-                          "of all your recorded days, %1.")
+    return QCoreApplication::translate(
+        "ExhaustionAfterActivity", "Your most active days are those whose activity rating is above the average rating "
+                                   "of all your recorded days, %1.")
         .arg(oneDecimal(figures.averageRating));
 }
 
 QString lagLabel(int lag)
 {
     switch (lag) {
-    case 0: return QStringLiteral("Same day");
-    case 1: return QStringLiteral("1 day later");
-    default: return QStringLiteral("%1 days later").arg(lag);
+    case 0: return QCoreApplication::translate("ExhaustionAfterActivity", "Same day");
+    default: return QCoreApplication::translate("ExhaustionAfterActivity", "%n day(s) later", nullptr, lag);
     }
 }
 

@@ -6,7 +6,7 @@ namespace vaylo {
 
 BottomMenu::BottomMenu(VayloDiary &app) : m_app(app) {}
 
-void BottomMenu::setState(State s, const QString &buttonText)
+void BottomMenu::setState(State s, const char *buttonText)
 {
     m_state = s;
     m_buttonText = buttonText;
@@ -16,12 +16,12 @@ void BottomMenu::setState(State s, const QString &buttonText)
 
 void BottomMenu::menu()
 {
-    setState(State::Open, QStringLiteral("CLOSE"));
+    setState(State::Open, QT_TR_NOOP("CLOSE"));
 }
 
 void BottomMenu::removeMenu()
 {
-    setState(State::Closed, QStringLiteral("MENU"));
+    setState(State::Closed, QT_TR_NOOP("MENU"));
 }
 
 void BottomMenu::completelyRemoveMenu()

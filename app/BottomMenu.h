@@ -45,7 +45,7 @@ public:
     State state() const { return m_state; }
     bool shown() const { return m_state != State::Absent; }
     bool open() const { return m_state == State::Open; }
-    QString buttonText() const { return m_buttonText; }
+    QString buttonText() const { return tr(m_buttonText); }
     QString ownItem() const;
     // Items that lead somewhere from the current screen.
     QStringList activeItems() const;
@@ -54,11 +54,11 @@ signals:
     void changed();
 
 private:
-    void setState(State s, const QString &buttonText);
+    void setState(State s, const char *buttonText);
 
     VayloDiary &m_app;
     State m_state = State::Absent;
-    QString m_buttonText = QStringLiteral("MENU");
+    const char *m_buttonText = QT_TR_NOOP("MENU");   // untranslated: buttonText() translates it
 };
 
 } // namespace vaylo

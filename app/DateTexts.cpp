@@ -1,94 +1,87 @@
 #include "app/DateTexts.h"
 
-#include <array>
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace vaylo::dates {
 
-// The texts are put together piece by piece: QString::arg looks for its markers once per argument,
-// and a long history formats many dates.
+// Each style is a QLocale pattern in the app's language (its translation), written with the app's
+// locale: "Tuesday 5 March" in English, "Dienstag, 5. März" in German, "mardi 5 mars" in French.
+// The exported spreadsheet's dates alone keep one form everywhere.
 
 namespace {
 
-const std::array<QString, 7> kDays = {
-    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
-const std::array<QString, 12> kMonths = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
-    QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
-    QStringLiteral("September"), QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+QString format(const char *pattern)
+{
+    return QCoreApplication::translate("DateTexts", pattern);
+}
 
 } // namespace
 
-const QString &dayName(const QDate &date)
+QString dayName(const QDate &date)
 {
-    // QDate counts Monday as 1, Sunday as 7.
-    return kDays[std::size_t(date.dayOfWeek() % 7)];
+    return QLocale().dayName(date.dayOfWeek());
 }
 
-const QString &monthName(const QDate &date)
+QString monthName(const QDate &date)
 {
-    return kMonths[std::size_t(date.month() - 1)];
+    return QLocale().monthName(date.month());
 }
 
 QString dayMonthYear(const QDate &date)
 {
-    return QString::number(date.day()) + u' ' + monthName(date) + u' ' + QString::number(date.year());
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d MMMM yyyy")));
 }
 
 QString dayNameDayMonth(const QDate &date)
 {
-    return dayName(date) + u' ' + QString::number(date.day()) + u' ' + monthName(date);
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "dddd d MMMM")));
 }
 
 QString dayNameMonthDay(const QDate &date)
 {
-    return dayName(date) + u' ' + monthName(date) + u' ' + QString::number(date.day());
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "dddd MMMM d")));
 }
 
 QString dayNameDayMonthYear(const QDate &date)
 {
-    return dayName(date) + u' ' + QString::number(date.day()) + u' ' + monthName(date) + u' ' +
-           QString::number(date.year());
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "dddd d MMMM yyyy")));
 }
 
 QString dayShortMonth(const QDate &date)
 {
-    return QString::number(date.day()) + u' ' + monthName(date).left(3);
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d MMM")));
 }
 
 QString daySlashMonth(const QDate &date)
 {
-    return QString::number(date.day()) + u'/' + QString::number(date.month());
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d/M")));
 }
 
 QString daySlashMonthYear(const QDate &date)
 {
-    return QString::number(date.day()) + u'/' + QString::number(date.month()) + u'/' + QString::number(date.year());
+    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d/M/yyyy")));
 }
 
 QString dayDashMonthYear(const QDate &date)
 {
+    // The spreadsheet's form, the same in every language: a file read elsewhere.
     return QString::number(date.day()) + u'-' + QString::number(date.month()) + u'-' + QString::number(date.year());
 }
 
 QString clockTime(const QTime &time)
 {
-    return time.toString(QStringLiteral("HH:mm"));
+    return QLocale().toString(time, format(QT_TRANSLATE_NOOP("DateTexts", "HH:mm")));
 }
 
 QString timeDayNameDate(const QDateTime &moment)
 {
-    const QDate d = moment.date();
-    const QTime t = moment.time();
-    return QStringLiteral("%1:%2 %3 %4")
-        .arg(t.hour())
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(dayName(d), daySlashMonthYear(d));
+    return QLocale().toString(moment, format(QT_TRANSLATE_NOOP("DateTexts", "H:mm dddd d/M/yyyy")));
 }
 
 QString dayMonthYearAtTime(const QDateTime &moment)
 {
-    return QStringLiteral("%1, %2").arg(dayMonthYear(moment.date()), clockTime(moment.time()));
+    return QLocale().toString(moment, format(QT_TRANSLATE_NOOP("DateTexts", "d MMMM yyyy, HH:mm")));
 }
 
 } // namespace vaylo::dates

@@ -1,7 +1,9 @@
 #pragma once
 
-// Every date and time the screens, the reports and the exports say, in one place. English names,
-// whatever the device's language, as every other text of the app.
+// Every date and time the screens, the reports and the exports say, in one place, in the app's
+// language and its region's formats (Translations sets the default QLocale): "Sunday 17 March" in
+// English, "Sonntag, 17. März" in German, "dimanche 17 mars" in French, "domingo, 17 de marzo" in
+// Spanish. Each style is a QLocale pattern that the translations give in each language.
 //
 // One style on every screen: the day, then the month by its name, then the year where it is
 // needed. A date with its year: dayMonthYear ("17 March 2024"); a day of the diary:
@@ -17,8 +19,8 @@
 namespace vaylo::dates {
 
 // "Tuesday", "March": of the date's day of the week and its month.
-const QString &dayName(const QDate &date);
-const QString &monthName(const QDate &date);
+QString dayName(const QDate &date);
+QString monthName(const QDate &date);
 
 // "5 March 2024".
 QString dayMonthYear(const QDate &date);
@@ -34,7 +36,7 @@ QString dayShortMonth(const QDate &date);
 QString daySlashMonth(const QDate &date);
 // "5/3/2024": the reports' start date.
 QString daySlashMonthYear(const QDate &date);
-// "5-3-2024": a date in the exported spreadsheet.
+// "5-3-2024": a date in the exported spreadsheet, the same in every language (a file read elsewhere).
 QString dayDashMonthYear(const QDate &date);
 // "14:30".
 QString clockTime(const QTime &time);

@@ -1,5 +1,7 @@
 #include "app/Destination.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 QString menuItemName(Destination d)
@@ -19,13 +21,13 @@ QString menuItemName(Destination d)
 QString menuItemLabel(Destination d)
 {
     switch (d) {
-    case Destination::Home: return QStringLiteral("Home");
-    case Destination::Diary: return QStringLiteral("Diary");
-    case Destination::Reports: return QStringLiteral("Reports");
-    case Destination::Archive: return QStringLiteral("Archive");
-    case Destination::NewDiary: return QStringLiteral("New Diary");
-    case Destination::EditDate: return QStringLiteral("Edit Date");
-    case Destination::Settings: return QStringLiteral("Settings");
+    case Destination::Home: return QCoreApplication::translate("Menu", "Home");
+    case Destination::Diary: return QCoreApplication::translate("Menu", "Diary");
+    case Destination::Reports: return QCoreApplication::translate("Menu", "Reports");
+    case Destination::Archive: return QCoreApplication::translate("Menu", "Archive");
+    case Destination::NewDiary: return QCoreApplication::translate("Menu", "New Diary");
+    case Destination::EditDate: return QCoreApplication::translate("Menu", "Edit Date");
+    case Destination::Settings: return QCoreApplication::translate("Menu", "Settings");
     }
     return {};
 }

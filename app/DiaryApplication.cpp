@@ -1,6 +1,7 @@
 #include "app/DiaryApplication.h"
 
 #include "app/HomeScreen.h"
+#include "app/Translations.h"
 #include "app/WindowClass.h"
 #include "assets/Palette.h"
 #include "platform/qtprivate/AccessibleBoxes.h"
@@ -179,6 +180,7 @@ DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin")
 {
     step("QML engine made");
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Translations::instance().addEngine(&m_engine);
     if (quickRegistration().valid())
         quickRegistration().wait();
     step("Qt Quick's types ready");

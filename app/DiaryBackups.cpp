@@ -5,6 +5,7 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,10 +129,12 @@ BackupInfo DiaryBackups::carryOut(const BackupRequest &request)
     QString target = request.target;
     if (target.isEmpty()) {
         backups::removeUnfinishedIn(request.folder);
-        target = documents::freePath(
-            request.folder,
-            QStringLiteral("Vaylo Diary backup %1").arg(request.at.toString(QStringLiteral("yyyy-MM-dd HH-mm"))),
-            QStringLiteral("vaylobackup"));
+        // The name in the app's language; the date and time in one form for every language, so
+        // the files sort by it.
+        const QString name = QCoreApplication::translate("DiaryBackups", "Vaylo Diary backup %1",
+                                                         "the name of a backup file; %1 is its date and time")
+                                 .arg(request.at.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+        target = documents::freePath(request.folder, name, QStringLiteral("vaylobackup"));
     }
     BackupInfo info = backups::make(request.databaseFile, request.vfs.isEmpty() ? nullptr : request.vfs.constData(),
                                     request.settings, request.reason, request.at, target);

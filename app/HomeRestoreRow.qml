@@ -15,7 +15,7 @@ Row {
     LargeYellowButton {
         objectName: "yellowButton4"
         width: 700
-        text: "RESTORE BACKUP"
+        text: qsTr("RESTORE BACKUP")
         onPressed: root.controller.restoreBackupPressed()
     }
 }

@@ -56,7 +56,7 @@ std::optional<Destination> HomeScreen::ownMenuItem() const
 
 QString HomeScreen::mainButtonText() const
 {
-    return m_firstRun ? QStringLiteral("CREATE NEW DIARY") : QStringLiteral("CONTINUE DIARY");
+    return m_firstRun ? tr("CREATE NEW DIARY") : tr("CONTINUE DIARY");
 }
 
 void HomeScreen::mainButtonPressed()
@@ -111,8 +111,8 @@ void HomeScreen::openPage(const QUrl &url)
     if (blocked())
         return;
     if (!m_app.launcher().openUrl(url))
-        m_app.showFailure(QStringLiteral("The web page could not be opened. "
-                                         "Please check that your device has a web browser, then try again."));
+        m_app.showFailure(tr("The web page could not be opened. "
+                             "Please check that your device has a web browser, then try again."));
 }
 
 void HomeScreen::showDisclaimer()
@@ -129,8 +129,8 @@ void HomeScreen::showDisclaimer()
         try {
             store.flush();
         } catch (const StorageError &) {
-            m_app.showFailure(QStringLiteral("Your device could not save that you have read this note, "
-                                             "so you may see it again next time. Everything else is as it was."));
+            m_app.showFailure(tr("Your device could not save that you have read this note, "
+                                 "so you may see it again next time. Everything else is as it was."));
         }
     };
     m_app.popups().show(std::move(popup));

@@ -50,7 +50,7 @@ Item {
                     spacing: 60
                     BaselineDisplayBg {
                         objectName: "estimatedCircle"
-                        title: "estimated baseline"
+                        title: qsTr("estimated baseline")
                         state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
                         percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
                     }
@@ -59,7 +59,7 @@ Item {
                         visible: active
                         sourceComponent: ActualBaseline {
                             objectName: "actualCircle"
-                            title: "calculated baseline"
+                            title: qsTr("calculated baseline")
                             state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
                             percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
                             pressable: true
@@ -98,7 +98,7 @@ Item {
                     LargeYellowButton {
                         objectName: "yellowButton2"
                         width: 700
-                        text: "FEEDBACK"
+                        text: qsTr("FEEDBACK")
                         onPressed: root.controller.feedbackPressed()
                     }
                 }
@@ -112,7 +112,7 @@ Item {
                     LargeYellowButton {
                         objectName: "yellowButton3"
                         width: 700
-                        text: "USER GUIDE"
+                        text: qsTr("USER GUIDE")
                         onPressed: root.controller.userGuidePressed()
                     }
                 }
@@ -167,7 +167,7 @@ Item {
                             objectName: "estimatedCircle"
                             width: later.badgeSize
                             height: width
-                            title: "estimated baseline"
+                            title: qsTr("estimated baseline")
                             state: root.controller.estimatedKnown ? root.controller.estimatedState : ""
                             percent: root.controller.estimatedKnown ? root.controller.estimatedPercent : "--"
                         }
@@ -178,7 +178,7 @@ Item {
                                 objectName: "actualCircle"
                                 width: later.badgeSize
                                 height: width
-                                title: "calculated baseline"
+                                title: qsTr("calculated baseline")
                                 state: root.controller.calculatedKnown ? root.controller.calculatedState : ""
                                 percent: root.controller.calculatedKnown ? root.controller.calculatedPercent : "--"
                                 pressable: true
@@ -203,7 +203,7 @@ Item {
                 iconName: "feedback"
                 LargeYellowButton {
                     objectName: "yellowButton2"
-                    text: "FEEDBACK"
+                    text: qsTr("FEEDBACK")
                     onPressed: root.controller.feedbackPressed()
                 }
             }
@@ -212,7 +212,7 @@ Item {
                 iconName: "information"
                 LargeYellowButton {
                     objectName: "yellowButton3"
-                    text: "USER GUIDE"
+                    text: qsTr("USER GUIDE")
                     onPressed: root.controller.userGuidePressed()
                 }
             }
@@ -228,7 +228,7 @@ Item {
                     iconName: "restoreBackup"
                     LargeYellowButton {
                         objectName: "yellowButton4"
-                        text: "RESTORE BACKUP"
+                        text: qsTr("RESTORE BACKUP")
                         onPressed: root.controller.restoreBackupPressed()
                     }
                 }

@@ -14,7 +14,7 @@ Window {
     width: WindowClass.width
     height: WindowClass.height
     visible: true
-    title: "Vaylo Diary"
+    title: qsTr("Vaylo Diary")
     color: WindowClass.expanded ? Theme.letterbox : Theme.background
 
     Binding { target: WindowClass; property: "width"; value: window.width }

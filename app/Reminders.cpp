@@ -5,6 +5,7 @@
 #include "screens/recording/DayFlow.h"
 #include "screens/recording/DayFlowScreen.h"
 #include "storage/DiaryDatabase.h"
+#include "app/Translations.h"
 #include "storage/SettingsStore.h"
 #include "storage/Statements.h"
 #include "storage/StoredSetup.h"
@@ -16,6 +17,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+
+#include <QCoreApplication>
 
 namespace vaylo {
 
@@ -59,11 +62,11 @@ Notification reminderNotification(const QString &appId)
     Notification n;
     n.appName = QStringLiteral("Vaylo Diary");
     n.title = QStringLiteral("Vaylo Diary");
-    n.body = QStringLiteral("Today is not recorded yet.");
+    n.body = QCoreApplication::translate("Reminders", "Today is not recorded yet.");
     n.iconName = appId;
     n.desktopEntry = appId;
     n.actionKey = QStringLiteral("record-today");
-    n.actionLabel = QStringLiteral("Record today");
+    n.actionLabel = QCoreApplication::translate("Reminders", "Record today");
     return n;
 }
 
@@ -245,6 +248,8 @@ std::optional<reminder::Decision> ReminderOnlyRun::decideFromFiles() const
     const auto values = SettingsStore::parse(f.readAll());
     if (!values)
         return std::nullopt;
+    // The reminder speaks the diary's language.
+    Translations::instance().use(storedSetup::language(*values));
     bool bad = false;
     const ReminderChoice c = readReminderChoice(*values, &bad);
     if (bad)

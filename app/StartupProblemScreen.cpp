@@ -14,18 +14,18 @@ QUrl StartupProblemScreen::viewUrl() const
 
 QString StartupProblemScreen::title() const
 {
-    return m_app.startupProblem() == QLatin1String("create") ? QStringLiteral("Your diary could not be created")
-                                                              : QStringLiteral("Your diary could not be opened");
+    return m_app.startupProblem() == QLatin1String("create") ? tr("Your diary could not be created")
+                                                              : tr("Your diary could not be opened");
 }
 
 QString StartupProblemScreen::message() const
 {
     if (m_app.startupProblem() == QLatin1String("create"))
-        return QStringLiteral("There was no room to create your diary file, or the app may not write to its folder. "
-                              "Please free some space on your device, then open the app again.");
-    return QStringLiteral("The diary file on this device is damaged or is not a Vaylo Diary file. "
-                          "It has been left exactly as it is, so nothing in it is lost. "
-                          "Please contact us before you do anything else, and we will help.");
+        return tr("There was no room to create your diary file, or the app may not write to its folder. "
+                  "Please free some space on your device, then open the app again.");
+    return tr("The diary file on this device is damaged or is not a Vaylo Diary file. "
+              "It has been left exactly as it is, so nothing in it is lost. "
+              "Please contact us before you do anything else, and we will help.");
 }
 
 QString StartupProblemScreen::filePath() const

@@ -43,11 +43,11 @@ Item {
                     width: 1700
                     font.pixelSize: Theme.smallSize
                     color: Theme.mutedText
-                    text: "Diary file: " + root.controller.filePath
+                    text: qsTr("Diary file: ") + root.controller.filePath
                 }
                 LargeYellowButton {
                     objectName: "yellowButton2"
-                    text: "FEEDBACK"
+                    text: qsTr("FEEDBACK")
                     onPressed: root.controller.feedbackPressed()
                 }
             }
@@ -74,12 +74,12 @@ Item {
                 font.pixelSize: Theme.typeSecondary
                 color: Theme.mutedText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                text: "Diary file: " + root.controller.filePath
+                text: qsTr("Diary file: ") + root.controller.filePath
             }
             LargeYellowButton {
                 objectName: "yellowButton2"
                 Layout.fillWidth: true
-                text: "FEEDBACK"
+                text: qsTr("FEEDBACK")
                 onPressed: root.controller.feedbackPressed()
             }
         }

@@ -4,6 +4,7 @@
 #include "app/Baselines.h"
 #include "app/HomeScreen.h"
 #include "app/StartupProblemScreen.h"
+#include "app/Translations.h"
 #include "assets/Palette.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/SettingsStore.h"
@@ -30,6 +31,9 @@ VayloDiary::VayloDiary(Services services, QObject *parent)
     // A daily backup copies the rows on a worker with the settings of the moment it began: the
     // settings change only once it is done.
     m_settings->setBeforeFlush([this] { m_backups->waitForDaily(); });
+    // The language chosen on the settings page, else the device's; the menu's button follows a change.
+    Translations::instance().use(storedSetup::language(*m_settings));
+    connect(&Translations::instance(), &Translations::languageChanged, &m_menu, &BottomMenu::changed);
 }
 
 VayloDiary::~VayloDiary()
@@ -240,38 +244,45 @@ void VayloDiary::tellRecovery()
     if (m_recovery) {
         const RecoveredSetup &r = *m_recovery;
         const QString what = r.cause == RecoveredSetup::Cause::StoreDamaged
-                                 ? QStringLiteral("Your settings file could not be read, so it was put aside and kept. ")
+                                 ? tr("Your settings file could not be read, so it was put aside and kept.")
                              : r.cause == RecoveredSetup::Cause::StoreMissing
-                                 ? QStringLiteral("Your settings file was missing. ")
-                                 : QStringLiteral("Your settings named a diary that your diary file does not hold. ");
+                                 ? tr("Your settings file was missing.")
+                                 : tr("Your settings named a diary that your diary file does not hold.");
         if (r.diaryNumber == 0) {
-            message = what + QStringLiteral("No diary had been set up in your diary file, so nothing recorded is lost. "
-                                            "You can start a new diary now.");
+            message = what + QStringLiteral(" ")
+                      + tr("No diary had been set up in your diary file, so nothing recorded is lost. "
+                           "You can start a new diary now.");
         } else {
             const QDate start = r.startDate.date();
-            const QString began = start.isValid()
-                                      ? dates::dayMonthYear(start)
-                                      : QStringLiteral("an unknown day");
-            const QString days = r.daysRecorded == 0   ? QString()
-                                 : r.daysRecorded == 1 ? QStringLiteral("its 1 recorded day and ")
-                                                       : QStringLiteral("its %1 recorded days and ").arg(r.daysRecorded);
-            message = what + QStringLiteral("Your diary that began on %1 has been brought back with %2its symptoms")
-                                 .arg(began, days);
+            const QString began = start.isValid() ? dates::dayMonthYear(start) : tr("an unknown day");
+            message = what + QStringLiteral(" ");
+            const int n = r.daysRecorded;
             if (r.backupTime) {
-                const QDateTime t = *r.backupTime;
-                message += QStringLiteral(", and its length, sleep hours and energy domains from your backup of %1. "
-                                          "Nothing recorded is lost.")
-                               .arg(dates::dayMonthYearAtTime(t));
+                const QString when = dates::dayMonthYearAtTime(*r.backupTime);
+                message += n == 0 ? tr("Your diary that began on %1 has been brought back with its symptoms, and its "
+                                       "length, sleep hours and energy domains from your backup of %2. "
+                                       "Nothing recorded is lost.")
+                                        .arg(began, when)
+                                  : tr("Your diary that began on %1 has been brought back with its %n recorded day(s) "
+                                       "and its symptoms, and its length, sleep hours and energy domains from your "
+                                       "backup of %2. Nothing recorded is lost.", nullptr, n)
+                                        .arg(began, when);
             } else {
-                message += QStringLiteral(". Nothing recorded is lost. Please check the three answers on this page, "
-                                          "which only your settings held, then press Continue Diary.");
+                message += n == 0 ? tr("Your diary that began on %1 has been brought back with its symptoms. Nothing "
+                                       "recorded is lost. Please check the three answers on this page, which only "
+                                       "your settings held, then press Continue Diary.")
+                                        .arg(began)
+                                  : tr("Your diary that began on %1 has been brought back with its %n recorded day(s) "
+                                       "and its symptoms. Nothing recorded is lost. Please check the three answers on "
+                                       "this page, which only your settings held, then press Continue Diary.", nullptr, n)
+                                        .arg(began);
             }
         }
     }
     if (!m_storeNotSaved.isEmpty())
         message += (message.isEmpty() ? QString() : QStringLiteral(" "))
-                   + QStringLiteral("Your settings could not be saved on this device just now, so this may be "
-                                    "asked again when the app opens. Please make sure your device has some free space.");
+                   + tr("Your settings could not be saved on this device just now, so this may be "
+                        "asked again when the app opens. Please make sure your device has some free space.");
     if (message.isEmpty())
         return;
     PopupLayer::Popup popup;
@@ -299,6 +310,7 @@ void VayloDiary::restoreState()
     state.estimatedBaseline = s.estimatedBaseline.value_or(state.estimatedBaseline);
     state.additionalSymptoms = s.ownSymptoms.value_or(state.additionalSymptoms);
     applyTheme();
+    Translations::instance().use(storedSetup::language(*m_settings));
 }
 
 void VayloDiary::applyTheme()
@@ -312,8 +324,8 @@ void VayloDiary::setLowLight(bool on)
     try {
         flushOrPutBack([on](SettingsStore &store) { storedSetup::writeLowLight(store, on); });
     } catch (const StorageError &) {
-        showFailure(QStringLiteral("Your Low light choice was not saved, so it counts only until you close the app. "
-                                   "Please make sure your device has some free space, then press Low light again."));
+        showFailure(tr("Your Low light choice was not saved, so it counts only until you close the app. "
+                       "Please make sure your device has some free space, then press Low light again."));
     }
 }
 
@@ -392,8 +404,8 @@ void VayloDiary::replaceScreen(const ScreenFactory &factory)
         m_view = m_viewHost->createView(*m_screen);
     emit screenChanged();
     if (readFailed)
-        showFailure(QStringLiteral("Your diary could not be read just now. Nothing has been changed. "
-                                   "Please close the app and open it again."));
+        showFailure(tr("Your diary could not be read just now. Nothing has been changed. "
+                       "Please close the app and open it again."));
 }
 
 void VayloDiary::showFailure(const QString &message)

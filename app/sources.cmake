@@ -14,6 +14,7 @@ target_sources(vaylo_core PRIVATE
   app/DiaryApplication.h app/DiaryApplication.cpp
   app/ScreenRegistry.cpp
   app/SnapSlider.h app/SnapSlider.cpp
+  app/Translations.h app/Translations.cpp
   app/Reminders.h app/Reminders.cpp
   app/WindowClass.h app/WindowClass.cpp
 )

@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -37,50 +39,70 @@ struct Refusal {
     const char *message;
     const char *reason;
 };
-const Refusal notABackup{"This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup.",
-                         "not a Vaylo Diary backup"};
-const Refusal damaged{"This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup.",
-                      "damaged"};
-const Refusal gone{"This backup is no longer on this device, so it cannot be restored. Please choose another backup.",
-                   "no longer there"};
-const Refusal newer{"This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it.",
-                    "made by a newer version of the app"};
-const Refusal notAFile{"This is not a file that can be read (it is a folder, a device, a pipe or a link that leads "
-                       "nowhere), so it cannot be restored. Please choose another backup.",
-                       "not a file that can be read"};
-const Refusal unreadable{"This backup cannot be read on this device, so it cannot be restored. Please choose another "
-                         "backup.",
-                         "cannot be read"};
-const Refusal badSettings{"This backup cannot be restored, because the settings inside it are damaged. Nothing was "
-                          "changed. Please choose another backup.",
-                          "its settings are damaged"};
-const Refusal foreignSettings{"This backup cannot be restored, because its settings name a diary that its days do "
-                              "not hold. Nothing was changed. Please choose another backup.",
-                              "its settings do not match its days"};
+const Refusal notABackup{
+    QT_TRANSLATE_NOOP("Backups", "This file is not a Vaylo Diary backup, so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "not a Vaylo Diary backup")};
+const Refusal damaged{
+    QT_TRANSLATE_NOOP("Backups", "This backup is damaged and cannot be restored. Nothing was changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "damaged")};
+const Refusal gone{
+    QT_TRANSLATE_NOOP("Backups", "This backup is no longer on this device, so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "no longer there")};
+const Refusal newer{
+    QT_TRANSLATE_NOOP("Backups", "This backup was made by a newer version of Vaylo Diary. Please update the app, then restore it."),
+    QT_TRANSLATE_NOOP("Backups", "made by a newer version of the app")};
+const Refusal notAFile{
+    QT_TRANSLATE_NOOP("Backups", "This is not a file that can be read (it is a folder, a device, a pipe or a link that leads "
+                                 "nowhere), so it cannot be restored. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "not a file that can be read")};
+const Refusal unreadable{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be read on this device, so it cannot be restored. Please choose another "
+                                 "backup."),
+    QT_TRANSLATE_NOOP("Backups", "cannot be read")};
+const Refusal badSettings{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because the settings inside it are damaged. Nothing was "
+                                 "changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "its settings are damaged")};
+const Refusal foreignSettings{
+    QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its settings name a diary that its days do "
+                                 "not hold. Nothing was changed. Please choose another backup."),
+    QT_TRANSLATE_NOOP("Backups", "its settings do not match its days")};
+
+// In the app's language (a restore may check its file on a worker thread: translate is safe there).
+QString said(const char *text)
+{
+    return QCoreApplication::translate("Backups", text);
+}
 
 [[noreturn]] void refuse(const Refusal &r)
 {
-    throw BackupRefused(QString::fromUtf8(r.message), QString::fromUtf8(r.reason));
+    throw BackupRefused(said(r.message), said(r.reason));
 }
 
 // A backup's table lacks a column every diary backup has.
 [[noreturn]] void refuseMissingColumn(const char *table, const QString &column)
 {
-    const QString what = QLatin1String(table) == QLatin1String("vaylo_settings") ? QStringLiteral("its settings rows")
-                                                                                 : QStringLiteral("its days");
-    throw BackupRefused(QStringLiteral("This backup cannot be restored, because %1 lack the column \u201C%2\u201D that "
-                                       "every Vaylo Diary backup has. Nothing was changed. Please choose another backup.")
-                            .arg(what, column),
-                        QStringLiteral("lacks the column \u201C%1\u201D").arg(column));
+    const bool settings = QLatin1String(table) == QLatin1String("vaylo_settings");
+    throw BackupRefused(
+        (settings ? said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its settings rows lack the "
+                                                      "column “%1” that every Vaylo Diary backup has. Nothing was changed. "
+                                                      "Please choose another backup."))
+                  : said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because its days lack the column "
+                                                      "“%1” that every Vaylo Diary backup has. Nothing was changed. "
+                                                      "Please choose another backup.")))
+            .arg(column),
+        said(QT_TRANSLATE_NOOP("Backups", "lacks the column “%1”")).arg(column));
 }
 
 // A row holds a value the diary never writes.
 [[noreturn]] void refuseValue(const char *column)
 {
-    throw BackupRefused(QStringLiteral("This backup cannot be restored, because it holds a value that Vaylo Diary "
-                                       "never writes (in \u201C%1\u201D). Nothing was changed. Please choose another backup.")
+    throw BackupRefused(said(QT_TRANSLATE_NOOP("Backups", "This backup cannot be restored, because it holds a value that "
+                                                          "Vaylo Diary never writes (in “%1”). Nothing was changed. "
+                                                          "Please choose another backup."))
                             .arg(QLatin1String(column)),
-                        QStringLiteral("holds a value the diary never writes (in \u201C%1\u201D)").arg(QLatin1String(column)));
+                        said(QT_TRANSLATE_NOOP("Backups", "holds a value the diary never writes (in “%1”)"))
+                            .arg(QLatin1String(column)));
 }
 
 struct ReasonName {

@@ -67,10 +67,16 @@ bool takeFromBackup(RecoveredSetup &r, const std::vector<BackupInfo> &backups)
 
 const QStringList &listedSymptoms()
 {
+    // Stored as written here, in English; the screens show them translated (context "Symptom").
     static const QStringList names = {
-        QStringLiteral("Exhaustion"),        QStringLiteral("PENE"),          QStringLiteral("Muscle Weakness"),
-        QStringLiteral("Muscle Pain"),       QStringLiteral("Joint Pain"),    QStringLiteral("Sleep Problems"),
-        QStringLiteral("Mobility Problems"), QStringLiteral("Cognitive Problems")};
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Exhaustion")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "PENE")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Muscle Weakness")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Muscle Pain")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Joint Pain")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Sleep Problems")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Mobility Problems")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Symptom", "Cognitive Problems"))};
     return names;
 }
 

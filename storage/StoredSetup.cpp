@@ -18,6 +18,9 @@ const QString kSleepPerNight = QStringLiteral("sleepPerNight");
 const QString kEstimatedBaseline = QStringLiteral("estimatedBaseline");
 const QString kOwnSymptoms = QStringLiteral("additionalSymptoms");
 const QString kLowLight = QStringLiteral("lowLight");
+const QString kLanguage = QStringLiteral("language");
+// The languages the store takes; anything else reads as the device's.
+const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
 const QString kNameOnReports = QStringLiteral("nameOnReports");
 const QString kReminder = QStringLiteral("eveningReminder");
 const QString kReminderTime = QStringLiteral("eveningReminderTime");
@@ -125,6 +128,7 @@ void writeDisclaimerShown(SettingsStore &store)
 void beginAnew(SettingsStore &store, int diaryNumber)
 {
     const std::optional<bool> theme = lowLight(store);
+    const QString spoken = language(store);
     const QString name = nameOnReports(store);
     const StoredReminder reminder = eveningReminder(store.values());
     store.clear();
@@ -134,6 +138,8 @@ void beginAnew(SettingsStore &store, int diaryNumber)
     store.setBool(kDisclaimerShown, true);
     if (theme)
         store.setBool(kLowLight, *theme);
+    if (!spoken.isEmpty())
+        writeLanguage(store, spoken);
     if (reminder.on)
         store.setBool(kReminder, *reminder.on);
     if (reminder.timeMinutes)
@@ -148,6 +154,26 @@ std::optional<bool> lowLight(const SettingsStore &store)
 void writeLowLight(SettingsStore &store, bool on)
 {
     store.setBool(kLowLight, on);
+}
+
+// Kept as a list of one code: the store has no plain text type.
+QString language(const SettingsStore &store)
+{
+    return language(store.values());
+}
+
+QString language(const std::map<QString, SettingsStore::Value> &values)
+{
+    const auto it = values.find(kLanguage);
+    const QStringList *list = it == values.end() ? nullptr : std::get_if<QStringList>(&it->second);
+    if (!list || list->size() != 1 || !kLanguages.contains(list->first()))
+        return {};
+    return list->first();
+}
+
+void writeLanguage(SettingsStore &store, const QString &code)
+{
+    store.setStringList(kLanguage, kLanguages.contains(code) ? QStringList{code} : QStringList{});
 }
 
 QString nameOnReports(const SettingsStore &store)

@@ -71,13 +71,18 @@ void writeSettings(SettingsStore &store, bool energyDomains, int estimatedBaseli
 // The disclaimer has been read.
 void writeDisclaimerShown(SettingsStore &store);
 // Forgets the diary's set-up and names `diaryNumber` as the next diary to set up; the
-// disclaimer stays read and app-wide choices stay.
+// disclaimer stays read and app-wide choices (theme, language) stay.
 void beginAnew(SettingsStore &store, int diaryNumber);
 
 // The theme chosen ("Low light" on or off); absent until a choice is made.
 std::optional<bool> lowLight(const SettingsStore &store);
 void writeLowLight(SettingsStore &store, bool on);
 
+// The language chosen: "" for the device's, or a language code ("de"); absent, or anything
+// but one such code, is the device's.
+QString language(const SettingsStore &store);
+QString language(const std::map<QString, std::variant<int, bool, QDateTime, QStringList>> &values);
+void writeLanguage(SettingsStore &store, const QString &code);
 // "Name on reports": the user's, not a diary's, so a new diary keeps it; empty when none is given.
 QString nameOnReports(const SettingsStore &store);
 void writeNameOnReports(SettingsStore &store, const QString &name);

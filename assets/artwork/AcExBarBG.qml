@@ -5,13 +5,13 @@ import VayloDiary
 ChartBackgroundBase {
     id: root
     baseLine: 1210
-    scaleCaption: "Rating and score, 0 to 10"
+    scaleCaption: qsTr("Rating and score, 0 to 10")
 
     Row {
         x: root.originX
         y: root.baseLine + 70
         spacing: 60
-        KeyEntryBase { text: "Activity: how active your waking hours were"; mark: Theme.low }
-        KeyEntryBase { text: "Exhaustion score"; mark: Theme.high }
+        KeyEntryBase { text: qsTr("Activity: how active your waking hours were"); mark: Theme.low }
+        KeyEntryBase { text: qsTr("Exhaustion score"); mark: Theme.high }
     }
 }

@@ -57,7 +57,7 @@ RoundedBox {
         Text {
             objectName: "inUseText"
             visible: root.inUse
-            text: "in use"
+            text: qsTr("in use")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.smallSize
             color: Theme.selected

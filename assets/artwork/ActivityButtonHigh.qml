@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 ActivityButtonBase {
-    label: "High"
+    label: qsTr("High")
     levelColor: Theme.high
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 ActivityButtonBase {
-    label: "Low"
+    label: qsTr("Low")
     levelColor: Theme.low
 }

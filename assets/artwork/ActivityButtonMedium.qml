@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 ActivityButtonBase {
-    label: "Medium"
+    label: qsTr("Medium")
     levelColor: Theme.medium
 }

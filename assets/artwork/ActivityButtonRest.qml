@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 ActivityButtonBase {
-    label: "Rest"
+    label: qsTr("Rest")
     levelColor: Theme.rest
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 ActivityButtonBase {
-    label: "Sleep"
+    label: qsTr("Sleep")
     levelColor: Theme.sleep
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Activity/Exhaustion Bar Chart"
+    text: qsTr("Activity/Exhaustion Bar Chart")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Activity Grid"
+    text: qsTr("Activity Grid")
 }

@@ -3,7 +3,7 @@ import VayloDiary
 
 // Key of the activity/exhaustion line chart: the activity line.
 KeyEntryBase {
-    text: "Activity: how active your waking hours were"
+    text: qsTr("Activity: how active your waking hours were")
     mark: Theme.low
     line: true
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Activity/Exhaustion Line Chart"
+    text: qsTr("Activity/Exhaustion Line Chart")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Activity Pie Chart"
+    text: qsTr("Activity Pie Chart")
 }

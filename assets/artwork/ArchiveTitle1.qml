@@ -9,14 +9,14 @@ Column {
 
     PopupTitleBase {
         id: title
-        text: "Archive"
+        text: qsTr("Archive")
         Accessible.ignored: true
     }
     IntroTextBase {
         id: explanation
         width: parent.width
-        text: "Your earlier diaries, by the day each one began. "
-            + "Choose one to see its reports and its two baselines."
+        text: qsTr("Your earlier diaries, by the day each one began. "
+            + "Choose one to see its reports and its two baselines.")
         Accessible.ignored: true
     }
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Your backup file is saved"
+    text: qsTr("Your backup file is saved")
 }

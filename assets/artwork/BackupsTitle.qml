@@ -11,7 +11,7 @@ Column {
 
     PopupTitleBase {
         id: title
-        text: "Backups"
+        text: qsTr("Backups")
         Accessible.ignored: true
     }
     IntroTextBase {
@@ -19,9 +19,9 @@ Column {
         // Lines short enough to read in one sweep.
         width: Math.min(parent.width, 1500)
         text: parent.newDevice
-            ? "These are the backups found on this device. Choose one to continue your diary from it."
-            : "Your diary is backed up by itself once a day. Choose a backup to go back to it. "
-              + "Save backup file puts a copy in your documents, to keep safe or to take to a new device."
+            ? qsTr("These are the backups found on this device. Choose one to continue your diary from it.")
+            : qsTr("Your diary is backed up by itself once a day. Choose a backup to go back to it. "
+                   + "Save backup file puts a copy in your documents, to keep safe or to take to a new device.")
         Accessible.ignored: true
     }
 }

@@ -3,5 +3,5 @@ import VayloDiary
 
 // The title of the pop-up that explains the calculated baseline.
 PopupTitleBase {
-    text: "How your calculated baseline was worked out"
+    text: qsTr("How your calculated baseline was worked out")
 }

@@ -8,7 +8,7 @@ Item {
     property real originX: 180
     property real baseLine: 1200
     property real pointHeight: 100
-    property string scaleCaption: "Score, 0 to 10"
+    property string scaleCaption: qsTr("Score, 0 to 10")
 
     Accessible.ignored: true
 
@@ -68,7 +68,7 @@ Item {
     Text {
         x: root.originX - 150
         y: root.baseLine + 10
-        text: "Day"
+        text: qsTr("Day")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold

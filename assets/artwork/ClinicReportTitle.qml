@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Your clinic report"
+    text: qsTr("Your clinic report")
 }

@@ -12,7 +12,7 @@ RoundedBox {
     border.color: Theme.frame
     border.width: 2
     Accessible.role: Accessible.Button
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
     Accessible.onPressAction: root.pressed()
     Rectangle { anchors.centerIn: parent; width: 64; height: 10; radius: 5; rotation: 45; color: Theme.yellowText }
     Rectangle { anchors.centerIn: parent; width: 64; height: 10; radius: 5; rotation: -45; color: Theme.yellowText }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Comments"
+    text: qsTr("Comments")
 }

@@ -3,5 +3,5 @@ import VayloDiary
 
 // The energy domains page's title.
 DiaryPageTitleBase {
-    guidance: "How was your energy used on this day? Move each slider; together they can make up to 100%."
+    guidance: qsTr("How was your energy used on this day? Move each slider; together they can make up to 100%.")
 }

@@ -3,5 +3,5 @@ import VayloDiary
 
 // The comments page's title.
 DiaryPageTitleBase {
-    guidance: "Anything else about this day? Write it in the box and press SAVE."
+    guidance: qsTr("Anything else about this day? Write it in the box and press SAVE.")
 }

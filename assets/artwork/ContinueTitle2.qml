@@ -9,7 +9,7 @@ Column {
     spacing: 24
     PopupTitleBase {
         width: parent.width
-        text: "Continue Diary"
+        text: qsTr("Continue Diary")
     }
     IntroTextBase {
         id: continueText

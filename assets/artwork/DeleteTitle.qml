@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Delete this diary?"
+    text: qsTr("Delete this diary?")
 }

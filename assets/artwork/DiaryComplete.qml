@@ -10,15 +10,15 @@ Column {
     PopupTitleBase {
         id: title
         width: parent.width
-        text: "Your diary is complete"
+        text: qsTr("Your diary is complete")
         Accessible.ignored: true
     }
     IntroTextBase {
         id: notice
         width: parent.width
-        text: "Thank you for keeping it, day by day.\n\n"
+        text: qsTr("Thank you for keeping it, day by day.\n\n"
             + "You can still fill in or change any of its days with Edit Date in the menu, "
-            + "look at your Reports, or begin a New Diary."
+            + "look at your Reports, or begin a New Diary.")
         Accessible.ignored: true
     }
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Before you begin"
+    text: qsTr("Before you begin")
 }

@@ -7,10 +7,10 @@ Column {
     spacing: 24
     PopupTitleBase {
         width: parent.width
-        text: "Edit Date"
+        text: qsTr("Edit Date")
     }
     IntroTextBase {
         width: parent.width
-        text: "Choose any day of your diary so far to look at it again or change what you recorded."
+        text: qsTr("Choose any day of your diary so far to look at it again or change what you recorded.")
     }
 }

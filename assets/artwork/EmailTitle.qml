@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Send your data by e-mail"
+    text: qsTr("Send your data by e-mail")
 }

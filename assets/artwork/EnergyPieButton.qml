@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Energy Domains Pie Chart"
+    text: qsTr("Energy Domains Pie Chart")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Something is missing"
+    text: qsTr("Something is missing")
 }

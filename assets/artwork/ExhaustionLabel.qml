@@ -3,7 +3,7 @@ import VayloDiary
 
 // Key of the activity/exhaustion line chart: the exhaustion line.
 KeyEntryBase {
-    text: "Exhaustion score"
+    text: qsTr("Exhaustion score")
     mark: Theme.high
     line: true
 }

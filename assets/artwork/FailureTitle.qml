@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "That did not work"
+    text: qsTr("That did not work")
 }

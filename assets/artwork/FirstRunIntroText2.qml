@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "How many weeks would you like to keep this diary?"
+    text: qsTr("How many weeks would you like to keep this diary?")
 }

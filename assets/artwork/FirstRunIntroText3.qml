@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "Which symptoms would you like to follow? Exhaustion and PENE are always included. "
-        + "Choose at least one more below, and press Own Symptoms to add your own."
+    text: qsTr("Which symptoms would you like to follow? Exhaustion and PENE are always included. "
+        + "Choose at least one more below, and press Own Symptoms to add your own.")
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "Nearly done. Would you like to record each day how your energy went on thinking, "
-        + "your body, your feelings and other people? You can change this later in Settings."
+    text: qsTr("Nearly done. Would you like to record each day how your energy went on thinking, "
+        + "your body, your feelings and other people? You can change this later in Settings.")
 }

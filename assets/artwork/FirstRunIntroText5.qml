@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "How many hours do you usually sleep each night?"
+    text: qsTr("How many hours do you usually sleep each night?")
 }

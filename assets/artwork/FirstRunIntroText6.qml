@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "Your estimated baseline: how much of a healthy person's daily activity can you manage now "
-        + "without feeling worse afterwards? Slide the ball to your best guess and let go."
+    text: qsTr("Your estimated baseline: how much of a healthy person's daily activity can you manage now "
+        + "without feeling worse afterwards? Slide the ball to your best guess and let go.")
 }

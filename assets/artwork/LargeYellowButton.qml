@@ -26,7 +26,7 @@ RoundedBox {
     Accessible.role: Accessible.Button
     Accessible.name: buttonText.text
     // Qt Quick of Qt 6.4 has no disabled state for screen readers: a button that is off says so.
-    Accessible.description: enabled ? "" : "Not available"
+    Accessible.description: enabled ? "" : qsTr("Not available")
     Accessible.onPressAction: if (root.enabled) root.pressed()
 
     Text {

@@ -10,8 +10,8 @@ Item {
     Accessible.role: Accessible.StaticText
     // The colours as they look in the theme in force.
     Accessible.name: Theme.lowLight
-        ? "Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded"
-        : "Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded"
+        ? qsTr("Key: violet sleep, light blue rest, green low, yellow medium, pink high, dark grey not recorded")
+        : qsTr("Key: dark blue sleep, light blue rest, green low, yellow medium, red high, grey not recorded")
 
     // One box a level, written out rather than repeated: cheaper to make.
     component LevelBox: RoundedBox {
@@ -31,7 +31,7 @@ Item {
         lineHeightMode: Text.FixedHeight
         lineHeight: root.step
         verticalAlignment: Text.AlignTop
-        text: "Sleep\nRest\nLow\nMedium\nHigh\nNot recorded"
+        text: qsTr("Sleep\nRest\nLow\nMedium\nHigh\nNot recorded")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize
         color: Theme.text

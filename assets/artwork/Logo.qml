@@ -6,7 +6,7 @@ Item {
     width: 620
     height: 120
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Vaylo Diary"
+    Accessible.name: qsTr("Vaylo Diary")
 
     Row {
         id: mark
@@ -31,7 +31,7 @@ Item {
         anchors.left: mark.right
         anchors.leftMargin: 28
         anchors.verticalCenter: parent.verticalCenter
-        text: "Vaylo Diary"
+        text: qsTr("Vaylo Diary")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.logoSize
         font.weight: Font.Bold

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Archive"
+    label: qsTr("Archive")
     mark: Theme.sleep
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Diary"
+    label: qsTr("Diary")
     mark: Theme.low
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Edit Date"
+    label: qsTr("Edit Date")
     mark: Theme.high
 }

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Home"
+    label: qsTr("Home")
     mark: Theme.yellow
 }

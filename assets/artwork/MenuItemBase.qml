@@ -22,7 +22,7 @@ RoundedBox {
     opacity: active || current ? 1 : 0.45
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: current ? "Current screen" : ""
+    Accessible.description: current ? qsTr("Current screen") : ""
     Accessible.onPressAction: root.pressed()
 
     // The narrow layouts: a row with the mark at the left and the label beside it.
@@ -55,7 +55,7 @@ RoundedBox {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.space4
                 anchors.verticalCenter: parent.verticalCenter
-                text: "You are here"
+                text: qsTr("You are here")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.typeSecondary
                 color: Theme.menuText

@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "New Diary"
+    label: qsTr("New Diary")
     mark: Theme.medium
 }

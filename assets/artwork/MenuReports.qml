@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Reports"
+    label: qsTr("Reports")
     mark: Theme.rest
 }

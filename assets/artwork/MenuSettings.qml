@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 MenuItemBase {
-    label: "Settings"
+    label: qsTr("Settings")
     mark: Theme.notSet
 }

@@ -12,7 +12,7 @@ RoundedBox {
     border.color: Theme.frame
     border.width: 2
     Accessible.role: Accessible.Button
-    Accessible.name: "Next"
+    Accessible.name: qsTr("Next")
     Accessible.onPressAction: root.pressed()
     RoundedBox { x: 36; y: 55; width: 70; height: 10; radius: 5; color: Theme.yellowText }
     Rectangle { x: 80; y: 40; width: 40; height: 10; radius: 5; rotation: 45; color: Theme.yellowText }

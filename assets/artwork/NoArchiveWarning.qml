@@ -2,7 +2,7 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "There is no archived diary yet.\n\n"
+    text: qsTr("There is no archived diary yet.\n\n"
         + "When you begin a new diary, the one you have now moves here, "
-        + "and you can still see all of its reports."
+        + "and you can still see all of its reports.")
 }

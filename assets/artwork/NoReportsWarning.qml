@@ -11,7 +11,7 @@ Column {
     Text {
         id: heading
         width: parent.width
-        text: "Nothing to report yet"
+        text: qsTr("Nothing to report yet")
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleSize
@@ -22,8 +22,8 @@ Column {
     Text {
         id: body
         width: parent.width
-        text: "Your charts appear here once you have recorded your first day. "
-            + "Choose Diary in the menu below to record a day."
+        text: qsTr("Your charts appear here once you have recorded your first day. "
+            + "Choose Diary in the menu below to record a day.")
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize

@@ -5,5 +5,5 @@ import VayloDiary
 IntroTextBase {
     width: 900
     horizontalAlignment: Text.AlignHCenter
-    text: "There is nothing to show in this chart yet.\n\nIt fills in as you record your days."
+    text: qsTr("There is nothing to show in this chart yet.\n\nIt fills in as you record your days.")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "A picture of this screen"
+    text: qsTr("A picture of this screen")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Your diary is safe"
+    text: qsTr("Your diary is safe")
 }

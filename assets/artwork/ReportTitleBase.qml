@@ -50,7 +50,7 @@ Item {
         y: 6
         spacing: 0
         Text {
-            text: "Diary started"
+            text: qsTr("Diary started")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.smallSize
             color: Theme.mutedText
@@ -64,7 +64,7 @@ Item {
             font.weight: Font.Bold
             color: Theme.text
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Diary started " + text
+            Accessible.name: qsTr("Diary started ") + text
         }
     }
 }

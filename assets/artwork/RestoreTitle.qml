@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Go back to this backup?"
+    text: qsTr("Go back to this backup?")
 }

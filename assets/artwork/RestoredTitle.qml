@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Your backup is restored"
+    text: qsTr("Your backup is restored")
 }

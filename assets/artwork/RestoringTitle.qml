@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Restoring your backup"
+    text: qsTr("Restoring your backup")
 }

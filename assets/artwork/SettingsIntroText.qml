@@ -2,6 +2,6 @@ import QtQuick
 import VayloDiary
 
 IntroTextBase {
-    text: "Here you can change how your diary works: whether you record your energy domains, "
-        + "whether the screens are in low light, and your estimated baseline. Press Save to keep your changes."
+    text: qsTr("Here you can change how your diary works: whether you record your energy domains, "
+        + "whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 PopupTitleBase {
-    text: "Files that are not backups"
+    text: qsTr("Files that are not backups")
 }

@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Symptom Line Chart"
+    text: qsTr("Symptom Line Chart")
 }

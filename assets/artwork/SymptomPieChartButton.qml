@@ -2,5 +2,5 @@ import QtQuick
 import VayloDiary
 
 ReportButtonBase {
-    text: "Symptom Pie Chart"
+    text: qsTr("Symptom Pie Chart")
 }

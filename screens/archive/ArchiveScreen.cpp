@@ -80,8 +80,8 @@ void ArchiveScreen::archiveButtonPressed(int k)
     try {
         baselines = calculateArchiveBaseline(m_app.db(), button.diaryNumber, m_app.state.sleepPerNight);
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("This diary could not be read just now. Nothing has been changed. "
-                                         "Please try again."));
+        m_app.showFailure(tr("This diary could not be read just now. Nothing has been changed. "
+                             "Please try again."));
         return;
     }
     // A start date that cannot be read still opens the reports; their dates stay empty.

@@ -13,7 +13,7 @@ namespace vaylo {
 
 namespace {
 
-const QString kReadFailed = QStringLiteral(
+const char *const kReadFailed = QT_TRANSLATE_NOOP("vaylo::NewDiaryPage",
     "Your diaries could not be read just now, so nothing has been changed. "
     "Please close the app, open it again and try once more.");
 
@@ -56,11 +56,11 @@ std::optional<int> NewDiaryPage::nextNumberOrTell()
     try {
         next = nextDiaryNumber();
     } catch (const StorageError &) {
-        m_app.showFailure(kReadFailed);
+        m_app.showFailure(tr(kReadFailed));
         return std::nullopt;
     }
     if (!next)
-        m_app.showFailure(QStringLiteral(
+        m_app.showFailure(tr(
             "A new diary cannot be started: your diary file holds a diary number so large that no number "
             "is left for a new one, which means the file is damaged. Nothing has been changed. "
             "Please contact us through Feedback on the home screen."));
@@ -73,9 +73,9 @@ bool NewDiaryPage::backUpFirst()
         m_app.backups().backUpNow(BackupReason::BeforeDelete);
         return true;
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your diary was not deleted, because a backup of it could not be made "
-                                         "first. Nothing has been changed. Please check that your device has "
-                                         "free space, then try again."));
+        m_app.showFailure(tr("Your diary was not deleted, because a backup of it could not be made "
+                             "first. Nothing has been changed. Please check that your device has "
+                             "free space, then try again."));
         return false;
     }
 }
@@ -115,9 +115,9 @@ void NewDiaryPage::deleteDiaryPressed()
     popup.coverCloses = false;   // a choice must be made, one way or the other
     popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmDelete");
-    popup.firstButtonText = QStringLiteral("Delete diary");
+    popup.firstButtonText = tr("Delete diary");
     popup.secondButtonName = QStringLiteral("doNotDelete");
-    popup.secondButtonText = QStringLiteral("Keep diary");
+    popup.secondButtonText = tr("Keep diary");
     popup.onFirst = [this] { deleteDiaryConfirm(); };
     popup.onSecond = [this] { tidyUpPopUp(); };
     m_app.popups().show(std::move(popup));
@@ -161,7 +161,7 @@ void NewDiaryPage::deleteDiaryConfirm()
             }
         }
         if (storeBack) {
-            m_app.showFailure(QStringLiteral(
+            m_app.showFailure(tr(
                 "Your diary could not be deleted, because your device could not save the change. "
                 "Nothing has been deleted. Please check that your device has free space, then try again."));
             return;
@@ -172,7 +172,7 @@ void NewDiaryPage::deleteDiaryConfirm()
         VayloDiary &app = m_app;
         rewriteStore(number);
         beginNextDiary(number);
-        app.showFailure(QStringLiteral(
+        app.showFailure(tr(
             "Your diary could not be deleted, because your device could not save the change. "
             "A new diary has been started, and the old one is kept in the archive."));
         return;

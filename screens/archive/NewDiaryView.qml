@@ -38,13 +38,13 @@ Item {
                 LargeYellowButton {
                     objectName: "newDiaryButton"
                     width: 760
-                    text: "New Diary"
+                    text: qsTr("New Diary")
                     onPressed: root.controller.newDiaryPressed()
                 }
                 LargeYellowButton {
                     objectName: "deleteDiaryButton"
                     width: 760
-                    text: "DELETE DIARY"
+                    text: qsTr("DELETE DIARY")
                     onPressed: root.controller.deleteDiaryPressed()
                 }
             }
@@ -62,7 +62,7 @@ Item {
             LargeYellowButton {
                 objectName: "newDiaryButton"
                 Layout.fillWidth: true
-                text: "New Diary"
+                text: qsTr("New Diary")
                 onPressed: root.controller.newDiaryPressed()
             }
             // Well apart from the safe choice, and unlike it: deleting loses the diary.
@@ -71,7 +71,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.space6
                 destructive: true
-                text: "DELETE DIARY"
+                text: qsTr("DELETE DIARY")
                 onPressed: root.controller.deleteDiaryPressed()
             }
         }

@@ -1,5 +1,8 @@
 #include "screens/recording/ActivityLayout.h"
 
+#include "analysis/ActivityLevel.h"
+
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -165,7 +168,8 @@ QString halfHourText(int segment)
     const auto clock = [](int minutes) {
         return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
     };
-    return QStringLiteral("%1 to %2").arg(clock(segment * 30), clock((segment + 1) * 30));
+    return QCoreApplication::translate("ActivityLayout", "%1 to %2", "a half-hour: 09:30 to 10:00")
+        .arg(clock(segment * 30), clock((segment + 1) * 30));
 }
 
 } // namespace vaylo::activityLayout

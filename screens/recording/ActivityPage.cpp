@@ -4,6 +4,8 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vaylo {
@@ -14,6 +16,20 @@ QString levelText(Level l)
 {
     const auto name = levelName(l);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// What a screen reader says of a circle's level: "low", "not set".
+QString spokenLevel(Level l)
+{
+    switch (l) {
+    case Level::Sleep: return QCoreApplication::translate("Level", "sleep");
+    case Level::Rest: return QCoreApplication::translate("Level", "rest");
+    case Level::Low: return QCoreApplication::translate("Level", "low");
+    case Level::Medium: return QCoreApplication::translate("Level", "medium");
+    case Level::High: return QCoreApplication::translate("Level", "high");
+    case Level::None: break;
+    }
+    return QCoreApplication::translate("Level", "not set");
 }
 
 } // namespace
@@ -44,7 +60,7 @@ void ActivityPage::sameAsPressed()
 
 QString ActivityPage::sameAsText() const
 {
-    return m_sameAsLabel.isEmpty() ? QString() : QStringLiteral("Same as %1").arg(m_sameAsLabel);
+    return m_sameAsLabel.isEmpty() ? QString() : tr("Same as %1", "%1 names the day copied from").arg(m_sameAsLabel);
 }
 
 void ActivityPage::levelPressed(const QString &level)
@@ -186,8 +202,7 @@ QStringList ActivityPage::circleNames() const
     names.reserve(kSegmentsPerDay);
     for (int i = 0; i < kSegmentsPerDay; ++i) {
         const Level l = m_segments[i];
-        names << QStringLiteral("%1, %2").arg(activityLayout::halfHourText(i),
-                                              l == Level::None ? QStringLiteral("not set") : levelText(l));
+        names << QStringLiteral("%1, %2").arg(activityLayout::halfHourText(i), spokenLevel(l));
     }
     return names;
 }

@@ -22,9 +22,9 @@ CommentBox::CommentBox(VayloDiary &app, QObject *parent) : QObject(parent), m_ap
     } catch (const StorageError &) {
         // The day may hold a comment the box cannot show: nothing typed here may replace it.
         m_text.clear();
-        m_app.showFailure(QStringLiteral("The comment of this day could not be read just now, so it cannot be "
-                                         "changed on this page. Everything else of the day is saved. You can see "
-                                         "and change the comment later with Edit Date in the menu."));
+        m_app.showFailure(tr("The comment of this day could not be read just now, so it cannot be "
+                             "changed on this page. Everything else of the day is saved. You can see "
+                             "and change the comment later with Edit Date in the menu."));
     }
     m_fieldValue = m_text;
 }
@@ -34,7 +34,7 @@ CommentBox::~CommentBox() = default;
 QString CommentBox::notice() const
 {
     return m_read ? QString()
-                  : QStringLiteral("The comment of this day could not be read, so it cannot be changed now.");
+                  : tr("The comment of this day could not be read, so it cannot be changed now.");
 }
 
 void CommentBox::setText(const QString &text)
@@ -75,9 +75,9 @@ void CommentBox::savePressed()
             throw StorageError("the comment box has no connection");
         m_db->updateDayComment(m_app.state.diaryNumber, m_app.state.selectedDayNumber, m_text);
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your comment was not saved. It is still in the box: "
-                                         "please press SAVE again in a moment. If it still cannot be saved, "
-                                         "your device may be full."));
+        m_app.showFailure(tr("Your comment was not saved. It is still in the box: "
+                             "please press SAVE again in a moment. If it still cannot be saved, "
+                             "your device may be full."));
         return;
     }
     if (!m_saved) {

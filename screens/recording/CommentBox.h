@@ -27,7 +27,7 @@ class CommentBox : public QObject {
     Q_PROPERTY(QString notice READ notice CONSTANT)
 
 public:
-    static QString placeholder() { return QStringLiteral("Enter comments here."); }
+    static QString placeholder() { return tr("Enter comments here."); }
 
     // Opens the box's connection and reads the comment of the selected day of the current diary.
     // A connection or read that fails is reported, and the box then stays empty with SAVE off:
@@ -46,7 +46,7 @@ public:
     QString text() const { return m_text; }
     QString fieldValue() const { return m_fieldValue; }
     bool showingPlaceholder() const { return m_text == placeholder(); }
-    QString saveLabel() const { return m_saved ? QStringLiteral("SAVED") : QStringLiteral("SAVE"); }
+    QString saveLabel() const { return m_saved ? tr("SAVED") : tr("SAVE"); }
     bool connected() const { return m_db != nullptr; }
     bool canSave() const { return m_read; }
     QString notice() const;

@@ -14,7 +14,7 @@ DayFlow DayFlow::recording()
     f.onlyDaysToRecord = true;
     f.currentDayTitleHasTime = true;
     f.listTitleElement = QStringLiteral("continueTitle2");
-    f.finishText = QStringLiteral("Complete");
+    f.finishText = QT_TRANSLATE_NOOP("DayFlow", "Complete");
     return f;
 }
 
@@ -25,7 +25,7 @@ DayFlow DayFlow::editing()
     f.onlyDaysToRecord = false;
     f.currentDayTitleHasTime = false;
     f.listTitleElement = QStringLiteral("editDateTitle");
-    f.finishText = QStringLiteral("Finished");
+    f.finishText = QT_TRANSLATE_NOOP("DayFlow", "Finished");
     return f;
 }
 

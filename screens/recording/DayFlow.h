@@ -25,7 +25,7 @@ struct DayFlow {
     // The element that heads the day list.
     QString listTitleElement;
     // The face of the comments page's last button.
-    QString finishText;
+    const char *finishText = "";   // untranslated: the screen translates it
 
     static DayFlow recording();
     static DayFlow editing();

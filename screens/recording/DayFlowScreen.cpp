@@ -3,18 +3,20 @@
 #include "app/VayloDiary.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vaylo {
 
 namespace {
 
-// `what` says what was not saved: "The activity of this day was".
-QString notSavedText(const QString &what)
+// What was not saved, and what to do.
+QString notSavedText(const char *whatNotSaved)
 {
-    return QStringLiteral("%1 not saved. What you entered is still on the page: please press the arrow "
-                          "again in a moment. If it still cannot be saved, your device may be full.")
-        .arg(what);
+    return QCoreApplication::translate("DayFlowScreen", whatNotSaved) + QStringLiteral(" ")
+        + QCoreApplication::translate("DayFlowScreen", "What you entered is still on the page: please press the arrow "
+                                                       "again in a moment. If it still cannot be saved, your device may be full.");
 }
 
 } // namespace
@@ -70,8 +72,8 @@ void DayFlowScreen::showPage(Page page)
 
 void DayFlowScreen::readFailed()
 {
-    m_app.showFailure(QStringLiteral("This day could not be read from your diary just now, so the next page "
-                                     "cannot open. Nothing has been lost. Please try again in a moment."));
+    m_app.showFailure(tr("This day could not be read from your diary just now, so the next page "
+                         "cannot open. Nothing has been lost. Please try again in a moment."));
 }
 
 void DayFlowScreen::dayPressed(int day)
@@ -109,7 +111,7 @@ void DayFlowScreen::nextPressed01()
     try {
         m_activity->write();
     } catch (const StorageError &) {
-        m_app.showFailure(notSavedText(QStringLiteral("The activity of this day was")));
+        m_app.showFailure(notSavedText(QT_TRANSLATE_NOOP("DayFlowScreen", "The activity of this day was not saved.")));
         return;
     }
     m_app.state.selectedDayHasData = false;
@@ -138,7 +140,7 @@ void DayFlowScreen::nextPressed02()
     try {
         m_symptoms->write();
     } catch (const StorageError &) {
-        m_app.showFailure(notSavedText(QStringLiteral("The symptom scores of this day were")));
+        m_app.showFailure(notSavedText(QT_TRANSLATE_NOOP("DayFlowScreen", "The symptom scores of this day were not saved.")));
         return;
     }
     // The option as it is now: the settings page may have changed it since set-up.
@@ -168,7 +170,7 @@ void DayFlowScreen::nextPressedEnergy()
     try {
         m_energy->write();
     } catch (const StorageError &) {
-        m_app.showFailure(notSavedText(QStringLiteral("The energy split of this day was")));
+        m_app.showFailure(notSavedText(QT_TRANSLATE_NOOP("DayFlowScreen", "The energy split of this day was not saved.")));
         return;
     }
     openComments();
@@ -213,8 +215,8 @@ QString DayFlowScreen::listState() const
 
 QString DayFlowScreen::continueText() const
 {
-    return QStringLiteral("Days listed below are not yet completed for the current diary. "
-                          "Please select which you would like to update.");
+    return tr("Days listed below are not yet completed for the current diary. "
+              "Please select which you would like to update.");
 }
 
 QVariantList DayFlowScreen::dayButtons() const

@@ -7,6 +7,7 @@
 #include "screens/recording/EnergyPage.h"
 #include "screens/recording/SymptomsPage.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVariantList>
 
@@ -73,7 +74,7 @@ public:
     SymptomsPage *symptoms() const { return m_symptoms; }
     EnergyPage *energy() const { return m_energy; }
     CommentBox *commentBox() const { return m_commentBox; }
-    QString finishText() const { return m_flow.finishText; }
+    QString finishText() const { return QCoreApplication::translate("DayFlow", m_flow.finishText); }
 
 signals:
     void pageChanged();

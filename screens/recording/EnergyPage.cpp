@@ -1,17 +1,12 @@
 #include "screens/recording/EnergyPage.h"
 
+#include "app/Translations.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
 #include <algorithm>
 
 namespace vaylo {
-
-namespace {
-
-const char *const kLabels[4] = {"Cognitive Energy", "Physical Energy", "Emotional Energy", "Social Energy"};
-
-} // namespace
 
 EnergyPage::EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent)
     : QObject(parent), m_db(db), m_diary(diary), m_day(day)
@@ -23,7 +18,7 @@ EnergyPage::EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent)
     }
     int left = 100;
     for (int i = 0; i < 4; ++i) {
-        auto *slider = new SnapSlider(BandTable::percentInTens(), QString::fromLatin1(kLabels[i]), kTrackStart,
+        auto *slider = new SnapSlider(BandTable::percentInTens(), Translations::energyDomainLabel(i), kTrackStart,
                                       QStringLiteral("0%"), this);
         // A stored value off the tens opens at its band, so ball, text and stored value agree.
         // A damaged split that adds up to more than 100 opens trimmed, in domain order, so the

@@ -1,5 +1,6 @@
 #include "screens/recording/SymptomsPage.h"
 
+#include "app/Translations.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
@@ -12,7 +13,7 @@ SymptomsPage::SymptomsPage(DiaryDatabase &db, int diary, int day, const QStringL
     m_hadScores = stored.has_value();
     const std::vector<int> scores = encodings::parseScores(stored.value_or(QString()), int(symptoms.size()));
     for (int i = 0; i < symptoms.size(); ++i) {
-        auto *slider = new SnapSlider(BandTable::symptomScore(), symptoms[i], kTrackStart + kColumnPitch * columnOf(i),
+        auto *slider = new SnapSlider(BandTable::symptomScore(), Translations::symptomName(symptoms[i]), kTrackStart + kColumnPitch * columnOf(i),
                                       QStringLiteral("0"), this);
         slider->setPosition(scores[std::size_t(i)], QString::number(scores[std::size_t(i)]));
         connect(slider, &SnapSlider::releasedAt, this, [this] { m_moved = true; });

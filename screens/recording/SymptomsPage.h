@@ -72,8 +72,8 @@ public:
     int nextPressed() const { return m_nextPressed; }
     static QString introPara()
     {
-        return QStringLiteral("Please move the slider to best represent your symptom levels. "
-                              "Zero (0) means no problems. Ten (10) means severe problems.");
+        return tr("Please move the slider to best represent your symptom levels. "
+                  "Zero (0) means no problems. Ten (10) means severe problems.");
     }
     bool moreToCome() const { return m_sliders.size() > kPerGroup && !m_nextPressed; }
 

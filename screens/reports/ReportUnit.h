@@ -83,7 +83,7 @@ public:
     // Whether the diary offers it (a button shown, a press that does something).
     virtual bool offered(const ReportedDiary &) const { return true; }
     // The title block while it is shown.
-    virtual QString title(const ReportTitles &titles) const { return titles.chartPrefix + buttonLabel(); }
+    virtual QString title(const ReportTitles &titles) const { return titles.chartTitle.arg(buttonLabel()); }
     virtual QString explanation(const ReportTitles &titles) const { return titles.chartExplanation; }
 
     // Reads its data afresh and draws it. May throw StorageError.

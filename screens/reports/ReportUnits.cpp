@@ -8,6 +8,7 @@
 #include "screens/reports/charts/SymptomLineChart.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -128,7 +129,7 @@ std::vector<charts::DayData> ReportSource::chartDays() const
 
 namespace {
 
-const QString kNothingToShow = QStringLiteral("There is nothing to show in this chart yet.");
+const char *const kNothingToShow = QT_TRANSLATE_NOOP("Reports", "There is nothing to show in this chart yet.");
 
 // The pies draw their wedges on the surface; their labels are items of the labels container,
 // where they can be read on any wedge colour.
@@ -197,7 +198,7 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
     shown.elements << QStringLiteral("labelsHolder");
     if (pie.nothingToShow) {
         shown.elements << QStringLiteral("nothingToShow");
-        shown.text = QStringList{kNothingToShow};
+        shown.text = QStringList{QCoreApplication::translate("Reports", kNothingToShow)};
     } else {
         // The list, in wedge order, centred on the pie's height and never above the report area's
         // top. A list too long for the area's height (many long names) stands on the pie instead,
@@ -333,7 +334,7 @@ QString longDayDate(const QDate &startDate, int day)
 {
     const QDate date = startDate.addDays(day - 1);
     if (!startDate.isValid() || !date.isValid())
-        return QStringLiteral("Day %1").arg(day);
+        return QCoreApplication::translate("Reports", "Day %1").arg(day);
     return dates::dayNameDayMonthYear(date);
 }
 

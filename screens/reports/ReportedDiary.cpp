@@ -6,6 +6,8 @@
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vaylo {
@@ -13,15 +15,15 @@ namespace vaylo {
 ReportTitles ReportTitles::reports()
 {
     ReportTitles t;
-    t.gridTitle = QStringLiteral("Reports");
+    t.gridTitle = QCoreApplication::translate("Reports", "Reports");
     return t;
 }
 
 ReportTitles ReportTitles::archive()
 {
     ReportTitles t;
-    t.gridTitle = QStringLiteral("Archive");
-    t.chartPrefix = QStringLiteral("Archive ");
+    t.gridTitle = QCoreApplication::translate("Reports", "Archive");
+    t.chartTitle = QCoreApplication::translate("Reports", "Archive %1", "an archived diary's chart: %1 is its name");
     return t;
 }
 

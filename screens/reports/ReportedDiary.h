@@ -41,12 +41,12 @@ std::optional<Report> reportFromName(const QString &name);
 QString reportButtonElement(Report report);
 QString reportButtonLabel(Report report);
 
-// What the title block says: the grid's title ("Reports", or "Archive") and what comes before
-// each chart's own name ("Archive " in the archive). Each report gives its title and explanation
-// from these.
+// What the title block says: the grid's title ("Reports", or "Archive") and each chart's title
+// with its own name as %1 ("Archive %1" in the archive). Each report gives its title and
+// explanation from these.
 struct ReportTitles {
     QString gridTitle;
-    QString chartPrefix;
+    QString chartTitle = QStringLiteral("%1");
     QString chartExplanation = QStringLiteral(" ");
 
     QString title(Report report) const;

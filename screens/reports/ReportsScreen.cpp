@@ -10,6 +10,7 @@
 #include "screens/reports/clinic/ClinicReport.h"
 #include "storage/Encodings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRectF>
 
@@ -20,16 +21,21 @@ namespace vaylo {
 
 namespace {
 
-const QString kReadFailure = QStringLiteral(
+const char *const kReadFailure = QT_TRANSLATE_NOOP("ReportsScreen",
     "Your diary could not be read just now. Nothing has been changed. Please try again in a moment.");
-const QString kComposerFailure = QStringLiteral(
+const char *const kComposerFailure = QT_TRANSLATE_NOOP("ReportsScreen",
     "Your e-mail app could not be opened. Please check that an e-mail app is set up on this device, "
     "then try again.");
-const QString kPictureSaving = QStringLiteral("A picture of this screen is being saved to your photos.");
-const QString kPictureSaved = QStringLiteral("A picture of this screen is now in your photos.");
-const QString kPictureNotSaved = QStringLiteral(
+const char *const kPictureSaving = QT_TRANSLATE_NOOP("ReportsScreen", "A picture of this screen is being saved to your photos.");
+const char *const kPictureSaved = QT_TRANSLATE_NOOP("ReportsScreen", "A picture of this screen is now in your photos.");
+const char *const kPictureNotSaved = QT_TRANSLATE_NOOP("ReportsScreen",
     "The picture was not saved. Please check that your device has space for photos and that this app "
     "may add them, then try again.");
+
+QString said(const char *text)
+{
+    return QCoreApplication::translate("ReportsScreen", text);
+}
 
 } // namespace
 
@@ -82,7 +88,7 @@ void ReportsScreen::run(const std::function<void()> &work)
         work();
     } catch (const StorageError &) {
         emit changed();
-        m_app.showFailure(kReadFailure);
+        m_app.showFailure(said(kReadFailure));
     }
 }
 
@@ -288,7 +294,7 @@ void ReportsScreen::dateButtonPressed(int index)
     popup.message = list[std::size_t(index)].comment;
     popup.controls = PopupLayer::Controls::OneButton;
     popup.firstButtonName = QStringLiteral("largeYellowButton");
-    popup.firstButtonText = QStringLiteral("Done");
+    popup.firstButtonText = tr("Done");
     popup.coverCloses = false;   // only "Done" closes it; the list stays as it was
     m_app.popups().show(std::move(popup));
 }
@@ -317,8 +323,8 @@ void ReportsScreen::calculatedBadgePressed()
             estimate = encodings::parseInteger(*stored);
         QString words;
         if (!estimate) {
-            words = QStringLiteral("This diary has no estimated baseline stored, so no baseline could be worked out "
-                                   "from its records: it counts as 0%.");
+            words = tr("This diary has no estimated baseline stored, so no baseline could be worked out "
+                       "from its records: it counts as 0%.");
         } else {
             BaselineInput in;
             in.days = baselineDays(db.dayRecordsInStoredOrder(m_diary.diaryNumber));
@@ -381,11 +387,11 @@ void ReportsScreen::confirmPressed()
         const QStringList names = saved ? encodings::splitSymptoms(*saved) : m_diary.symptoms;
         text = exports::exportText(m_diary.startDate, names, db.dayRecordsByDay(m_diary.diaryNumber));
     } catch (const StorageError &) {
-        m_app.showFailure(kReadFailure);
+        m_app.showFailure(said(kReadFailure));
         return;
     }
     if (!m_app.launcher().openUrl(exports::exportEmailUrl(text)))
-        m_app.showFailure(kComposerFailure);
+        m_app.showFailure(said(kComposerFailure));
 }
 
 void ReportsScreen::downloadReportPressed()
@@ -396,12 +402,12 @@ void ReportsScreen::downloadReportPressed()
     ScreenCapture *capture = m_app.screenCapture();
     const QImage picture = capture ? capture->capture() : QImage();
     if (picture.isNull()) {
-        showPicturePopup(kPictureNotSaved, true);
+        showPicturePopup(said(kPictureNotSaved), true);
         return;
     }
     // The pop-up is up before the library is asked, so that an answer that comes at once still
     // finds it to put its arrow on.
-    showPicturePopup(kPictureSaving, false);
+    showPicturePopup(said(kPictureSaving), false);
     // The answer may come after the screen is left: it then leaves the pop-ups to the screen shown.
     m_app.photoLibrary().addImage(picture, [this, active = QPointer<QObject>(whileActive())](bool ok) {
         if (active)
@@ -426,7 +432,7 @@ void ReportsScreen::onSave(bool ok)
     PopupLayer &popups = m_app.popups();
     if (!popups.isOpen() || popups.textElement() != QLatin1String("popupText"))
         return;
-    popups.setMessage(ok ? kPictureSaved : kPictureNotSaved);
+    popups.setMessage(ok ? said(kPictureSaved) : said(kPictureNotSaved));
     popups.setControls(PopupLayer::Controls::Next);
 }
 

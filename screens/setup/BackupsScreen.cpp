@@ -44,25 +44,25 @@ QString BackupsScreen::labelFor(const QDateTime &at, BackupReason reason)
 {
     // The state a restore replaced is told apart, to be found again.
     if (reason == BackupReason::BeforeRestore)
-        return QStringLiteral("Before restoring, ") + whenText(at);
-    return QStringLiteral("Backup of ") + whenText(at);
+        return tr("Before restoring, %1", "%1 is the date and time of the state a restore replaced").arg(whenText(at));
+    return tr("Backup of %1", "%1 is the date and time the backup was made").arg(whenText(at));
 }
 
 QString BackupsScreen::skippedLine(int inDocuments, const QString &documentsName, int inBackups)
 {
-    const auto files = [](int n) { return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n); };
     const int total = inDocuments + inBackups;
     if (total == 0)
         return {};
+    // "2 files in Documents › Vaylo Diary and 1 in your backups could not be read as backups."
     QString where;
     if (inDocuments > 0 && inBackups > 0)
-        where = QStringLiteral("%1 in %2 and %3 in your backups").arg(files(inDocuments), documentsName).arg(inBackups);
+        where = tr("%n file(s) in %1", nullptr, inDocuments).arg(documentsName) + QStringLiteral(" ")
+                + tr("and %n in your backups", nullptr, inBackups);
     else if (inDocuments > 0)
-        where = QStringLiteral("%1 in %2").arg(files(inDocuments), documentsName);
+        where = tr("%n file(s) in %1", nullptr, inDocuments).arg(documentsName);
     else
-        where = QStringLiteral("%1 in your backups").arg(files(inBackups));
-    return where + (total == 1 ? QStringLiteral(" could not be read as a backup")
-                               : QStringLiteral(" could not be read as backups"));
+        where = tr("%n file(s) in your backups", nullptr, inBackups);
+    return where + QStringLiteral(" ") + tr("could not be read as %n backup(s)", "the end of: 2 files in ... could not be read as backups", total);
 }
 
 void BackupsScreen::beginWork(const QString &what)
@@ -84,18 +84,14 @@ void BackupsScreen::endWork()
 
 QString BackupsScreen::holdsText(int diaries, int daysRecorded)
 {
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(diaries)
-        .arg(diaries == 1 ? QStringLiteral("diary") : QStringLiteral("diaries"))
-        .arg(daysRecorded)
-        .arg(daysRecorded == 1 ? QStringLiteral("day recorded") : QStringLiteral("days recorded"));
+    return tr("%n diary(s)", nullptr, diaries) + QStringLiteral(", ") + tr("%n day(s) recorded", nullptr, daysRecorded);
 }
 
 void BackupsScreen::reload()
 {
     // Every file is read and checked on the worker; a daily backup being made just now is
     // waited for there, so that it belongs in the list.
-    beginWork(QStringLiteral("Looking at your backups\u2026"));
+    beginWork(tr("Looking at your backups…"));
     auto listing = std::make_shared<BackupListing>();
     DiaryBackups &backups = m_app.backups();
     QPointer<BackupsScreen> self(this);
@@ -130,7 +126,7 @@ void BackupsScreen::show(const BackupListing &listing)
         // made in the same minute.
         const bool inDocuments = QFileInfo(b.file).absolutePath() == docs;
         const QString holds = holdsText(b.diaries, b.daysRecorded) +
-                              (inDocuments ? QStringLiteral(", a file in your documents") : QString());
+                              (inDocuments ? QStringLiteral(", ") + tr("a file in your documents") : QString());
         m_buttons.push_back({b.file, b.createdAt, labelFor(b.createdAt, b.reason), holds, whenText(b.createdAt), y});
         y += kButtonHeight + kRowGap;
     }
@@ -160,8 +156,8 @@ void BackupsScreen::skippedPressed()
     popup.titleElement = QStringLiteral("skippedTitle");
     popup.textElement = QStringLiteral("noticeText");
     popup.message = lines.join(QLatin1Char('\n')) +
-                    QStringLiteral("\n\nThese files are left as they are. A backup that Vaylo Diary made and that "
-                                   "is whole is listed; you can remove the others.");
+                    QStringLiteral("\n\n") + tr("These files are left as they are. A backup that Vaylo Diary made and that "
+                                                "is whole is listed; you can remove the others.");
     popup.controls = PopupLayer::Controls::Close;
     popup.coverCloses = true;
     m_app.popups().show(std::move(popup));
@@ -192,41 +188,48 @@ void BackupsScreen::backupPressed(int k)
     popup.titleElement = QStringLiteral("restoreTitle");
     popup.textElement = QStringLiteral("restoreText");
     popup.message = m_hasDiary
-        ? QStringLiteral("Your diaries will be as they were on %1: %2. "
-                         "What you have now is kept as a backup first, so you can come back to it.\n\n"
-                         "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
+        ? tr("Your diaries will be as they were on %1: %2. "
+             "What you have now is kept as a backup first, so you can come back to it.\n\n"
+             "Press Restore to go back to this backup, or Keep current to leave everything as it is.")
               .arg(backup.when, backup.holds)
-        : QStringLiteral("Your diary will continue from this backup of %1: %2.\n\n"
-                         "Press Restore to continue from it, or Keep current to leave this device as it is.")
+        : tr("Your diary will continue from this backup of %1: %2.\n\n"
+             "Press Restore to continue from it, or Keep current to leave this device as it is.")
               .arg(backup.when, backup.holds);
     popup.controls = PopupLayer::Controls::TwoButtons;
     popup.coverCloses = false;   // a choice must be made, one way or the other
     popup.firstDestructive = true;
     popup.firstButtonName = QStringLiteral("confirmRestore");
-    popup.firstButtonText = QStringLiteral("Restore");
+    popup.firstButtonText = tr("Restore");
     popup.secondButtonName = QStringLiteral("keepCurrent");
-    popup.secondButtonText = QStringLiteral("Keep current");
+    popup.secondButtonText = tr("Keep current");
     popup.onFirst = [this, backup] { restoreConfirmed(backup); };
     m_app.popups().show(std::move(popup));
 }
 
 namespace {
 
-// The words of a failure to write a backup: a folder that cannot be written is not free space.
-QString backupFailure(std::exception_ptr failure, const QString &what, const QString &again)
+// The words of a failure to write a backup (`file`: the backup file of "Save backup file"): a
+// folder that cannot be written is not free space.
+QString backupFailure(std::exception_ptr failure, bool file)
 {
+    bool folder = false;
     try {
         std::rethrow_exception(failure);
     } catch (const FileNotWritten &e) {
-        if (e.folderNotWritable())
-            return QStringLiteral("%1, because its folder cannot be written on this device. Your diary is as it was. "
-                                  "Please make sure the folder can be written, then press %2 again.")
-                .arg(what, again);
+        folder = e.folderNotWritable();
     } catch (...) {
     }
-    return QStringLiteral("%1. Your diary is as it was. Please make sure your device has some free space, then press "
-                          "%2 again.")
-        .arg(what, again);
+    if (folder)
+        return file ? BackupsScreen::tr("Your backup file could not be saved, because its folder cannot be written on "
+                                        "this device. Your diary is as it was. Please make sure the folder can be "
+                                        "written, then press Save backup file again.")
+                    : BackupsScreen::tr("No backup could be made, because its folder cannot be written on this device. "
+                                        "Your diary is as it was. Please make sure the folder can be written, then press "
+                                        "Back up now again.");
+    return file ? BackupsScreen::tr("Your backup file could not be saved. Your diary is as it was. Please make sure your "
+                                    "device has some free space, then press Save backup file again.")
+                : BackupsScreen::tr("No backup could be made. Your diary is as it was. Please make sure your device has "
+                                    "some free space, then press Back up now again.");
 }
 
 } // namespace
@@ -238,13 +241,13 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
     PopupLayer::Popup working;
     working.titleElement = QStringLiteral("restoringTitle");
     working.textElement = QStringLiteral("noticeText");
-    working.message = QStringLiteral("Your backup of %1 is being checked and restored. This can take a moment; "
-                                     "please keep the app open.")
+    working.message = tr("Your backup of %1 is being checked and restored. This can take a moment; "
+                         "please keep the app open.")
                           .arg(backup.when);
     working.controls = PopupLayer::Controls::None;
     working.coverCloses = false;
     m_app.popups().show(std::move(working));
-    beginWork(QStringLiteral("Restoring your backup\u2026"));
+    beginWork(tr("Restoring your backup…"));
 
     VayloDiary &app = m_app;
     const bool hadDiary = m_hasDiary;
@@ -260,16 +263,16 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
                 app.showFailure(QString::fromUtf8(refused.what()));
             } catch (const FileNotWritten &e) {
                 app.showFailure(e.folderNotWritable()
-                                    ? QStringLiteral("This backup could not be restored, because the diary's folder "
-                                                     "cannot be written on this device. Nothing was changed: your "
-                                                     "diary is as it was.")
-                                    : QStringLiteral("This backup could not be restored. Nothing was changed: your "
-                                                     "diary is as it was. Please make sure your device has some free "
-                                                     "space, then try again."));
+                                    ? tr("This backup could not be restored, because the diary's folder "
+                                         "cannot be written on this device. Nothing was changed: your "
+                                         "diary is as it was.")
+                                    : tr("This backup could not be restored. Nothing was changed: your "
+                                         "diary is as it was. Please make sure your device has some free "
+                                         "space, then try again."));
             } catch (...) {
-                app.showFailure(QStringLiteral("This backup could not be restored. Nothing was changed: your diary is "
-                                               "as it was. Please make sure your device has some free space, then "
-                                               "try again."));
+                app.showFailure(tr("This backup could not be restored. Nothing was changed: your diary is "
+                                   "as it was. Please make sure your device has some free space, then "
+                                   "try again."));
             }
             return;
         }
@@ -284,9 +287,9 @@ void BackupsScreen::restoreConfirmed(const BackupButton &backup)
         popup.titleElement = QStringLiteral("restoredTitle");
         popup.textElement = QStringLiteral("restoredText");
         popup.message = hadDiary
-            ? QStringLiteral("Your diary is as it was on %1. What you had before is kept in your backups, "
-                             "first in the list as \u201CBefore restoring\u201D.").arg(backup.when)
-            : QStringLiteral("Your diary is as it was on %1. Press Continue Diary to go on with it.").arg(backup.when);
+            ? tr("Your diary is as it was on %1. What you had before is kept in your backups, "
+                 "first in the list as “Before restoring”.").arg(backup.when)
+            : tr("Your diary is as it was on %1. Press Continue Diary to go on with it.").arg(backup.when);
         popup.controls = PopupLayer::Controls::Close;
         popup.coverCloses = true;
         app.popups().show(std::move(popup));
@@ -297,7 +300,7 @@ void BackupsScreen::backUpNowPressed()
 {
     if (blocked() || !m_hasDiary || m_busy)
         return;
-    beginWork(QStringLiteral("Making your backup\u2026"));
+    beginWork(tr("Making your backup…"));
     const BackupRequest request = m_app.backups().backupRequest(BackupReason::Manual);
     QPointer<BackupsScreen> self(this);
     VayloDiary &app = m_app;
@@ -306,8 +309,7 @@ void BackupsScreen::backUpNowPressed()
                                      if (self)
                                          self->endWork();
                                      if (failure) {
-                                         app.showFailure(backupFailure(failure, QStringLiteral("No backup could be made"),
-                                                                       QStringLiteral("Back up now")));
+                                         app.showFailure(backupFailure(failure, false));
                                          return;
                                      }
                                      if (self)
@@ -319,7 +321,7 @@ void BackupsScreen::saveBackupFilePressed()
 {
     if (blocked() || !m_hasDiary || m_busy)
         return;
-    beginWork(QStringLiteral("Saving your backup file\u2026"));
+    beginWork(tr("Saving your backup file…"));
     const BackupRequest request = m_app.backups().backupFileRequest();
     auto saved = std::make_shared<QString>();
     QPointer<BackupsScreen> self(this);
@@ -330,8 +332,7 @@ void BackupsScreen::saveBackupFilePressed()
             if (self)
                 self->endWork();
             if (failure) {
-                app.showFailure(backupFailure(failure, QStringLiteral("Your backup file could not be saved"),
-                                              QStringLiteral("Save backup file")));
+                app.showFailure(backupFailure(failure, true));
                 return;
             }
             // The documents folder's files are listed too.
@@ -340,10 +341,10 @@ void BackupsScreen::saveBackupFilePressed()
             PopupLayer::Popup popup;
             popup.titleElement = QStringLiteral("backupFileTitle");
             popup.textElement = QStringLiteral("backupFileText");
-            popup.message = QStringLiteral("You find it here:\n%1\n\n"
-                                           "Keep a copy somewhere safe, such as another device. On a new device, put it "
-                                           "in the folder Vaylo Diary in your documents, open the app and press RESTORE "
-                                           "BACKUP.")
+            popup.message = tr("You find it here:\n%1\n\n"
+                               "Keep a copy somewhere safe, such as another device. On a new device, put it "
+                               "in the folder Vaylo Diary in your documents, open the app and press RESTORE "
+                               "BACKUP.")
                                 .arg(app.paths().shownPath(*saved));
             popup.controls = PopupLayer::Controls::Close;
             popup.coverCloses = true;

@@ -83,21 +83,21 @@ Item {
                     objectName: "backUpNow"
                     visible: root.controller.hasDiary
                     width: parent.buttonWidth
-                    text: "Back up now"
+                    text: qsTr("Back up now")
                     onPressed: root.controller.backUpNowPressed()
                 }
                 LargeYellowButton {
                     objectName: "saveBackupFile"
                     visible: root.controller.hasDiary
                     width: parent.buttonWidth
-                    text: "Save backup file"
+                    text: qsTr("Save backup file")
                     onPressed: root.controller.saveBackupFilePressed()
                 }
                 LargeYellowButton {
                     objectName: "backButton"
                     visible: !root.controller.hasDiary
                     width: parent.buttonWidth
-                    text: "Back"
+                    text: qsTr("Back")
                     onPressed: root.controller.backPressed()
                 }
                 // What the screen is doing, once it takes longer than a moment.
@@ -142,21 +142,21 @@ Item {
                 objectName: "backUpNow"
                 visible: root.controller.hasDiary
                 Layout.fillWidth: true
-                text: "Back up now"
+                text: qsTr("Back up now")
                 onPressed: root.controller.backUpNowPressed()
             }
             LargeYellowButton {
                 objectName: "saveBackupFile"
                 visible: root.controller.hasDiary
                 Layout.fillWidth: true
-                text: "Save backup file"
+                text: qsTr("Save backup file")
                 onPressed: root.controller.saveBackupFilePressed()
             }
             LargeYellowButton {
                 objectName: "backButton"
                 visible: !root.controller.hasDiary
                 Layout.fillWidth: true
-                text: "Back"
+                text: qsTr("Back")
                 onPressed: root.controller.backPressed()
             }
             // What the screen is doing, once it takes longer than a moment.

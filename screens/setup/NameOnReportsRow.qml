@@ -20,7 +20,7 @@ Item {
         width: root.narrow ? root.width : box.x - 80
         height: root.narrow ? implicitHeight : 96
         y: root.narrow ? 0 : (box.height - height) / 2
-        text: "Name on reports"
+        text: qsTr("Name on reports")
     }
 
     RoundedBox {
@@ -54,7 +54,7 @@ Item {
             color: Theme.text
             selectByMouse: true
             Accessible.role: Accessible.EditableText
-            Accessible.name: "Name on reports"
+            Accessible.name: qsTr("Name on reports")
             Accessible.editable: true
 
             onTextEdited: root.controller.nameOnReportsEdited(text)
@@ -68,7 +68,7 @@ Item {
             visible: input.text === "" && !input.activeFocus
             anchors.fill: input
             verticalAlignment: Text.AlignVCenter
-            text: "Optional: printed on your clinic report"
+            text: qsTr("Optional: printed on your clinic report")
             font.family: Theme.fontFamily
             font.pixelSize: root.narrow ? Theme.typeBody : Theme.bodySize
             color: Theme.mutedText

@@ -19,12 +19,11 @@ QUrl RecoveryPage::viewUrl() const
 QString RecoveryPage::introText() const
 {
     const QDate start = m_answers.startDate.date();
-    const QString began = start.isValid()
-                              ? QStringLiteral(" that began on %1").arg(dates::dayMonthYear(start))
-                              : QString();
-    return QStringLiteral("Your diary%1 is safe. Three answers were kept only in your settings: please check them. "
-                          "The choices already made are what your recorded days suggest.")
-        .arg(began);
+    const QString check = tr("Three answers were kept only in your settings: please check them. "
+                             "The choices already made are what your recorded days suggest.");
+    if (!start.isValid())
+        return tr("Your diary is safe.") + QStringLiteral(" ") + check;
+    return tr("Your diary that began on %1 is safe.").arg(dates::dayMonthYear(start)) + QStringLiteral(" ") + check;
 }
 
 void RecoveryPage::durationPressed(int weeks)
@@ -58,9 +57,9 @@ void RecoveryPage::continuePressed()
     try {
         m_app.completeRecovery(m_answers);
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your answers were not saved, because this device could not store your "
-                                         "settings. They are still on this page. Please make sure your device has "
-                                         "some free space, then press Continue Diary again."));
+        m_app.showFailure(tr("Your answers were not saved, because this device could not store your "
+                             "settings. They are still on this page. Please make sure your device has "
+                             "some free space, then press Continue Diary again."));
         return;
     }
     leaveTo(Operation::Main);

@@ -40,7 +40,7 @@ Item {
                 anchors.top: intro.bottom
                 anchors.topMargin: 56
                 width: 820
-                text: "How many weeks does this diary run?"
+                text: qsTr("How many weeks does this diary run?")
             }
             Row {
                 x: 1000
@@ -66,7 +66,7 @@ Item {
                 x: Theme.margin
                 anchors.top: durationText.bottom
                 anchors.topMargin: 96
-                text: "Enable Energy Domain?"
+                text: qsTr("Enable Energy Domain?")
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }
@@ -78,7 +78,7 @@ Item {
                 anchors.top: energyDomains.bottom
                 anchors.topMargin: 56
                 width: 1856
-                text: "How many hours do you sleep a night?"
+                text: qsTr("How many hours do you sleep a night?")
             }
             Grid {
                 id: hours
@@ -107,7 +107,7 @@ Item {
                 x: Theme.designWidth - Theme.margin - width
                 anchors.top: hours.bottom
                 anchors.topMargin: 64
-                text: "Continue Diary"
+                text: qsTr("Continue Diary")
                 onPressed: root.controller.continuePressed()
             }
         }
@@ -118,7 +118,7 @@ Item {
         NarrowPage {
             bottomBar: LargeYellowButton {
                 objectName: "continueDiary"
-                text: "Continue Diary"
+                text: qsTr("Continue Diary")
                 onPressed: root.controller.continuePressed()
             }
             NarrowLogo {}
@@ -130,7 +130,7 @@ Item {
             IntroTextBase {
                 objectName: "durationText"
                 Layout.fillWidth: true
-                text: "How many weeks does this diary run?"
+                text: qsTr("How many weeks does this diary run?")
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -152,14 +152,14 @@ Item {
                 objectName: "energyDomains"
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                text: "Enable Energy Domain?"
+                text: qsTr("Enable Energy Domain?")
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }
             IntroTextBase {
                 objectName: "sleepText"
                 Layout.fillWidth: true
-                text: "How many hours do you sleep a night?"
+                text: qsTr("How many hours do you sleep a night?")
             }
             GridLayout {
                 Layout.fillWidth: true

@@ -20,7 +20,7 @@ Item {
         objectName: "reminderSwitch"
         width: root.narrow ? root.width : implicitWidth
         height: implicitHeight
-        text: "Evening reminder"
+        text: qsTr("Evening reminder")
         state: root.controller.reminderOn ? "selected" : "deselected"
         onPressed: root.controller.reminderPressed()
     }
@@ -64,7 +64,7 @@ Item {
         x: root.narrow ? 0 : reminderSwitch.width + Theme.gap * 2
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? (root.width - time.width - 2 * Theme.space2) / 2 : 300
-        label: "Earlier"
+        label: qsTr("Earlier")
         on: root.controller.reminderEarlierEnabled
         onPressed: root.controller.reminderEarlierPressed()
     }
@@ -92,7 +92,7 @@ Item {
         anchors.leftMargin: root.narrow ? Theme.space2 : Theme.gap
         y: root.stepperY + (root.stepperHeight - height) / 2
         width: root.narrow ? earlier.width : 300
-        label: "Later"
+        label: qsTr("Later")
         on: root.controller.reminderLaterEnabled
         onPressed: root.controller.reminderLaterPressed()
     }

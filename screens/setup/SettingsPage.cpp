@@ -1,5 +1,6 @@
 #include "screens/setup/SettingsPage.h"
 
+#include "app/Translations.h"
 #include "app/Reminders.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
@@ -8,11 +9,14 @@
 #include "storage/SettingsStore.h"
 #include "storage/StoredSetup.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 SettingsPage::SettingsPage(VayloDiary &app)
     : ScreenController(app),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("Estimated Baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate(
+          "Baseline", "Estimated Baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -25,6 +29,8 @@ SettingsPage::SettingsPage(VayloDiary &app)
         m_app.state.estimatedBaseline = value;
     });
     showClosedMenu();
+    // Texts made here follow a change of language at once.
+    connect(&Translations::instance(), &Translations::languageChanged, this, &SettingsPage::changed);
 }
 
 QUrl SettingsPage::viewUrl() const
@@ -65,7 +71,7 @@ void SettingsPage::savePressed()
     AppState &s = m_app.state;
     SettingsStore &store = m_app.settings();
     const StoreSnapshot before(store);
-    const QString notSaved = QStringLiteral(
+    const QString notSaved = tr(
         "Your settings were not saved. They still count until you close the app. "
         "Please make sure your device has some free space, then press Save again.");
 
@@ -105,11 +111,49 @@ void SettingsPage::savePressed()
         recalculated = false;
     }
     m_nameChanged = false;
-    m_saveText = QStringLiteral("Saved");
+    m_saved = true;
     emit changed();
     if (!recalculated)
-        m_app.showFailure(QStringLiteral("Your settings were saved. Your calculated baseline could not be "
-                                         "worked out just now; it will be the next time you open the app."));
+        m_app.showFailure(tr("Your settings were saved. Your calculated baseline could not be "
+                             "worked out just now; it will be the next time you open the app."));
+}
+
+QString SettingsPage::saveText() const
+{
+    return m_saved ? tr("Saved") : tr("Save");
+}
+
+QStringList SettingsPage::languageNames() const
+{
+    QStringList names{tr("Device language")};
+    for (const QString &code : Translations::languages())
+        names << Translations::nativeName(code);
+    return names;
+}
+
+int SettingsPage::languageIndex() const
+{
+    return int(Translations::languages().indexOf(Translations::instance().choice())) + 1;
+}
+
+void SettingsPage::languagePressed(int index)
+{
+    const QStringList &codes = Translations::languages();
+    if (blocked() || index < 0 || index > codes.size() || index == languageIndex())
+        return;
+    const QString choice = index == 0 ? QString() : codes[index - 1];
+    // The language changes at once; the store keeps it for the next start.
+    Translations::instance().use(choice);
+    SettingsStore &store = m_app.settings();
+    const StoreSnapshot before(store);
+    storedSetup::writeLanguage(store, choice);
+    try {
+        store.flush();
+    } catch (const StorageError &) {
+        before.restore();
+        m_app.showFailure(tr("Your language choice was not saved, so it counts only until you close the app. "
+                             "Please make sure your device has some free space, then choose it again."));
+    }
 }
 
 void SettingsPage::nameOnReportsEdited(const QString &text)
@@ -138,8 +182,8 @@ bool SettingsPage::storeName()
         store.flush();
     } catch (const StorageError &) {
         before.restore();
-        m_app.showFailure(QStringLiteral("Your name for reports was not kept. Please make sure your device has some "
-                                         "free space, then try again."));
+        m_app.showFailure(tr("Your name for reports was not kept. Please make sure your device has some "
+                             "free space, then try again."));
         return false;
     }
     emit changed();
@@ -182,7 +226,7 @@ QString SettingsPage::reminderNote() const
 {
     if (!m_app.reminders() || m_app.reminders()->comesWhileClosed())
         return {};
-    return QStringLiteral("On this device the reminder can only come while the diary is open.");
+    return tr("On this device the reminder can only come while the diary is open.");
 }
 
 void SettingsPage::reminderPressed()
@@ -190,8 +234,8 @@ void SettingsPage::reminderPressed()
     if (blocked() || !m_app.reminders())
         return;
     if (!m_app.reminders()->setOn(!reminderOn()))
-        m_app.showFailure(QStringLiteral("Your reminder choice was not saved. Please make sure your device has "
-                                         "some free space, then try again."));
+        m_app.showFailure(tr("Your reminder choice was not saved. Please make sure your device has "
+                             "some free space, then try again."));
     emit changed();
 }
 
@@ -203,8 +247,8 @@ void SettingsPage::moveReminderTime(int steps)
     if (!reminder::isTimeChoice(next))
         return;
     if (!m_app.reminders()->setTimeMinutes(next))
-        m_app.showFailure(QStringLiteral("Your reminder time was not saved. Please make sure your device has "
-                                         "some free space, then try again."));
+        m_app.showFailure(tr("Your reminder time was not saved. Please make sure your device has "
+                             "some free space, then try again."));
     emit changed();
 }
 

@@ -18,6 +18,10 @@ class SettingsPage : public ScreenController {
     Q_PROPERTY(bool lowLightOn READ lowLightOn NOTIFY changed)
     Q_PROPERTY(vaylo::SnapSlider *baselineSlider READ baselineSlider CONSTANT)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+    // "Language": the device's, then English, Deutsch, Français, Español (each in itself); the
+    // chosen one's index.
+    Q_PROPERTY(QStringList languageNames READ languageNames NOTIFY changed)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY changed)
     Q_PROPERTY(QString nameOnReports READ nameOnReports NOTIFY changed)
     Q_PROPERTY(int nameMaxLength READ nameMaxLength CONSTANT)
     // The evening reminder (ReminderRow.qml): its switch, its time and what to know about it.
@@ -45,6 +49,8 @@ public:
     Q_INVOKABLE void lowLightPressed();
     // "Save".
     Q_INVOKABLE void savePressed();
+    // A language of languageNames: the diary speaks it at once, and from the next start too.
+    Q_INVOKABLE void languagePressed(int index);
     // "Name on reports": the text as typed, and the field left (the name is kept in the store).
     Q_INVOKABLE void nameOnReportsEdited(const QString &text);
     Q_INVOKABLE void nameOnReportsLeft();
@@ -58,7 +64,9 @@ public:
     bool energyDomainsOn() const;
     bool lowLightOn() const;
     SnapSlider *baselineSlider() const { return m_baselineSlider; }
-    QString saveText() const { return m_saveText; }
+    QString saveText() const;
+    QStringList languageNames() const;
+    int languageIndex() const;
     QString nameOnReports() const { return m_name; }
     int nameMaxLength() const { return kNameMaxLength; }
     bool reminderShown() const;
@@ -67,7 +75,7 @@ public:
     bool reminderEarlierEnabled() const;
     bool reminderLaterEnabled() const;
     QString reminderNote() const;
-    bool saved() const { return m_saveText == QLatin1String("Saved"); }
+    bool saved() const { return m_saved; }
 
 signals:
     void changed();
@@ -76,7 +84,7 @@ private:
     void moveReminderTime(int steps);
 
     SnapSlider *m_baselineSlider;
-    QString m_saveText = QStringLiteral("Save");
+    bool m_saved = false;   // "Saved" on the button
     QString m_name;
     bool m_nameChanged = false;
     bool storeName();

@@ -39,7 +39,7 @@ Item {
                 x: Theme.margin
                 anchors.top: settingsText.bottom
                 anchors.topMargin: 40
-                text: "Enable Energy Domain?"
+                text: qsTr("Enable Energy Domain?")
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }
@@ -49,7 +49,7 @@ Item {
                 objectName: "lowLight"
                 x: energyDomains.x + energyDomains.width + Theme.gap
                 anchors.top: energyDomains.top
-                text: "Low light"
+                text: qsTr("Low light")
                 state: root.controller.lowLightOn ? "selected" : "deselected"
                 onPressed: root.controller.lowLightPressed()
             }
@@ -65,20 +65,29 @@ Item {
                 controller: root.controller
             }
 
+            LanguageRow {
+                id: languageRow
+                objectName: "languageRow"
+                controller: root.controller
+                x: Theme.margin
+                anchors.top: reminderRow.visible ? reminderRow.bottom : energyDomains.bottom
+                anchors.topMargin: reminderRow.visible ? Theme.gap : 32
+            }
+
             SymptomText {
                 objectName: "baselineText"
                 x: Theme.margin
                 width: slider.x - Theme.margin - 80
                 anchors.verticalCenter: slider.verticalCenter
-                text: "Estimated Baseline"
+                text: qsTr("Estimated Baseline")
             }
             SnapSliderControl {
                 id: slider
                 objectName: "baselineSlider"
                 slider: root.controller.baselineSlider
                 x: root.controller.baselineSlider.trackStart
-                anchors.top: reminderRow.visible ? reminderRow.bottom : energyDomains.bottom
-                anchors.topMargin: reminderRow.visible ? 64 : 140
+                anchors.top: languageRow.bottom
+                anchors.topMargin: reminderRow.visible ? 16 : 48
                 barName: "basebar"
                 ballName: "baseball"
                 displayName: "basepercent"
@@ -89,7 +98,7 @@ Item {
                 controller: root.controller
                 x: Theme.margin
                 anchors.top: slider.bottom
-                anchors.topMargin: reminderRow.visible ? 56 : 100
+                anchors.topMargin: reminderRow.visible ? 24 : 72
             }
 
             LargeYellowButton {
@@ -97,7 +106,7 @@ Item {
                 objectName: "saveButton"
                 x: Theme.designWidth - Theme.margin - width
                 anchors.top: nameOnReports.bottom
-                anchors.topMargin: reminderRow.visible ? 56 : 100
+                anchors.topMargin: reminderRow.visible ? 24 : 72
                 text: root.controller.saveText
                 done: root.controller.saved
                 onPressed: root.controller.savePressed()
@@ -109,7 +118,7 @@ Item {
                 x: Theme.margin
                 anchors.verticalCenter: saveButton.verticalCenter
                 width: 560
-                text: "Backups"
+                text: qsTr("Backups")
                 onPressed: root.controller.backupsPressed()
             }
         }
@@ -134,7 +143,7 @@ Item {
                     objectName: "energyDomains"
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    text: "Enable Energy Domain?"
+                    text: qsTr("Enable Energy Domain?")
                     state: root.controller.energyDomainsOn ? "selected" : "deselected"
                     onPressed: root.controller.energyDomainsPressed()
                 }
@@ -142,7 +151,7 @@ Item {
                     objectName: "lowLight"
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    text: "Low light"
+                    text: qsTr("Low light")
                     state: root.controller.lowLightOn ? "selected" : "deselected"
                     onPressed: root.controller.lowLightPressed()
                 }
@@ -153,13 +162,20 @@ Item {
                     Layout.preferredHeight: implicitHeight
                     controller: root.controller
                 }
+                LanguageRow {
+                    objectName: "languageRow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    Layout.topMargin: Theme.space2
+                    controller: root.controller
+                }
             }
             SymptomText {
                 objectName: "baselineText"
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
                 Layout.topMargin: Theme.space2
-                text: "Estimated Baseline"
+                text: qsTr("Estimated Baseline")
             }
             NarrowSnapSlider {
                 objectName: "baselineSlider"
@@ -189,7 +205,7 @@ Item {
                 objectName: "backupsButton"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.space5
-                text: "Backups"
+                text: qsTr("Backups")
                 onPressed: root.controller.backupsPressed()
             }
         }

@@ -1,5 +1,6 @@
 #include "screens/setup/SetupWizard.h"
 
+#include "app/Translations.h"
 #include "app/VayloDiary.h"
 #include "screens/setup/StoreSnapshot.h"
 #include "storage/DiaryDatabase.h"
@@ -8,13 +9,13 @@
 #include "storage/SetupRecovery.h"
 #include "storage/StoredSetup.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace vaylo {
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("Enter Your Own Symptom");
 const QString kSelected = QStringLiteral("selected");
 const QString kDeselected = QStringLiteral("deselected");
 
@@ -27,7 +28,7 @@ SetupWizard::SetupWizard(VayloDiary &app)
     : ScreenController(app),
       m_nextDiary(StoredSetup::read(app.settings()).finished),
       m_stateBefore(app.state),
-      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QStringLiteral("Estimated Baseline"),
+      m_baselineSlider(new SnapSlider(BandTable::percentInTens(), QCoreApplication::translate("Baseline", "Estimated Baseline"),
                                       baselineTrackStart, QStringLiteral("--"), this))
 {
     AppState &s = m_app.state;
@@ -47,7 +48,7 @@ SetupWizard::SetupWizard(VayloDiary &app)
     for (int k = 0; k < ownFieldCount; ++k) {
         const QString held = k < s.additionalSymptoms.size() ? acceptedSymptomName(s.additionalSymptoms[k]) : QString();
         const bool shown = !held.trimmed().isEmpty();
-        m_ownText[k] = shown ? held : kPlaceholder;
+        m_ownText[k] = shown ? held : placeholder();
         m_ownSelected[k] = shown;
     }
 
@@ -85,7 +86,7 @@ void SetupWizard::ownFocusGained(int k)
 {
     if (m_page != 1 || k < 1 || k > ownFieldCount)
         return;
-    if (m_ownText[k - 1] == kPlaceholder) {
+    if (m_ownText[k - 1] == placeholder()) {
         m_ownText[k - 1].clear();
         emit changed();
     }
@@ -96,8 +97,8 @@ void SetupWizard::ownFocusLost(int k)
     if (m_page != 1 || k < 1 || k > ownFieldCount)
         return;
     QString &text = m_ownText[k - 1];
-    if (text == kPlaceholder || text.trimmed().isEmpty()) {
-        text = kPlaceholder;
+    if (text == placeholder() || text.trimmed().isEmpty()) {
+        text = placeholder();
         m_ownSelected[k - 1] = false;
     } else {
         m_ownSelected[k - 1] = true;
@@ -137,7 +138,7 @@ void SetupWizard::addMorePressed()
 bool SetupWizard::ownFieldCounts(int index) const
 {
     const QString &text = m_ownText[index];
-    return text != kPlaceholder && !text.trimmed().isEmpty();
+    return text != placeholder() && !text.trimmed().isEmpty();
 }
 
 void SetupWizard::nextPagePressed()
@@ -217,7 +218,7 @@ void SetupWizard::donePressed()
 std::optional<int> SetupWizard::numberOrTell()
 {
     const int current = m_app.state.diaryNumber;
-    const QString noNumber = QStringLiteral(
+    const QString noNumber = tr(
         "Your new diary cannot be saved: your diary file holds a diary number so large that no number is left "
         "for a new one, which means the file is damaged. Please contact us through Feedback on the home screen.");
     // After New Diary the next diary goes above the current one.
@@ -231,8 +232,8 @@ std::optional<int> SetupWizard::numberOrTell()
     try {
         number = recovery::unusedDiaryNumber(m_app.db(), m_nextDiary ? current + 1 : current);
     } catch (const StorageError &) {
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because your diary file could not be read "
-                                         "just now. Your choices are still on this page. Please press All Done again."));
+        m_app.showFailure(tr("Your new diary was not saved, because your diary file could not be read "
+                             "just now. Your choices are still on this page. Please press All Done again."));
         return std::nullopt;
     }
     if (!number)
@@ -254,9 +255,9 @@ void SetupWizard::storeSetUp()
         try {
             m_app.backups().backUpNow(BackupReason::BeforeNewDiary);
         } catch (const StorageError &) {
-            m_app.showFailure(QStringLiteral("Your new diary was not started, because a backup of your diary could "
-                                             "not be made first. Your choices are still on this page. Please check "
-                                             "that your device has free space, then press All Done again."));
+            m_app.showFailure(tr("Your new diary was not started, because a backup of your diary could "
+                                 "not be made first. Your choices are still on this page. Please check "
+                                 "that your device has free space, then press All Done again."));
             return;
         }
     }
@@ -276,9 +277,9 @@ void SetupWizard::storeSetUp()
         // The file still holds what it held; the memory goes back to match it.
         before.restore();
         s.diaryNumber = previousNumber;
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because this device could not store its "
-                                         "settings. Your choices are still on this page. Please make sure your "
-                                         "device has some free space, then press All Done again."));
+        m_app.showFailure(tr("Your new diary was not saved, because this device could not store its "
+                             "settings. Your choices are still on this page. Please make sure your "
+                             "device has some free space, then press All Done again."));
         return;
     }
 
@@ -299,9 +300,9 @@ void SetupWizard::storeSetUp()
         } catch (const StorageError &) {
             // Pressing All Done again writes the store and the rows once more.
         }
-        m_app.showFailure(QStringLiteral("Your new diary was not saved, because it could not be written on this "
-                                         "device. Your choices are still on this page. Please make sure your "
-                                         "device has some free space, then press All Done again."));
+        m_app.showFailure(tr("Your new diary was not saved, because it could not be written on this "
+                             "device. Your choices are still on this page. Please make sure your "
+                             "device has some free space, then press All Done again."));
         return;
     }
     m_app.backups().backUpSetUp();
@@ -322,7 +323,7 @@ void SetupWizard::showError(const QString &textElement)
 
 QStringList SetupWizard::symptomNames() const
 {
-    return kSymptomNames;
+    return Translations::symptomNames(kSymptomNames);
 }
 
 QStringList SetupWizard::symptomStates() const
@@ -348,12 +349,12 @@ QStringList SetupWizard::ownStates() const
 
 QString SetupWizard::placeholder() const
 {
-    return kPlaceholder;
+    return tr("Enter Your Own Symptom");
 }
 
 QString SetupWizard::addMoreText() const
 {
-    return m_addMorePressedCount == 0 ? QStringLiteral("Own Symptoms") : QStringLiteral("Listed Symptoms");
+    return m_addMorePressedCount == 0 ? tr("Own Symptoms") : tr("Listed Symptoms");
 }
 
 bool SetupWizard::energyDomainsOn() const

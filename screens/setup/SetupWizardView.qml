@@ -142,7 +142,7 @@ Item {
                         width: 360
                         x: nextPage.x - Theme.gap * 2 - width
                         y: 1225
-                        text: "Cancel"
+                        text: qsTr("Cancel")
                         onPressed: {
                             root.dropFocus()
                             root.controller.cancelPressed()
@@ -154,7 +154,7 @@ Item {
                         objectName: "nextPage"
                         x: Theme.designWidth - Theme.margin - width
                         y: 1225
-                        text: "Save and Continue"
+                        text: qsTr("Save and Continue")
                         onPressed: {
                             root.dropFocus()
                             root.controller.nextPagePressed()
@@ -179,7 +179,7 @@ Item {
                         x: Theme.margin
                         anchors.top: finalTitle.bottom
                         anchors.topMargin: 32
-                        text: "Enable Energy Domain?"
+                        text: qsTr("Enable Energy Domain?")
                         state: root.controller.energyDomainsOn ? "selected" : "deselected"
                         onPressed: root.controller.energyDomainsPressed()
                     }
@@ -239,7 +239,7 @@ Item {
                         x: Theme.designWidth - Theme.margin - width
                         anchors.top: baselineSlider.bottom
                         anchors.topMargin: 40
-                        text: "All Done"
+                        text: qsTr("All Done")
                         onPressed: root.controller.donePressed()
                     }
                 }
@@ -276,7 +276,7 @@ Item {
                     objectName: "cancel"
                     visible: root.controller.canCancel
                     Layout.fillHeight: true
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     onPressed: {
                         root.dropFocus()
                         root.controller.cancelPressed()
@@ -286,7 +286,7 @@ Item {
                     objectName: "nextPage"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    text: "Save and Continue"
+                    text: qsTr("Save and Continue")
                     onPressed: {
                         root.dropFocus()
                         root.controller.nextPagePressed()
@@ -384,7 +384,7 @@ Item {
         NarrowPage {
             bottomBar: LargeYellowButton {
                 objectName: "done"
-                text: "All Done"
+                text: qsTr("All Done")
                 onPressed: root.controller.donePressed()
             }
             NarrowLogo {}
@@ -396,7 +396,7 @@ Item {
                 objectName: "energyDomains"
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                text: "Enable Energy Domain?"
+                text: qsTr("Enable Energy Domain?")
                 state: root.controller.energyDomainsOn ? "selected" : "deselected"
                 onPressed: root.controller.energyDomainsPressed()
             }

@@ -9,6 +9,7 @@ target_sources(vaylo_core PRIVATE
 list(APPEND VAYLO_QML_FILES
   screens/setup/SetupWizardView.qml
   screens/setup/SettingsPageView.qml
+  screens/setup/LanguageRow.qml
   screens/setup/NameOnReportsRow.qml
   screens/setup/ReminderRow.qml
   screens/setup/BackupsView.qml

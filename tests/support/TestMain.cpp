@@ -1,4 +1,5 @@
 #include "app/DiaryBackups.h"
+#include "app/Translations.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -13,8 +14,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // English with the C locale's formats, whatever the locale of the shell: the diary takes its
+    // language from the device, and the tests of other languages choose theirs.
+    qputenv("LANGUAGE", "en");
+    qputenv("LC_ALL", "C.UTF-8");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vaylo Diary Tests"));
+    // The texts as the app shows them (its plural forms too) in the device's language: English.
+    vaylo::Translations::instance().use(QString());
     // Every step of a test happens in a known order; the worker has tests of its own.
     vaylo::DiaryBackups::setDailyOnWorker(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,3 +2,4 @@ vaylo_add_test(ui_tests ui/smoke_test.cpp ui/home_ui_test.cpp ui/artwork_test.cp
 vaylo_add_test(touch_ui_tests ui/touch_ui_test.cpp)
 # The home screen, pop-ups, menu, set-up, settings, backups, recovery and archive at every window size.
 vaylo_add_window_sizes_test(window_sizes_tests ui/window_sizes_test.cpp)
+vaylo_add_window_sizes_test(window_sizes_language_tests ui/window_sizes_language_test.cpp)

@@ -2,6 +2,8 @@
 
 #include "analysis/AwakeAverage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vaylo::charts {
@@ -11,8 +13,9 @@ namespace {
 QString dayText(int dayIndex, bool recorded, int rating, int exhaustion)
 {
     if (!recorded)
-        return QStringLiteral("Day %1: not recorded").arg(dayIndex + 1);
-    return QStringLiteral("Day %1: activity %2, exhaustion %3").arg(dayIndex + 1).arg(rating).arg(exhaustion);
+        return QCoreApplication::translate("Reports", "Day %1: not recorded").arg(dayIndex + 1);
+    return QCoreApplication::translate(
+        "Reports", "Day %1: activity %2, exhaustion %3").arg(dayIndex + 1).arg(rating).arg(exhaustion);
 }
 
 } // namespace

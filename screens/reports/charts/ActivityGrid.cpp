@@ -126,7 +126,7 @@ QStringList activityGridText(const ActivityGrid &grid)
             ++counts[int(grid.reportActivities[std::size_t(line) * kSegmentsPerDay + s])];
         QStringList parts;
         for (Level l : {Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High, Level::None})
-            parts << QStringLiteral("%1 %2").arg(counts[int(l)]).arg(levelLabel(l).toLower());
+            parts << QStringLiteral("%1 %2").arg(counts[int(l)]).arg(levelWord(l));
         out << grid.dateLabels[std::size_t(line)].text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     }
     return out;

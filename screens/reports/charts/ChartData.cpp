@@ -3,6 +3,8 @@
 #include "assets/Palette.h"
 #include "storage/Encodings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vaylo::charts {
@@ -84,14 +86,27 @@ QColor symptomColour(int position)
 QString levelLabel(Level level)
 {
     switch (level) {
-    case Level::Sleep: return QStringLiteral("Sleep");
-    case Level::Rest: return QStringLiteral("Rest");
-    case Level::Low: return QStringLiteral("Low");
-    case Level::Medium: return QStringLiteral("Medium");
-    case Level::High: return QStringLiteral("High");
+    case Level::Sleep: return QCoreApplication::translate("Level", "Sleep");
+    case Level::Rest: return QCoreApplication::translate("Level", "Rest");
+    case Level::Low: return QCoreApplication::translate("Level", "Low");
+    case Level::Medium: return QCoreApplication::translate("Level", "Medium");
+    case Level::High: return QCoreApplication::translate("Level", "High");
     case Level::None: break;
     }
-    return QStringLiteral("not set");
+    return QCoreApplication::translate("Level", "not set");
+}
+
+QString levelWord(Level level)
+{
+    switch (level) {
+    case Level::Sleep: return QCoreApplication::translate("Level", "sleep");
+    case Level::Rest: return QCoreApplication::translate("Level", "rest");
+    case Level::Low: return QCoreApplication::translate("Level", "low");
+    case Level::Medium: return QCoreApplication::translate("Level", "medium");
+    case Level::High: return QCoreApplication::translate("Level", "high");
+    case Level::None: break;
+    }
+    return QCoreApplication::translate("Level", "not set");
 }
 
 } // namespace vaylo::charts

@@ -1,6 +1,7 @@
 #include "screens/reports/charts/PieChart.h"
 
 #include "analysis/AwakeAverage.h"
+#include "app/Translations.h"
 #include "assets/Palette.h"
 
 #include <cmath>
@@ -118,21 +119,20 @@ std::vector<PieItem> symptomPieItems(const std::vector<DayData> &days, const QSt
             if (m < int(d.scores.size()))
                 sum += d.scores[std::size_t(m)];
         }
-        items.push_back({c > 0 ? sum / c : 0.0, pieColour(m), symptoms[m]});
+        items.push_back({c > 0 ? sum / c : 0.0, pieColour(m), Translations::symptomName(symptoms[m])});
     }
     return items;
 }
 
 std::vector<PieItem> energyPieItems(const std::vector<DayData> &days)
 {
-    static const char *const labels[] = {"Cognitive Energy", "Physical Energy", "Emotional Energy", "Social Energy"};
     std::vector<PieItem> items;
     const int c = int(days.size());
     for (int p = 0; p < 4; ++p) {
         double sum = 0;
         for (const DayData &d : days)
             sum += d.energy[std::size_t(p)];
-        items.push_back({c > 0 ? sum / c : 0.0, pieColour(p), QString::fromLatin1(labels[p])});
+        items.push_back({c > 0 ? sum / c : 0.0, pieColour(p), Translations::energyDomainLabel(p)});
     }
     return items;
 }

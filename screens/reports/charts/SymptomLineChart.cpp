@@ -1,5 +1,6 @@
 #include "screens/reports/charts/SymptomLineChart.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -97,7 +98,9 @@ QStringList symptomLineChartText(const SymptomLineChart &chart)
         QStringList parts;
         for (const SymptomLine &line : chart.lines)
             parts << QStringLiteral("%1 %2").arg(line.symptom).arg(line.values[i]);
-        out << QStringLiteral("Day %1: %2").arg(chart.recordDays[i]).arg(parts.join(QStringLiteral(", ")));
+        out << QCoreApplication::translate("Reports", "Day %1: %2", "%2 lists each symptom and its score")
+                   .arg(chart.recordDays[i])
+                   .arg(parts.join(QStringLiteral(", ")));
     }
     return out;
 }

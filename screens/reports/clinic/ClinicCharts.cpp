@@ -120,12 +120,12 @@ double DayAxis::paintLabels(QPainter &painter, const ClinicDocument &doc, double
             continue;
         }
         painter.setFont(f);
-        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, dates::dayName(date).left(3));
+        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat));
         painter.drawText(cell.translated(0, line), Qt::AlignHCenter | Qt::AlignTop, QString::number(date.day()));
         if (day == 1 || date.day() <= stride) {
             painter.setFont(bold);
             painter.drawText(QRectF(x - m_step / 2, top + 2 * u + 2 * line, 60 * u, line), Qt::AlignLeft | Qt::AlignTop,
-                             dates::monthName(date).left(3));
+                             QLocale().monthName(date.month(), QLocale::ShortFormat));
         }
     }
     painter.restore();

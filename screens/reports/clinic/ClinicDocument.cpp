@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 // Paper takes the light theme's colours.
@@ -328,7 +330,7 @@ bool ClinicDocument::write(const QString &file, const QString &title) const
                 return false;
             // The running header first, as it is read: whose report and its days, and the page.
             const QRectF head(kMargin * u, kHeaderTop * u, columnWidth() * u, 12 * u);
-            const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages);
+            const QString number = QCoreApplication::translate("ClinicReport", "Page %1 of %2").arg(page + 1).arg(pages);
             const double numberWidth = QFontMetricsF(header).horizontalAdvance(number) + 4 * u;
             drawLine(painter, QRectF(head.left(), head.top(), head.width() - numberWidth - 8 * u, head.height()),
                      m_runningHeader, header, kMuted);

@@ -1,5 +1,7 @@
 #include "screens/reports/clinic/ClinicFigures.h"
 
+#include "app/Translations.h"
+
 #include "analysis/AwakeAverage.h"
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
@@ -35,7 +37,7 @@ ClinicDiary readClinicDiary(const ReportSource &source)
 
     ClinicDiary d;
     d.start = reported.startDate;
-    d.symptoms = reported.symptoms;
+    d.symptoms = Translations::symptomNames(reported.symptoms);   // the listed ones in the app's language
     d.sleepPerNight = reported.sleepPerNight;
     d.name = storedSetup::nameOnReports(app.settings());
     d.archived = reported.diaryNumber != s.diaryNumber;

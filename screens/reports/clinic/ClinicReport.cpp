@@ -35,6 +35,9 @@
 #include <memory>
 #include <set>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace vaylo {
 
 namespace {
@@ -57,8 +60,8 @@ QString shortDate(const ClinicDiary &d, int day)
 {
     const QDate date = d.dateOf(day);
     if (!date.isValid())
-        return QStringLiteral("Day %1").arg(day);
-    return dates::dayName(date).left(3) + QLatin1Char(' ') + dates::dayShortMonth(date);
+        return QCoreApplication::translate("ClinicReport", "Day %1").arg(day);
+    return QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + dates::dayShortMonth(date);
 }
 
 QString percent(int value)
@@ -74,21 +77,21 @@ QString oneDecimal(double v)
 
 QString days(int n)
 {
-    return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n);
+    return n == 1 ? QCoreApplication::translate("ClinicReport", "1 day") : QCoreApplication::translate("ClinicReport", "%1 days").arg(n);
 }
 
 QString period(const ClinicDiary &d)
 {
     if (!d.start.isValid())
-        return QStringLiteral("%1 days").arg(d.length);
-    return QStringLiteral("%1 to %2").arg(dateInWords(d.start), dateInWords(d.dateOf(d.length)));
+        return QCoreApplication::translate("ClinicReport", "%1 days").arg(d.length);
+    return QCoreApplication::translate("ClinicReport", "%1 to %2").arg(dateInWords(d.start), dateInWords(d.dateOf(d.length)));
 }
 
 QString daysRecorded(const ClinicDiary &d)
 {
-    QString text = QStringLiteral("%1 of %2 days recorded").arg(d.recordedDays).arg(d.length);
+    QString text = QCoreApplication::translate("ClinicReport", "%1 of %2 days recorded").arg(d.recordedDays).arg(d.length);
     if (d.today)
-        text += QStringLiteral(", day %1 of %2: the diary is still running").arg(*d.today).arg(d.length);
+        text += QCoreApplication::translate("ClinicReport", ", day %1 of %2: the diary is still running").arg(*d.today).arg(d.length);
     return text;
 }
 
@@ -104,26 +107,26 @@ QString finding(const ExhaustionAfterActivity &e)
 {
     if (e.clearestRise) {
         const LagFigures &f = e.lags[std::size_t(*e.clearestRise)];
-        return QStringLiteral("On %1 busy %2, exhaustion %3 averaged %4; on the %5 other %6, %7.")
+        return QCoreApplication::translate("ClinicReport", "On %1 busy %2, exhaustion %3 averaged %4; on the %5 other %6, %7.")
             .arg(f.activeCount)
-            .arg(f.activeCount == 1 ? QStringLiteral("day") : QStringLiteral("days"))
+            .arg(f.activeCount == 1 ? QCoreApplication::translate("ClinicReport", "day") : QCoreApplication::translate("ClinicReport", "days"))
             .arg(lagWords(f.lag), oneDecimal(f.activeAverage))
             .arg(f.otherCount)
-            .arg(f.otherCount == 1 ? QStringLiteral("day") : QStringLiteral("days"))
+            .arg(f.otherCount == 1 ? QCoreApplication::translate("ClinicReport", "day") : QCoreApplication::translate("ClinicReport", "days"))
             .arg(oneDecimal(f.otherAverage));
     }
     const bool anyComparable = std::any_of(e.lags.begin(), e.lags.end(), [](const LagFigures &f) { return f.comparable(); });
     if (anyComparable)
-        return QStringLiteral("Exhaustion was not higher after busy days than after other days, on the same day or "
+        return QCoreApplication::translate("ClinicReport", "Exhaustion was not higher after busy days than after other days, on the same day or "
                               "up to three days later.");
-    return QStringLiteral("Too few days yet to compare exhaustion after busy days with other days: this needs at "
+    return QCoreApplication::translate("ClinicReport", "Too few days yet to compare exhaustion after busy days with other days: this needs at "
                           "least %1 pairs of recorded days.")
         .arg(kFewestPairs);
 }
 
 QString busyDefinition(const ExhaustionAfterActivity &e)
 {
-    return QStringLiteral("Busy days are the recorded days rated above this diary's average activity rating, %1 "
+    return QCoreApplication::translate("ClinicReport", "Busy days are the recorded days rated above this diary's average activity rating, %1 "
                           "(0 to 10: the mean activity of the waking half-hours).")
         .arg(oneDecimal(e.averageRating));
 }
@@ -136,7 +139,7 @@ void patientLines(ClinicDocument &doc, const ClinicDiary &d)
     doc.block(3 * 18, [&doc, name](QPainter &p, const QRectF &r) {
         const QFont label = doc.font(9.5);
         const QFont filled = doc.font(11, true);
-        const QStringList labels{QStringLiteral("Name"), QStringLiteral("Date of birth"), QStringLiteral("Identifier")};
+        const QStringList labels{QCoreApplication::translate("ClinicReport", "Name"), QCoreApplication::translate("ClinicReport", "Date of birth"), QCoreApplication::translate("ClinicReport", "Identifier")};
         const double labelWidth = 80 * u;
         for (int i = 0; i < labels.size(); ++i) {
             const double top = r.top() + i * 18 * u;
@@ -157,11 +160,11 @@ void patientLines(ClinicDocument &doc, const ClinicDiary &d)
 
 void symptomSummary(ClinicDocument &doc, const ClinicDiary &d)
 {
-    doc.heading(QStringLiteral("Symptoms"));
+    doc.heading(QCoreApplication::translate("ClinicReport", "Symptoms"));
     const int n = int(d.symptoms.size());
     const bool anyScored = std::any_of(d.days.begin(), d.days.end(), [](const ClinicDay &day) { return day.scored; });
     if (n == 0 || !anyScored) {
-        doc.paragraph(QStringLiteral("No symptom scores have been recorded yet."));
+        doc.paragraph(QCoreApplication::translate("ClinicReport", "No symptom scores have been recorded yet."));
         return;
     }
     // The first week and the last: days 1 to 7 and the last seven shown (one week when there are
@@ -196,10 +199,10 @@ void symptomSummary(ClinicDocument &doc, const ClinicDiary &d)
     };
     std::vector<QStringList> rows;
     if (twoWeeks)
-        rows.push_back({QStringLiteral("Symptom"), QStringLiteral("First week"), QStringLiteral("Last week"),
-                        QStringLiteral("Highest score")});
+        rows.push_back({QCoreApplication::translate("ClinicReport", "Symptom"), QCoreApplication::translate("ClinicReport", "First week"), QCoreApplication::translate("ClinicReport", "Last week"),
+                        QCoreApplication::translate("ClinicReport", "Highest score")});
     else
-        rows.push_back({QStringLiteral("Symptom"), QStringLiteral("Average score"), QStringLiteral("Highest score")});
+        rows.push_back({QCoreApplication::translate("ClinicReport", "Symptom"), QCoreApplication::translate("ClinicReport", "Average score"), QCoreApplication::translate("ClinicReport", "Highest score")});
     for (int i = 0; i < n; ++i) {
         if (twoWeeks)
             rows.push_back({d.symptoms[i], average(first, i), average(last, i), QString::number(highest[std::size_t(i)])});
@@ -211,48 +214,48 @@ void symptomSummary(ClinicDocument &doc, const ClinicDiary &d)
     else
         doc.table(rows, {0.5, 0.25, 0.25});
     const auto spanText = [&](const Span &s) {
-        return QStringLiteral("%1 to %2, %3 with scores")
-            .arg(d.start.isValid() ? dates::dayShortMonth(d.dateOf(s.from)) : QStringLiteral("day %1").arg(s.from),
-                 d.start.isValid() ? dates::dayShortMonth(d.dateOf(s.to)) : QStringLiteral("day %1").arg(s.to))
+        return QCoreApplication::translate("ClinicReport", "%1 to %2, %3 with scores")
+            .arg(d.start.isValid() ? dates::dayShortMonth(d.dateOf(s.from)) : QCoreApplication::translate("ClinicReport", "day %1").arg(s.from),
+                 d.start.isValid() ? dates::dayShortMonth(d.dateOf(s.to)) : QCoreApplication::translate("ClinicReport", "day %1").arg(s.to))
             .arg(days(s.scored));
     };
     if (twoWeeks)
-        doc.paragraph(QStringLiteral("Average scores, 0 to 10. First week: %1. Last week: %2.")
+        doc.paragraph(QCoreApplication::translate("ClinicReport", "Average scores, 0 to 10. First week: %1. Last week: %2.")
                           .arg(spanText(first), spanText(last)),
                       9, ClinicDocument::kMuted);
     else
-        doc.paragraph(QStringLiteral("Average scores, 0 to 10: %1.").arg(spanText(first)), 9, ClinicDocument::kMuted);
+        doc.paragraph(QCoreApplication::translate("ClinicReport", "Average scores, 0 to 10: %1.").arg(spanText(first)), 9, ClinicDocument::kMuted);
 }
 
 void baselineSummary(ClinicDocument &doc, const ClinicDiary &d)
 {
-    doc.heading(QStringLiteral("Baselines"));
+    doc.heading(QCoreApplication::translate("ClinicReport", "Baselines"));
     const std::optional<int> calculated = d.calculated.tenths;
-    doc.table({{QStringLiteral("Estimated baseline"), QStringLiteral("Calculated baseline")},
-               {d.estimatedBaseline ? percent(*d.estimatedBaseline) : QStringLiteral("Not set"),
-                calculated ? percent(*calculated * 10) : QStringLiteral("None yet")}},
+    doc.table({{QCoreApplication::translate("ClinicReport", "Estimated baseline"), QCoreApplication::translate("ClinicReport", "Calculated baseline")},
+               {d.estimatedBaseline ? percent(*d.estimatedBaseline) : QCoreApplication::translate("ClinicReport", "Not set"),
+                calculated ? percent(*calculated * 10) : QCoreApplication::translate("ClinicReport", "None yet")}},
               {0.5, 0.5});
-    QString words = QStringLiteral("The share of full activity that can be sustained: as estimated at set-up, and as "
+    QString words = QCoreApplication::translate("ClinicReport", "The share of full activity that can be sustained: as estimated at set-up, and as "
                                    "worked out from the recorded days. ");
     if (!calculated) {
-        words += d.archived ? QStringLiteral("This diary has no recorded day to work one out from.")
-                            : QStringLiteral("The app shows a calculated baseline once at least %1 days are recorded.")
+        words += d.archived ? QCoreApplication::translate("ClinicReport", "This diary has no recorded day to work one out from.")
+                            : QCoreApplication::translate("ClinicReport", "The app shows a calculated baseline once at least %1 days are recorded.")
                                   .arg(kBaselineDays);
     } else if (d.archived) {
-        words += QStringLiteral("As the archive shows it, it rests on %1 recorded %2.")
+        words += QCoreApplication::translate("ClinicReport", "As the archive shows it, it rests on %1 recorded %2.")
                      .arg(d.calculated.days)
-                     .arg(d.calculated.days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+                     .arg(d.calculated.days == 1 ? QCoreApplication::translate("ClinicReport", "day") : QCoreApplication::translate("ClinicReport", "days"));
     } else {
-        words += QStringLiteral("As the home screen shows it, it rests on %1 recorded %2.")
+        words += QCoreApplication::translate("ClinicReport", "As the home screen shows it, it rests on %1 recorded %2.")
                      .arg(d.calculated.days)
-                     .arg(d.calculated.days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+                     .arg(d.calculated.days == 1 ? QCoreApplication::translate("ClinicReport", "day") : QCoreApplication::translate("ClinicReport", "days"));
     }
     doc.paragraph(words, 9, ClinicDocument::kMuted);
 }
 
 void activitySummary(ClinicDocument &doc, const ClinicDiary &d)
 {
-    doc.heading(QStringLiteral("Activity levels"));
+    doc.heading(QCoreApplication::translate("ClinicReport", "Activity levels"));
     std::array<int, 6> counts{};
     for (const ClinicDay &c : d.days)
         for (Level l : c.segments)
@@ -265,19 +268,19 @@ void activitySummary(ClinicDocument &doc, const ClinicDiary &d)
         wakingTotal += counts[std::size_t(l)];
     }
     if (wakingTotal + counts[std::size_t(Level::Sleep)] == 0) {
-        doc.paragraph(QStringLiteral("No activity has been recorded yet."));
+        doc.paragraph(QCoreApplication::translate("ClinicReport", "No activity has been recorded yet."));
         return;
     }
     const std::vector<int> shares = largestRemainderShares(parts);
-    QStringList names{QStringLiteral("Level")}, halfHours{QStringLiteral("Half-hours")},
-        shareRow{QStringLiteral("Share of waking time")};
+    QStringList names{QCoreApplication::translate("ClinicReport", "Level")}, halfHours{QCoreApplication::translate("ClinicReport", "Half-hours")},
+        shareRow{QCoreApplication::translate("ClinicReport", "Share of waking time")};
     for (std::size_t i = 0; i < 4; ++i) {
         names << charts::levelLabel(waking[i]);
         halfHours << QString::number(counts[std::size_t(waking[i])]);
         shareRow << (wakingTotal > 0 ? QStringLiteral("%1%").arg(shares[i]) : QStringLiteral("-"));
     }
     doc.table({names, halfHours, shareRow}, {0.32, 0.17, 0.17, 0.17, 0.17});
-    doc.paragraph(QStringLiteral("Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are "
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are "
                                  "rounded to add up to 100%.")
                       .arg(wakingTotal),
                   9, ClinicDocument::kMuted);
@@ -298,14 +301,14 @@ void energySummary(ClinicDocument &doc, const ClinicDiary &d)
         return;
     static const char *const domains[] = {"Cognitive", "Physical", "Emotional", "Social"};
     const std::vector<int> shares = largestRemainderShares({double(sums[0]), double(sums[1]), double(sums[2]), double(sums[3])});
-    doc.heading(QStringLiteral("Energy domains"));
-    QStringList names{QStringLiteral("Domain")}, shareRow{QStringLiteral("Average share")};
+    doc.heading(QCoreApplication::translate("ClinicReport", "Energy domains"));
+    QStringList names{QCoreApplication::translate("ClinicReport", "Domain")}, shareRow{QCoreApplication::translate("ClinicReport", "Average share")};
     for (std::size_t i = 0; i < 4; ++i) {
         names << QString::fromLatin1(domains[i]);
         shareRow << QStringLiteral("%1%").arg(shares[i]);
     }
     doc.table({names, shareRow}, {0.32, 0.17, 0.17, 0.17, 0.17});
-    doc.paragraph(QStringLiteral("How the energy of a day was split, over the %1 it was recorded on; rounded to add "
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "How the energy of a day was split, over the %1 it was recorded on; rounded to add "
                                  "up to 100%.")
                       .arg(days(recorded)),
                   9, ClinicDocument::kMuted);
@@ -318,25 +321,25 @@ QString sleepSentence(const ClinicDiary &d)
         if (c.recorded)
             hours.push_back(c.sleepHalfHours / 2.0);
     if (hours.empty())
-        return QStringLiteral("No sleep has been recorded yet.");
+        return QCoreApplication::translate("ClinicReport", "No sleep has been recorded yet.");
     const double mean = std::accumulate(hours.begin(), hours.end(), 0.0) / double(hours.size());
     const auto [low, high] = std::minmax_element(hours.begin(), hours.end());
-    return QStringLiteral("Sleep averaged %1 hours a recorded day, from %2 to %3 hours, over %4.")
+    return QCoreApplication::translate("ClinicReport", "Sleep averaged %1 hours a recorded day, from %2 to %3 hours, over %4.")
         .arg(oneDecimal(mean), oneDecimal(*low), oneDecimal(*high), days(int(hours.size())));
 }
 
 void summaryPage(ClinicDocument &doc, const ClinicDiary &d, const QDateTime &made)
 {
-    doc.title(QStringLiteral("Vaylo Diary report"));
-    doc.paragraph(QStringLiteral("Activity diary of an energy-limiting illness"), 10, ClinicDocument::kMuted, true);
+    doc.title(QCoreApplication::translate("ClinicReport", "Vaylo Diary report"));
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Activity diary of an energy-limiting illness"), 10, ClinicDocument::kMuted, true);
     patientLines(doc, d);
     doc.paragraph(period(d), 12, ClinicDocument::kText, true);
     doc.paragraph(daysRecorded(d), 12);
     doc.paragraph(sleepSentence(d));
-    doc.paragraph(QStringLiteral("Report made on %1 at %2.").arg(dateInWords(made.date()), dates::clockTime(made.time())),
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Report made on %1 at %2.").arg(dateInWords(made.date()), dates::clockTime(made.time())),
                   9, ClinicDocument::kMuted);
 
-    doc.heading(QStringLiteral("Exhaustion after busy days"));
+    doc.heading(QCoreApplication::translate("ClinicReport", "Exhaustion after busy days"));
     doc.paragraph(finding(d.exhaustion), 11.5, ClinicDocument::kText, true);
     doc.paragraph(busyDefinition(d.exhaustion), 9, ClinicDocument::kMuted);
 
@@ -352,8 +355,8 @@ void gridPages(ClinicDocument &doc, const Diary &dp)
 {
     const ClinicDiary &d = *dp;
     doc.pageBreak();
-    doc.heading(QStringLiteral("Activity grid"));
-    doc.paragraph(QStringLiteral("One line a day, from midnight to midnight in 48 half-hours; each half-hour shows the "
+    doc.heading(QCoreApplication::translate("ClinicReport", "Activity grid"));
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "One line a day, from midnight to midnight in 48 half-hours; each half-hour shows the "
                                  "level recorded for it, by its shade, darker for more activity, and by its letter. "
                                  "Sleep is hatched as well."),
                   9.5);
@@ -362,7 +365,7 @@ void gridPages(ClinicDocument &doc, const Diary &dp)
         double x = r.left();
         for (Level l : {Level::None, Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High})
             x = paintLevelKeyEntry(p, doc, QPointF(x, r.top()), l,
-                                   l == Level::None ? QStringLiteral("Not recorded") : charts::levelLabel(l));
+                                   l == Level::None ? QCoreApplication::translate("ClinicReport", "Not recorded") : charts::levelLabel(l));
     });
     doc.keepWithNext();
     if (d.shownDays == 0)
@@ -406,7 +409,7 @@ void gridPages(ClinicDocument &doc, const Diary &dp)
                 if (!c.recorded) {
                     p.setFont(doc.font(7));
                     p.setPen(ClinicDocument::kMuted);
-                    p.drawText(QRectF(left, top, r.right() - left, kLine * u), Qt::AlignCenter, QStringLiteral("Not recorded"));
+                    p.drawText(QRectF(left, top, r.right() - left, kLine * u), Qt::AlignCenter, QCoreApplication::translate("ClinicReport", "Not recorded"));
                 }
             }
             // The hours' lines over the cells.
@@ -438,8 +441,8 @@ void paintBusyMark(QPainter &p, QPointF top, double size)
 void activityChart(ClinicDocument &doc, const Diary &dp)
 {
     const ClinicDiary &d = *dp;
-    doc.heading(QStringLiteral("Activity and exhaustion"));
-    doc.paragraph(QStringLiteral("Each day's activity rating (0 to 10, the mean activity of its waking half-hours) beside "
+    doc.heading(QCoreApplication::translate("ClinicReport", "Activity and exhaustion"));
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Each day's activity rating (0 to 10, the mean activity of its waking half-hours) beside "
                                  "its Exhaustion score, with the baselines on the same scale and a mark over each busy "
                                  "day. A day without bars was not recorded."),
                   9.5);
@@ -448,14 +451,14 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
     const std::optional<int> calculated = d.calculated.tenths;
     const std::optional<int> estimated = d.estimatedBaseline;
     doc.block(34, [&doc, average, calculated, estimated](QPainter &p, const QRectF &r) {
-        double x = paintKeyEntry(p, doc, r.topLeft(), activityBarColour(), QStringLiteral("Activity rating"));
-        x = paintKeyEntry(p, doc, QPointF(x, r.top()), exhaustionBarColour(), QStringLiteral("Exhaustion"));
+        double x = paintKeyEntry(p, doc, r.topLeft(), activityBarColour(), QCoreApplication::translate("ClinicReport", "Activity rating"));
+        x = paintKeyEntry(p, doc, QPointF(x, r.top()), exhaustionBarColour(), QCoreApplication::translate("ClinicReport", "Exhaustion"));
         paintBusyMark(p, QPointF(x + 6 * u, r.top() + 1 * u), 9 * u);
         const QFont f = doc.font(8.5);
         p.setFont(f);
         p.setPen(ClinicDocument::kText);
         p.drawText(QRectF(x + 16 * u, r.top() - 2 * u, 300 * u, 16 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Busy day: rated above the average, %1").arg(oneDecimal(average)));
+                   QCoreApplication::translate("ClinicReport", "Busy day: rated above the average, %1").arg(oneDecimal(average)));
         // The baselines' lines.
         double lx = r.left();
         const double ly = r.top() + 19 * u;
@@ -470,17 +473,17 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
         // Two baselines of one value are one line.
         const bool same = calculated && estimated && percent(*calculated * 10) == percent(*estimated);
         if (same)
-            lineEntry(Qt::SolidLine, QStringLiteral("Calculated and estimated baseline %1").arg(percent(*estimated)));
+            lineEntry(Qt::SolidLine, QCoreApplication::translate("ClinicReport", "Calculated and estimated baseline %1").arg(percent(*estimated)));
         if (calculated && !same)
-            lineEntry(Qt::SolidLine, QStringLiteral("Calculated baseline %1").arg(percent(*calculated * 10)));
+            lineEntry(Qt::SolidLine, QCoreApplication::translate("ClinicReport", "Calculated baseline %1").arg(percent(*calculated * 10)));
         if (estimated && !same)
-            lineEntry(Qt::DashLine, QStringLiteral("Estimated baseline %1").arg(percent(*estimated)));
+            lineEntry(Qt::DashLine, QCoreApplication::translate("ClinicReport", "Estimated baseline %1").arg(percent(*estimated)));
     });
     doc.keepWithNext();
     doc.block(kActivityChartHeight, [&doc, dp](QPainter &p, const QRectF &r) {
         const ClinicDiary &d = *dp;
         const QRectF plot = chartPlot(r, DayAxis::labelHeight(doc));
-        paintScoreScale(p, doc, plot, QStringLiteral("Rating and score"));
+        paintScoreScale(p, doc, plot, QCoreApplication::translate("ClinicReport", "Rating and score"));
         const DayAxis axis(plot.left(), plot.right(), d.shownDays, d.start);
         const double bar = axis.step() * 0.36;
         const auto height = [&](double v) { return plot.height() * std::clamp(v, 0.0, 10.0) / 10.0; };
@@ -514,10 +517,10 @@ void activityChart(ClinicDocument &doc, const Diary &dp)
 void exhaustionTable(ClinicDocument &doc, const ClinicDiary &d)
 {
     const ExhaustionAfterActivity &e = d.exhaustion;
-    doc.subheading(QStringLiteral("Exhaustion after busy days, day by day"));
-    std::vector<QStringList> rows{{QStringLiteral("Exhaustion"), QStringLiteral("Busy days"),
-                                   QStringLiteral("After busy days"), QStringLiteral("Other days"),
-                                   QStringLiteral("After other days")}};
+    doc.subheading(QCoreApplication::translate("ClinicReport", "Exhaustion after busy days, day by day"));
+    std::vector<QStringList> rows{{QCoreApplication::translate("ClinicReport", "Exhaustion"), QCoreApplication::translate("ClinicReport", "Busy days"),
+                                   QCoreApplication::translate("ClinicReport", "After busy days"), QCoreApplication::translate("ClinicReport", "Other days"),
+                                   QCoreApplication::translate("ClinicReport", "After other days")}};
     for (const LagFigures &f : e.lags) {
         const auto average = [&](int count, double value) {
             return f.enoughPairs() && count ? oneDecimal(value) : QStringLiteral("-");
@@ -526,7 +529,7 @@ void exhaustionTable(ClinicDocument &doc, const ClinicDiary &d)
                         QString::number(f.otherCount), average(f.otherCount, f.otherAverage)});
     }
     doc.table(rows, {0.24, 0.17, 0.2, 0.17, 0.22});
-    doc.paragraph(QStringLiteral("Each recorded day set beside the Exhaustion score of the same day and of the one, two "
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Each recorded day set beside the Exhaustion score of the same day and of the one, two "
                                  "and three days after it, where that day was recorded too; the averages need at least "
                                  "%1 such pairs.")
                       .arg(kFewestPairs),
@@ -538,8 +541,8 @@ void symptomCharts(ClinicDocument &doc, const Diary &dp)
     const ClinicDiary &d = *dp;
     if (d.symptoms.isEmpty())
         return;
-    doc.heading(QStringLiteral("Symptoms day by day"));
-    doc.paragraph(QStringLiteral("Each symptom's score (0 to 10) on the days it was recorded, over the same days as the "
+    doc.heading(QCoreApplication::translate("ClinicReport", "Symptoms day by day"));
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Each symptom's score (0 to 10) on the days it was recorded, over the same days as the "
                                  "chart above; the line breaks where a day was not recorded."),
                   9.5);
     doc.keepWithNext();
@@ -556,7 +559,7 @@ void symptomCharts(ClinicDocument &doc, const Diary &dp)
             const QRectF box(r.left(), r.top() + nameHeight, r.width(), r.height() - nameHeight);
             const QRectF plot = chartPlot(box, DayAxis::labelHeight(doc));
             p.drawText(QRectF(plot.left(), r.top(), plot.width(), nameHeight), name, option);
-            paintScoreScale(p, doc, plot, QStringLiteral("Score"));
+            paintScoreScale(p, doc, plot, QCoreApplication::translate("ClinicReport", "Score"));
             const DayAxis axis(plot.left(), plot.right(), d.shownDays, d.start);
             const auto point = [&](const ClinicDay &c) {
                 return QPointF(axis.centre(c.day), plot.bottom() - plot.height() * std::clamp(c.scores[std::size_t(s)], 0, 10) / 10.0);
@@ -583,9 +586,9 @@ void symptomCharts(ClinicDocument &doc, const Diary &dp)
 
 void comments(ClinicDocument &doc, const ClinicDiary &d)
 {
-    doc.heading(QStringLiteral("Comments"));
+    doc.heading(QCoreApplication::translate("ClinicReport", "Comments"));
     if (d.comments.empty()) {
-        doc.paragraph(QStringLiteral("No comments were written in this diary."));
+        doc.paragraph(QCoreApplication::translate("ClinicReport", "No comments were written in this diary."));
         return;
     }
     for (const DayComment &c : d.comments) {
@@ -597,17 +600,17 @@ void comments(ClinicDocument &doc, const ClinicDiary &d)
 void appendix(ClinicDocument &doc, const ClinicDiary &d)
 {
     doc.pageBreak();
-    doc.heading(QStringLiteral("Appendix: the days in figures"));
-    doc.paragraph(QStringLiteral("Every day of the diary: its activity rating (0 to 10), its hours of sleep, its energy "
+    doc.heading(QCoreApplication::translate("ClinicReport", "Appendix: the days in figures"));
+    doc.paragraph(QCoreApplication::translate("ClinicReport", "Every day of the diary: its activity rating (0 to 10), its hours of sleep, its energy "
                                  "split (cognitive, physical, emotional, social, in percent) and whether a comment was "
                                  "written; then each symptom's score. A dash: not recorded."),
                   9.5);
     const QString dash = QStringLiteral("-");
-    std::vector<QStringList> rows{{QStringLiteral("Date"), QStringLiteral("Activity"), QStringLiteral("Sleep (hours)"),
-                                   QStringLiteral("Energy C/P/E/S"), QStringLiteral("Comment")}};
+    std::vector<QStringList> rows{{QCoreApplication::translate("ClinicReport", "Date"), QCoreApplication::translate("ClinicReport", "Activity"), QCoreApplication::translate("ClinicReport", "Sleep (hours)"),
+                                   QCoreApplication::translate("ClinicReport", "Energy C/P/E/S"), QCoreApplication::translate("ClinicReport", "Comment")}};
     for (const ClinicDay &c : d.days) {
         if (!c.recorded) {
-            rows.push_back({shortDate(d, c.day), QStringLiteral("not recorded"), dash, dash, dash});
+            rows.push_back({shortDate(d, c.day), QCoreApplication::translate("ClinicReport", "not recorded"), dash, dash, dash});
             continue;
         }
         const QString energy = c.energy ? QStringLiteral("%1/%2/%3/%4")
@@ -623,7 +626,7 @@ void appendix(ClinicDocument &doc, const ClinicDiary &d)
     constexpr int kSymptomsPerTable = 6;
     for (int first = 0; first < d.symptoms.size(); first += kSymptomsPerTable) {
         const int count = std::min<int>(kSymptomsPerTable, int(d.symptoms.size()) - first);
-        std::vector<QStringList> scores{{QStringLiteral("Date")}};
+        std::vector<QStringList> scores{{QCoreApplication::translate("ClinicReport", "Date")}};
         for (int i = 0; i < count; ++i)
             scores[0] << d.symptoms[first + i];
         for (const ClinicDay &c : d.days) {
@@ -642,7 +645,7 @@ void appendix(ClinicDocument &doc, const ClinicDiary &d)
 
 QString runningHeader(const ClinicDiary &d)
 {
-    QStringList parts{QStringLiteral("Vaylo Diary report")};
+    QStringList parts{QCoreApplication::translate("ClinicReport", "Vaylo Diary report")};
     if (!d.name.isEmpty())
         parts << d.name;
     parts << period(d);
@@ -706,13 +709,13 @@ QPageSize clinicPageSize(const QLocale &fallback)
 
 QString clinicReportTitle(const QDate &startDate)
 {
-    return QStringLiteral("Vaylo Diary report, %1").arg(dateInWords(startDate));
+    return QCoreApplication::translate("ClinicReport", "Vaylo Diary report, %1").arg(dateInWords(startDate));
 }
 
 QString clinicReportStem(const QDate &startDate, const QDateTime &made)
 {
     const QString start = startDate.isValid() ? startDate.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("undated");
-    return QStringLiteral("Vaylo Diary report %1, made %2").arg(start, made.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+    return QCoreApplication::translate("ClinicReport", "Vaylo Diary report %1, made %2").arg(start, made.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
 }
 
 void composeClinicReport(ClinicDocument &doc, const ReportSource &source, const QDateTime &made)
@@ -753,8 +756,8 @@ SavedClinicReport saveClinicReport(const ReportSource &source)
     const QString where = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const QString name = QFileInfo(path).fileName();
     if (app.launcher().openUrl(QUrl::fromLocalFile(path)))
-        return {path, QStringLiteral("Your clinic report is saved as \"%1\" in %2.").arg(name, where)};
-    return {path, QStringLiteral("Your clinic report is saved as \"%1\" in %2. It could not be opened here: please "
+        return {path, QCoreApplication::translate("ClinicReport", "Your clinic report is saved as \"%1\" in %2.").arg(name, where)};
+    return {path, QCoreApplication::translate("ClinicReport", "Your clinic report is saved as \"%1\" in %2. It could not be opened here: please "
                                  "open it from that folder.")
                       .arg(name, where)};
 }

@@ -5,6 +5,8 @@
 #include "screens/reports/charts/ActivityCharts.h"
 #include "screens/reports/charts/LineChart.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -13,7 +15,8 @@ class ActivityBarReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityBar"); }
     QString buttonElement() const override { return QStringLiteral("activityExhaustionBarChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity/Exhaustion Bar Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate(
+        "Reports", "Activity/Exhaustion Bar Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -6,6 +6,8 @@
 #include "screens/reports/charts/ActivityCharts.h"
 #include "screens/reports/charts/LineChart.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -14,7 +16,8 @@ class ActivityLineReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityLine"); }
     QString buttonElement() const override { return QStringLiteral("activityLineChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity/Exhaustion Line Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate(
+        "Reports", "Activity/Exhaustion Line Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -5,6 +5,8 @@
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/ActivityGrid.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -13,7 +15,7 @@ class ActivityPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityPie"); }
     QString buttonElement() const override { return QStringLiteral("activityPieChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Activity Pie Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -7,11 +7,13 @@
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
 
-const QString kCommentsExplanation = QStringLiteral("Please select date to view comments.");
+const char *const kCommentsExplanation = QT_TRANSLATE_NOOP("Reports", "Please select date to view comments.");
 
 // The comment date buttons: three to a row, from the top of the report area.
 constexpr double kDateButtonColumnStep = 506;
@@ -21,9 +23,9 @@ class CommentsReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("comments"); }
     QString buttonElement() const override { return QStringLiteral("commentsButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Comments"); }
-    QString title(const ReportTitles &) const override { return QStringLiteral("Comments"); }
-    QString explanation(const ReportTitles &) const override { return kCommentsExplanation; }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Comments"); }
+    QString title(const ReportTitles &) const override { return QCoreApplication::translate("Reports", "Comments"); }
+    QString explanation(const ReportTitles &) const override { return QCoreApplication::translate("Reports", kCommentsExplanation); }
 
     ShownReport show(const ReportSource &source) const override
     {
@@ -35,7 +37,7 @@ public:
             const QDate date = source.diary.startDate.addDays(comments[i].dateRecorded - 1);
             const QString text = date.isValid()
                 ? dates::dayNameDayMonth(date)
-                : QStringLiteral("Day %1").arg(comments[i].dateRecorded);
+                : QCoreApplication::translate("Reports", "Day %1").arg(comments[i].dateRecorded);
             const QString name = i == 0 ? QStringLiteral("mediumYellowButton")
                                         : QStringLiteral("mediumYellowButton%1").arg(i + 1);
             const int place = int(i);

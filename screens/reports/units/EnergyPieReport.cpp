@@ -5,6 +5,8 @@
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -13,7 +15,7 @@ class EnergyPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("energyPie"); }
     QString buttonElement() const override { return QStringLiteral("energyPieButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Energy Domains Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Energy Domains Pie Chart"); }
     bool offered(const ReportedDiary &diary) const override { return diary.energyButton; }
 
     ShownReport show(const ReportSource &source) const override

@@ -9,6 +9,8 @@
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -59,19 +61,28 @@ int lagShown(const ReportSource &source, const ExhaustionAfterActivity &figures)
     return figures.clearestRise.value_or(0);
 }
 
+// The key of the exhaustion bars: "Exhaustion 2 days later".
+QString exhaustionKey(int lag)
+{
+    return lag == 0 ? QCoreApplication::translate("Reports", "Exhaustion the same day")
+                    : QCoreApplication::translate("Reports", "Exhaustion %n day(s) later", nullptr, lag);
+}
+
+// The exhaustion set beside each day's activity, within a sentence: "exhaustion 2 days later".
 QString exhaustionWhen(int lag)
 {
-    return lag == 0 ? QStringLiteral("Exhaustion the same day")
-                    : QStringLiteral("Exhaustion %1").arg(lagLabel(lag).toLower());
+    return lag == 0 ? QCoreApplication::translate("Reports", "exhaustion the same day")
+                    : QCoreApplication::translate("Reports", "exhaustion %n day(s) later", nullptr, lag);
 }
 
 QString pairText(const DayPair &p, int lag)
 {
-    return QStringLiteral("Day %1: activity %2%3, %4 %5")
+    return QCoreApplication::translate("Reports", "Day %1: activity %2%3, %4 %5",
+                                       "%3 marks a most active day, %4 says when the exhaustion %5 was")
         .arg(p.day)
         .arg(p.rating)
-        .arg(p.mostActive ? QStringLiteral(" (most active)") : QString())
-        .arg(exhaustionWhen(lag).toLower())
+        .arg(p.mostActive ? QCoreApplication::translate("Reports", " (most active)") : QString())
+        .arg(exhaustionWhen(lag))
         .arg(p.exhaustion);
 }
 
@@ -91,7 +102,8 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
         if (v % 5 == 0 || v == 0)
             surface.text({kPlotLeft - 80, y - 26}, QString::number(v), textStyle({70, 52}));
     }
-    surface.text({kPlotLeft - 130, top - 76}, QStringLiteral("Rating and score, 0 to 10"), textStyle({800, 52}));
+    surface.text({kPlotLeft - 130, top - 76}, QCoreApplication::translate(
+        "Reports", "Rating and score, 0 to 10"), textStyle({800, 52}));
 
     const int n = int(f.pairs.size());
     const double step = n ? std::min(kWidestSlot, (kPlotRight - kPlotLeft) / n) : kWidestSlot;
@@ -114,7 +126,8 @@ void drawPairs(RecordingSurface &surface, QVariantList &labels, const Exhaustion
     surface.lineStyle(3, ink);
     surface.moveTo({kPlotLeft, average});
     surface.lineTo({kPlotRight + 10, average});
-    surface.text({kPlotRight + 20, average - 50}, QStringLiteral("your average\nactivity rating"), textStyle({310, 104}));
+    surface.text({kPlotRight + 20, average - 50}, QCoreApplication::translate(
+        "Reports", "your average\nactivity rating"), textStyle({310, 104}));
     surface.lineStyle(0, ink);
 }
 
@@ -122,10 +135,11 @@ class ExhaustionAfterActivityReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("exhaustionAfterActivity"); }
     QString buttonElement() const override { return QStringLiteral("exhaustionAfterActivityButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Exhaustion After Activity"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Exhaustion After Activity"); }
     QString explanation(const ReportTitles &) const override
     {
-        return QStringLiteral("Each day's activity beside your exhaustion that day or a few days after.");
+        return QCoreApplication::translate(
+            "Reports", "Each day's activity beside your exhaustion that day or a few days after.");
     }
 
     ShownReport show(const ReportSource &source) const override
@@ -152,9 +166,10 @@ public:
         // The key, then what the figures say.
         const double keyTop = kBaseLine + 70;
         surface.rectangle(QRectF(kPlotLeft, keyTop + 6, 30, 30), charts::activityColour());
-        surface.text({kPlotLeft + 44, keyTop}, QStringLiteral("Activity of the day"), textStyle({440, 52}));
+        surface.text({kPlotLeft + 44, keyTop}, QCoreApplication::translate(
+            "Reports", "Activity of the day"), textStyle({440, 52}));
         surface.rectangle(QRectF(kPlotLeft + 500, keyTop + 6, 30, 30), charts::exhaustionColour());
-        surface.text({kPlotLeft + 544, keyTop}, exhaustionWhen(lag), textStyle({700, 52}));
+        surface.text({kPlotLeft + 544, keyTop}, exhaustionKey(lag), textStyle({700, 52}));
         QString words = lagSentence(figures, lag);
         const QString clearest = clearestRiseSentence(figures);
         if (!clearest.isEmpty())
@@ -165,8 +180,8 @@ public:
         shown.drawing = surface.drawing();
         shown.drawing.origin -= kArea.topLeft();
 
-        shown.text << QStringLiteral("%1: each day's activity rating and %2.")
-                          .arg(lagLabel(lag), exhaustionWhen(lag).toLower());
+        shown.text << QCoreApplication::translate("Reports", "%1: each day's activity rating and %2.")
+                          .arg(lagLabel(lag), exhaustionWhen(lag));
         for (const DayPair &p : f.pairs)
             shown.text << pairText(p, lag);
         shown.text << lagSentence(figures, lag);

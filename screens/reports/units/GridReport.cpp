@@ -6,11 +6,13 @@
 #include "screens/reports/ReportUnits.h"
 #include "screens/reports/charts/ActivityGrid.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
 
-const QString kGridExplanation = QStringLiteral(
+const char *const kGridExplanation = QT_TRANSLATE_NOOP("Reports",
     "Please select which chart or graph you would like to view. The Activity Grid is a visual representation "
     "of the activity you have used. Each line represents one full day.  You can send your data and download "
     "your reports from this page.");
@@ -19,9 +21,9 @@ class GridReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("grid"); }
     QString buttonElement() const override { return QStringLiteral("activityGridButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Activity Grid"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Activity Grid"); }
     QString title(const ReportTitles &titles) const override { return titles.gridTitle; }
-    QString explanation(const ReportTitles &) const override { return kGridExplanation; }
+    QString explanation(const ReportTitles &) const override { return QCoreApplication::translate("Reports", kGridExplanation); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -4,6 +4,8 @@
 #include "screens/reports/ReportUnits.h"
 #include "storage/DiaryDatabase.h"
 
+#include <QCoreApplication>
+
 namespace vaylo {
 
 namespace {
@@ -12,7 +14,7 @@ class SymptomPieReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("symptomPie"); }
     QString buttonElement() const override { return QStringLiteral("symptomPieChartButton"); }
-    QString buttonLabel() const override { return QStringLiteral("Symptom Pie Chart"); }
+    QString buttonLabel() const override { return QCoreApplication::translate("Reports", "Symptom Pie Chart"); }
 
     ShownReport show(const ReportSource &source) const override
     {

@@ -1,0 +1,328 @@
+// The language chosen on the settings page, kept in the settings store; and a day, the reports
+// and the diary's figures in German, with what is stored and exported left in English.
+#include "analysis/BaselineExplained.h"
+#include "analysis/ExhaustionAfterActivity.h"
+#include "app/DateTexts.h"
+#include "app/Translations.h"
+#include "screens/reports/ReportsScreen.h"
+#include "screens/reports/clinic/ClinicReport.h"
+#include "screens/setup/BackupsScreen.h"
+#include "storage/StoredSetup.h"
+#include "tests/recording/DayFlowFixture.h"
+#include "tests/reports/ReportsFixture.h"
+#include "tests/setup/SetupFixture.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <functional>
+
+using namespace vaylo;
+using namespace vaylo::test;
+
+namespace {
+
+// Speaks `code` until the end of the scope, then the device's language again (English here).
+class Speaking {
+public:
+    explicit Speaking(const char *code) { Translations::instance().use(QString::fromLatin1(code)); }
+    ~Speaking() { Translations::instance().use(QString()); }
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+};
+
+} // namespace
+
+// --- the choice on the settings page
+
+class LanguageChoice : public SetupFixture {
+protected:
+    SettingsPage *openSettings()
+    {
+        app->bottomMenu().menuButtonPressed();
+        app->bottomMenu().itemPressed("menu_settings");
+        flushDeletes();
+        return screen<SettingsPage>();
+    }
+    void TearDown() override
+    {
+        stop();
+        Translations::instance().use(QString());
+    }
+};
+
+TEST_F(LanguageChoice, TheDevicesOrOneOfFourEachNamedInItselfAppliedAtOnceAndKeptForTheNextStart)
+{
+    seedDiary({});
+    start();
+    SettingsPage *p = openSettings();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->languageNames(), (QStringList{"Device language", "English", "Deutsch", "Français", "Español"}));
+    EXPECT_EQ(p->languageIndex(), 0);
+    EXPECT_EQ(app->bottomMenu().buttonText(), "MENU");
+
+    int pageChanges = 0, menuChanges = 0;
+    QObject::connect(p, &SettingsPage::changed, p, [&] { ++pageChanges; });
+    QObject::connect(&app->bottomMenu(), &BottomMenu::changed, p, [&] { ++menuChanges; });
+    p->languagePressed(2);
+    // At once: the page's own texts, the menu's button, every text made from now on.
+    EXPECT_EQ(p->languageIndex(), 2);
+    EXPECT_EQ(p->languageNames().first(), "Sprache des Geräts");
+    EXPECT_EQ(p->languageNames()[2], "Deutsch");   // a language's own name in every language
+    EXPECT_EQ(p->saveText(), "Speichern");
+    EXPECT_EQ(app->bottomMenu().buttonText(), "MENÜ");
+    EXPECT_GE(pageChanges, 1);
+    EXPECT_GE(menuChanges, 1);
+    EXPECT_FALSE(app->popups().isOpen());
+    EXPECT_EQ(storedSettings().stringListValue("language"), QStringList{"de"});
+
+    // The next start speaks it before any screen is made.
+    restart();
+    EXPECT_EQ(Translations::instance().language(), "de");
+    EXPECT_EQ(app->bottomMenu().buttonText(), "MENÜ");
+    p = openSettings();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->languageIndex(), 2);
+
+    // The device's language again: the choice leaves the store's value empty.
+    p->languagePressed(0);
+    EXPECT_EQ(p->languageIndex(), 0);
+    EXPECT_EQ(Translations::instance().language(), "en");
+    EXPECT_EQ(p->saveText(), "Save");
+    restart();
+    EXPECT_EQ(Translations::instance().language(), "en");
+    EXPECT_EQ(storedSetup::language(storedSettings()), QString());
+
+    // Nothing else of the store changed, and a new diary keeps the choice.
+    p = openSettings();
+    p->languagePressed(4);
+    SettingsStore &store = app->settings();
+    storedSetup::beginAnew(store, 2);
+    EXPECT_EQ(storedSetup::language(store), "es");
+}
+
+TEST_F(LanguageChoice, AChoiceTheStoreCannotKeepIsToldAndStillCountsUntilTheAppCloses)
+{
+    seedDiary({});
+    start();
+    SettingsPage *p = openSettings();
+    ASSERT_NE(p, nullptr);
+    const auto storedBefore = storedSettings().values();
+    {
+        FileSizeLimit full(64);
+        p->languagePressed(3);
+    }
+    ASSERT_TRUE(app->popups().isOpen());
+    EXPECT_EQ(app->popups().textElement(), "failureText");
+    // Told in the language chosen, which is spoken until the app closes.
+    EXPECT_TRUE(app->popups().message().startsWith("Votre choix de langue n'a pas été enregistré"));
+    EXPECT_EQ(Translations::instance().language(), "fr");
+    EXPECT_EQ(storedSettings().values(), storedBefore);
+    EXPECT_EQ(app->settings().values(), storedBefore);
+    restart();
+    EXPECT_EQ(Translations::instance().language(), "en");
+}
+
+// What the store holds is read as the device's language unless it is one code of the four.
+TEST_F(LanguageChoice, AStoredValueThatIsNoChoiceIsTheDevicesLanguage)
+{
+    struct Case {
+        const char *name;
+        std::function<void(SettingsStore &)> write;
+        const char *spoken;
+    };
+    const Case cases[] = {
+        {"German", [](SettingsStore &s) { s.setStringList("language", {"de"}); }, "de"},
+        {"not a language of the diary", [](SettingsStore &s) { s.setStringList("language", {"it"}); }, "en"},
+        {"two languages", [](SettingsStore &s) { s.setStringList("language", {"de", "fr"}); }, "en"},
+        {"none", [](SettingsStore &s) { s.setStringList("language", {}); }, "en"},
+        {"a number", [](SettingsStore &s) { s.setInt("language", 2); }, "en"},
+        {"a code in capitals", [](SettingsStore &s) { s.setStringList("language", {"DE"}); }, "en"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        stop();
+        seedDiary({});
+        {
+            SettingsStore store(paths.settingsFile());
+            c.write(store);
+            store.flush();
+        }
+        start();
+        EXPECT_EQ(Translations::instance().language(), QLatin1String(c.spoken));
+        EXPECT_TRUE(app->state.saveSymptoms.contains("Exhaustion"));   // the rest of the store read as ever
+    }
+}
+
+// --- a day in German
+
+class GermanDay : public DayFlowFixture {
+protected:
+    void TearDown() override
+    {
+        stop();
+        Translations::instance().use(QString());
+    }
+};
+
+TEST_F(GermanDay, EveryPageSpeaksGermanAndTheDayIsStoredAsInEnglish)
+{
+    DiarySetup d;
+    d.symptoms = {"Exhaustion", "PENE", "Joint Pain", "Kopfweh"};
+    d.energyDomains = true;
+    begin(d, 1);
+    const Speaking german("de");
+    DayFlowScreen *s = recording();
+    ASSERT_NE(s, nullptr);
+    // The day list in German words and German order.
+    EXPECT_EQ(labels(*s).value(0), "Dienstag, 5. März");
+    EXPECT_EQ(s->finishText(), "Fertig");
+    EXPECT_TRUE(s->continueText().startsWith("Die Tage unten"));
+    s->dayPressed(1);
+    ASSERT_EQ(s->currentPage(), DayFlowScreen::Page::Activity);
+    ActivityPage &activity = *s->activity();
+    EXPECT_EQ(activity.circleNames()[19], "09:30 bis 10:00, nicht gesetzt");
+    activity.levelPressed("low");
+    activity.circlePressed(19);
+    EXPECT_EQ(activity.circleNames()[19], "09:30 bis 10:00, niedrig");
+    s->nextPressed01();
+    ASSERT_EQ(s->currentPage(), DayFlowScreen::Page::Symptoms);
+    QStringList labels;
+    for (const SnapSlider *slider : s->symptoms()->sliders())
+        labels << slider->label();
+    // The listed symptoms in German, the user's own as typed.
+    EXPECT_EQ(labels, (QStringList{"Erschöpfung", "PENE", "Gelenkschmerzen", "Kopfweh"}));
+    EXPECT_TRUE(s->symptoms()->introPara().startsWith("Bitte stelle die Regler"));
+    s->symptoms()->sliders()[0]->release(265);
+    s->nextPressed02();
+    ASSERT_EQ(s->currentPage(), DayFlowScreen::Page::Energy);
+    QStringList domains;
+    for (const SnapSlider *slider : s->energy()->sliders())
+        domains << slider->label();
+    EXPECT_EQ(domains, (QStringList{"Kognitive Energie", "Körperliche Energie", "Emotionale Energie", "Soziale Energie"}));
+    s->nextPressedEnergy();
+    ASSERT_EQ(s->currentPage(), DayFlowScreen::Page::Comments);
+    EXPECT_EQ(s->commentBox()->text(), "Schreibe hier deine Notizen.");
+    EXPECT_EQ(s->commentBox()->saveLabel(), "SPEICHERN");
+    EXPECT_EQ(app->bottomMenu().buttonText(), "MENÜ");
+
+    // Stored as ever: the symptom names and the levels in the diary's own words.
+    EXPECT_EQ(DiaryDatabase(paths.databaseFile()).savedSymptoms(1), "Exhaustion,PENE,Joint Pain,Kopfweh");
+    const auto stored = record(1);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->segments.split(',').at(19) == "low");
+    EXPECT_EQ(stored->symptoms, "5,0,0,0");
+}
+
+// --- the reports in German, the export as in English
+
+class GermanReports : public ReportsFixture {
+protected:
+    void TearDown() override
+    {
+        stop();
+        Translations::instance().use(QString());
+    }
+    // The body of the e-mail "E-mail data" composes.
+    QString exported()
+    {
+        ReportsScreen *r = screen<ReportsScreen>();
+        r->emailAllPressed();
+        app->popups().nextPressed();
+        EXPECT_FALSE(launcher.opened.empty());
+        return launcher.opened.empty() ? QString() : launcher.opened.back().toString();
+    }
+};
+
+TEST_F(GermanReports, TitlesChartTextsAndFiguresInGermanTheExportUnchanged)
+{
+    richDiary();
+    start();
+    ReportsScreen *r = enterReports();
+    ASSERT_NE(r, nullptr);
+    const QString english = exported();
+    ASSERT_TRUE(english.contains("Exhaustion"));
+    stop();
+
+    start();
+    const Speaking german("de");
+    r = enterReports();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mainTitle(), "Berichte");
+    r->symptomPieChartButtonPressed();
+    EXPECT_TRUE(r->chartText().contains("Erschöpfung: ")) << r->chartText().toStdString();
+    EXPECT_TRUE(r->chartText().contains("Headache: ")) << r->chartText().toStdString();   // the user's own
+    r->energyPieChartButtonPressed();
+    EXPECT_TRUE(r->chartText().contains("Kognitive Energie: ")) << r->chartText().toStdString();
+    r->activityPieChartButtonPressed();
+    EXPECT_TRUE(r->chartText().contains("Schlaf: ")) << r->chartText().toStdString();
+    EXPECT_EQ(exported(), english);
+}
+
+// The clinic report written in German, read back as a clinician's viewer reads it.
+TEST_F(GermanReports, TheClinicReportIsWrittenInTheAppsLanguage)
+{
+    richDiary();
+    start();
+    const Speaking german("de");
+    const ReportedDiary diary = ReportedDiary::current(*app);
+    const QString file = QDir(folder.path()).filePath("bericht.pdf");
+    ASSERT_TRUE(writeClinicReport(file, ReportSource{*app, diary}, clock.now(), QPageSize(QPageSize::A4)));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-raw", "-enc", "UTF-8", file, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const char *words : {"Bericht von Vaylo Diary", "5. März 2024", "Symptome", "Erschöpfung", "Gelenkschmerzen",
+                              "Headache", "Aktivitätsraster", "Energiebereiche", "Seite 1 von", "Anhang: die Tage in Zahlen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    for (const char *english : {"Vaylo Diary report", "Activity grid", "Page 1 of", "Joint Pain"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(english))) << english;
+}
+
+// Figures with a decimal sign are written with the region's: a comma in Germany.
+TEST(GermanFigures, DecimalsTakeTheRegionsSign)
+{
+    const Speaking german("de");
+    EXPECT_EQ(Translations::instance().locale().name(), "de_DE");
+    EXPECT_EQ(baselineFigureText(0.75), "0,75");
+    EXPECT_EQ(baselineFigureText(1.3), "1,3");
+    EXPECT_EQ(baselineFigureText(4), "4");
+    EXPECT_EQ(baselineFigureText(-0.001), "0");
+
+    ExhaustionAfterActivity figures;
+    figures.averageRating = 4.25;
+    EXPECT_EQ(mostActiveDefinition(figures),
+              "Deine aktivsten Tage sind die, deren Aktivitätswert über dem Durchschnitt aller deiner erfassten Tage liegt: 4,3.");
+    EXPECT_EQ(lagLabel(2), "2 Tage später");
+    EXPECT_EQ(lagLabel(1), "1 Tag später");
+    EXPECT_EQ(BackupsScreen::holdsText(1, 2), "1 Tagebuch, 2 Tage erfasst");
+    EXPECT_EQ(BackupsScreen::holdsText(3, 1), "3 Tagebücher, 1 Tag erfasst");
+}
+
+// Dates in each language's words and order; the exported spreadsheet's the same in all of them.
+TEST(RegionalDates, EachLanguageWritesTheOneStyleItsOwnWay)
+{
+    struct Case {
+        const char *language;
+        const char *dayOfDiary;    // dayNameDayMonth
+        const char *withYear;      // dayMonthYear
+        const char *atTime;        // dayMonthYearAtTime
+        const char *short_;        // dayShortMonth
+    };
+    const Case cases[] = {
+        {"en", "Tuesday 5 March", "5 March 2024", "5 March 2024, 09:05", "5 Mar"},
+        {"de", "Dienstag, 5. März", "5. März 2024", "5. März 2024, 09:05", "5. März"},
+        {"fr", "mardi 5 mars", "5 mars 2024", "5 mars 2024 à 09:05", "5 mars"},
+        {"es", "martes, 5 de marzo", "5 de marzo de 2024", "5 de marzo de 2024, 09:05", "5 mar"},
+    };
+    const QDate day(2024, 3, 5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const Speaking speaking(c.language);
+        EXPECT_EQ(dates::dayNameDayMonth(day), QString::fromUtf8(c.dayOfDiary));
+        EXPECT_EQ(dates::dayMonthYear(day), QString::fromUtf8(c.withYear));
+        EXPECT_EQ(dates::dayMonthYearAtTime(QDateTime(day, QTime(9, 5))), QString::fromUtf8(c.atTime));
+        EXPECT_EQ(dates::dayShortMonth(day), QString::fromUtf8(c.short_));
+        EXPECT_EQ(dates::dayDashMonthYear(day), "5-3-2024");
+    }
+}
