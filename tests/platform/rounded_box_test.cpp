@@ -358,6 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The bottom menu's button: a pill, its radius half its height.
         ScaledBox{"pill", 300, 104, 52, 0, 137, 117},
+        // Where the bottom menu puts it: half a pixel off the whole pixels at 1280 x 800.
+        ScaledBox{"menuPill", 300, 104, 52, 0, 106, 648},
         ScaledBox{"pillBordered", 300, 104, 52, 2, 211, 37},
         // A wide button of the settings page, and one whose corners meet across its height.
         ScaledBox{"wideButton", 560, 140, 24, 2, 163, 61},
