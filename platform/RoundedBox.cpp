@@ -298,7 +298,8 @@ void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
 
 void RoundedBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (newGeometry.size() != oldGeometry.size())
+    // Moved, it is placed on whole pixels again.
+    if (newGeometry != oldGeometry)
         update();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
