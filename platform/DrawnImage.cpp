@@ -23,6 +23,19 @@ qreal pixelsPerUnitOf(const QQuickItem &item)
            shownIn->effectiveDevicePixelRatio();
 }
 
+QMatrix4x4 wholePixelMatrix(const QQuickItem &item, qreal pixelsPerUnit, QPointF at)
+{
+    QMatrix4x4 toUnits;
+    if (item.window() && pixelsPerUnit > 0) {
+        // The place in window pixels, and the whole pixel nearest it.
+        const QPointF place = item.mapToScene(QPointF(0, 0)) * item.window()->effectiveDevicePixelRatio() + at * pixelsPerUnit;
+        toUnits.translate(float(at.x() + (std::round(place.x()) - place.x()) / pixelsPerUnit),
+                          float(at.y() + (std::round(place.y()) - place.y()) / pixelsPerUnit));
+        toUnits.scale(float(1 / pixelsPerUnit), float(1 / pixelsPerUnit));
+    }
+    return toUnits;
+}
+
 WholePixelImageNode::WholePixelImageNode(QQuickWindow &window) : m_window(window), m_image(window.createImageNode())
 {
     m_image->setOwnsTexture(true);
@@ -33,14 +46,7 @@ WholePixelImageNode::WholePixelImageNode(QQuickWindow &window) : m_window(window
 
 void WholePixelImageNode::show(const QQuickItem &item, const QImage &image, qreal pixelsPerUnit, QPointF at)
 {
-    QMatrix4x4 toUnits;
-    if (item.window() && pixelsPerUnit > 0) {
-        // The place in window pixels, and the whole pixel nearest it.
-        const QPointF place = item.mapToScene(QPointF(0, 0)) * item.window()->effectiveDevicePixelRatio() + at * pixelsPerUnit;
-        toUnits.translate(float(at.x() + (std::round(place.x()) - place.x()) / pixelsPerUnit),
-                          float(at.y() + (std::round(place.y()) - place.y()) / pixelsPerUnit));
-        toUnits.scale(float(1 / pixelsPerUnit), float(1 / pixelsPerUnit));
-    }
+    const QMatrix4x4 toUnits = wholePixelMatrix(item, pixelsPerUnit, at);
     if (matrix() != toUnits)
         setMatrix(toUnits);
     if (m_shown != image.cacheKey()) {

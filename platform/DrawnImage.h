@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMatrix4x4>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointF>
@@ -69,6 +70,12 @@ private:
     const qsizetype m_mostBytes;
     int m_drawn = 0;
 };
+
+// The transform from an image's pixels, drawn at `pixelsPerUnit`, to units of `item` that puts
+// the image's top-left corner on the window's whole pixel nearest `at` (units of `item`): every
+// pixel of the image then covers one pixel of the window, and a seam between two pieces of it
+// falls between two pixels rather than across one. The identity outside a window.
+QMatrix4x4 wholePixelMatrix(const QQuickItem &item, qreal pixelsPerUnit, QPointF at = {});
 
 // One image shown at its own pixels, its top-left corner on the window's whole pixel nearest
 // the place it is given: a transform from the image's pixels to item units over an image node.

@@ -122,8 +122,11 @@ struct BoxPlan {
     qreal height = 0;
     qreal radius = 0;
     qreal border = 0;
-    CircleLook look;      // for corners: one side of a corner is look.side pixels
-    qreal perUnit = 1;    // for corners: pixels of the image per unit
+    CircleLook look;      // for corners: the image's look
+    qreal perUnit = 1;    // pixels of the image per unit
+    QSize pixels;         // for corners: the box's size in pixels
+    int padX = 0;         // for corners: the corners' side in pixels across and down, 0 where the
+    int padY = 0;         // image spans the box that way
 };
 
 BoxPlan planBox(qreal w, qreal h, qreal radius, qreal borderWidth, const QColor &fill, const QColor &edge, bool wholeImage,
@@ -157,14 +160,25 @@ BoxPlan planBox(qreal w, qreal h, qreal radius, qreal borderWidth, const QColor 
         plan.kind = BoxPlan::Kind::Plain;
         return plan;
     }
-    // The corner image is drawn at the pixels the box is shown at; the node lays it out in those
-    // pixels and scales them to item units.
+    // The corner image is drawn at the pixels the box is shown at, and the node lays it out on
+    // the window's whole pixels: each piece of the nine-patch then covers whole pixels, and no
+    // join between two pieces shows as a line. Where the corners meet, or leave less than two
+    // pixels between them, the image spans the box that way and nothing of it is stretched.
     plan.kind = BoxPlan::Kind::Corners;
     const int side = std::max(1, int(std::ceil(corner * pixels - 1e-3)));
-    plan.perUnit = side / corner;
-    plan.look.side = side;
-    plan.look.radius16 = qRound(r * plan.perUnit * 16);
-    plan.look.border16 = qRound(b * plan.perUnit * 16);
+    plan.perUnit = pixels;
+    plan.pixels = QSize(wholeWidth, wholeHeight);
+    const int across = 2 * side + 2;
+    plan.padX = wholeWidth > across ? side : 0;
+    plan.padY = wholeHeight > across ? side : 0;
+    if (plan.padX == 0 || plan.padY == 0) {
+        plan.look.side = plan.padX == 0 ? wholeWidth : across;
+        plan.look.height = plan.padY == 0 ? wholeHeight : across;
+    } else {
+        plan.look.side = side;
+    }
+    plan.look.radius16 = qRound(r * pixels * 16);
+    plan.look.border16 = qRound(b * pixels * 16);
     plan.look.fill = filled ? fill.rgba() : 0;
     plan.look.edge = plan.look.border16 > 0 ? edge.rgba() : 0;
     return plan;
@@ -284,7 +298,8 @@ void RoundedBox::itemChange(ItemChange change, const ItemChangeData &value)
 
 void RoundedBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (newGeometry.size() != oldGeometry.size())
+    // Moved, it is placed on whole pixels again.
+    if (newGeometry != oldGeometry)
         update();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
@@ -327,8 +342,7 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return root;
     }
 
-    QMatrix4x4 toUnits;
-    toUnits.scale(1 / plan.perUnit, 1 / plan.perUnit);
+    const QMatrix4x4 toUnits = wholePixelMatrix(*this, plan.perUnit);
     if (root->matrix() != toUnits)
         root->setMatrix(toUnits);
     auto *patch = static_cast<QSGNinePatchNode *>(root->firstChild());
@@ -336,10 +350,9 @@ QSGNode *RoundedBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         // The nine-patch owns its texture; the image under it is the shared one.
         patch->setTexture(window()->createTextureFromImage(circleImage(plan.look), QQuickWindow::TextureHasAlphaChannel));
     }
-    const int side = plan.look.side;
     patch->setDevicePixelRatio(1);
-    patch->setPadding(side, side, side, side);
-    patch->setBounds(QRectF(0, 0, plan.width * plan.perUnit, plan.height * plan.perUnit));
+    patch->setPadding(plan.padX, plan.padY, plan.padX, plan.padY);
+    patch->setBounds(QRectF(QPointF(0, 0), plan.pixels));
     patch->update();
     return root;
 }

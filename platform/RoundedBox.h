@@ -3,7 +3,11 @@
 // A filled rounded rectangle with an optional border, drawn the way a Qt Quick Rectangle with
 // the same color, radius, border.color and border.width looks, but cheap to show: one nine-patch
 // node over a small image of its corners, drawn at the resolution the box is shown at, whose
-// straight sides and middle stretch to the box's size.
+// straight sides and middle stretch to the box's size. The nine-patch lies on the window's whole
+// pixels, so that the joins of its pieces fall between pixels at every scale (a join across a
+// pixel shows as a dark line on the software renderer); where the corners meet, the image spans
+// the box that way. As with a whole image, a box moved on screen by its parent alone (scrolled)
+// keeps its place on whole pixels only by whole pixels, until it is drawn again.
 //
 // The corner images live in one cache for the whole process (DrawnImageCache), keyed by their
 // look in pixels, so a second box of the same look draws nothing; each box's node owns the

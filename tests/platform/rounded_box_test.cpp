@@ -276,3 +276,94 @@ TEST(RoundedBoxCircles, OneImagePerLook)
 }
 
 } // namespace
+
+namespace {
+
+// A box drawn at a design scale, placed off the whole units as a layout places it.
+struct ScaledBox {
+    const char *name;
+    double width;
+    double height;
+    double radius;
+    int borderWidth;   // 0: no border
+    double x;
+    double y;
+};
+
+std::ostream &operator<<(std::ostream &out, const ScaledBox &box) { return out << box.name; }
+
+// How far inside a rounded rectangle a point lies (negative inside, in the point's units).
+double distanceToOutline(QPointF point, const QRectF &rect, double radius)
+{
+    const QPointF centre = rect.center();
+    const double qx = std::abs(point.x() - centre.x()) - (rect.width() / 2 - radius);
+    const double qy = std::abs(point.y() - centre.y()) - (rect.height() / 2 - radius);
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+}
+
+class RoundedBoxAtScales : public ::testing::TestWithParam<ScaledBox> {};
+
+// Inside its border a box is its fill all through, at every scale of the design: no row or
+// column of a corner image, nor a join of its pieces, shows as a line across it.
+TEST_P(RoundedBoxAtScales, FillHasNoSeams)
+{
+    const ScaledBox &box = GetParam();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QColor fill("#f7cc15");
+    // The expanded design's scales at common window sizes, and a narrow layout's unit scale on a
+    // screen of two pixels to the unit.
+    for (const double scale : {0.5, 0.52, 800.0 / 1536, 0.5625, 0.65, 0.7, 1080.0 / 1536, 0.9375, 2.0}) {
+        SCOPED_TRACE(scale);
+        QByteArray border;
+        if (box.borderWidth > 0)
+            border = "; border.color: '#5c5c5c'; border.width: " + QByteArray::number(box.borderWidth);
+        const auto window = showWindow(engine,
+            "Window { width: " + QByteArray::number(std::ceil((box.x + box.width + 20) * scale)) +
+            "; height: " + QByteArray::number(std::ceil((box.y + box.height + 20) * scale)) + "; color: '#2a2a2a'\n"
+            "  Item { scale: " + QByteArray::number(scale) + "; transformOrigin: Item.TopLeft\n"
+            "    RoundedBox { objectName: 'box'; x: " + QByteArray::number(box.x) + "; y: " +
+            QByteArray::number(box.y) + "; width: " + QByteArray::number(box.width) + "; height: " +
+            QByteArray::number(box.height) + "; radius: " + QByteArray::number(box.radius) +
+            "; color: '" + fill.name().toLatin1() + "'" + border + " } } }");
+        ASSERT_TRUE(window);
+        const QImage shown = grabSettled(*window);
+        ASSERT_FALSE(shown.isNull());
+        auto *item = window->findChild<QQuickItem *>("box");
+        ASSERT_TRUE(item);
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        const QRectF rect(item->mapToScene(QPointF(0, 0)) * ratio,
+                          item->mapToScene(QPointF(item->width(), item->height())) * ratio);
+        const double radius = std::min(box.radius, std::min(box.width, box.height) / 2) * scale * ratio;
+        // Well inside the border, a pixel and a half clear of where the outline may fall.
+        const double inset = box.borderWidth * scale * ratio + 1.5;
+        int off = 0;
+        QPoint first;
+        for (int y = int(rect.top()); y <= int(rect.bottom()); ++y)
+            for (int x = int(rect.left()); x <= int(rect.right()); ++x) {
+                if (distanceToOutline(QPointF(x + 0.5, y + 0.5), rect, radius) > -inset)
+                    continue;
+                if (difference(shown.pixel(x, y), fill.rgb()) > 8 && off++ == 0)
+                    first = QPoint(x, y);
+            }
+        if (off > 0)
+            shown.save(QStringLiteral("rounded_box_seams_%1_%2.png").arg(QString::fromLatin1(box.name)).arg(scale));
+        EXPECT_EQ(off, 0) << "first at " << first.x() << "," << first.y() << ": "
+                          << QColor(shown.pixel(first)).name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RoundedBoxAtScales,
+    ::testing::Values(
+        // The bottom menu's button: a pill, its radius half its height.
+        ScaledBox{"pill", 300, 104, 52, 0, 137, 117},
+        // Where the bottom menu puts it: half a pixel off the whole pixels at 1280 x 800.
+        ScaledBox{"menuPill", 300, 104, 52, 0, 106, 648},
+        ScaledBox{"pillBordered", 300, 104, 52, 2, 211, 37},
+        // A wide button of the settings page, and one whose corners meet across its height.
+        ScaledBox{"wideButton", 560, 140, 24, 2, 163, 61},
+        ScaledBox{"cornersMeet", 560, 50, 24, 2, 37, 23}),
+    [](const ::testing::TestParamInfo<ScaledBox> &info) { return std::string(info.param.name); });
+
+} // namespace
