@@ -18,6 +18,11 @@ int main(int argc, char **argv)
     // language from the device, and the tests of other languages choose theirs.
     qputenv("LANGUAGE", "en");
     qputenv("LC_ALL", "C.UTF-8");
+    // Days and clocks in a zone with summer time, as the tests expect; a test that needs another
+    // sets its own. (ctest cannot pass it: the properties of discovered tests keep only one
+    // variable of a list.)
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "Europe/London");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vaylo Diary Tests"));
     // The texts as the app shows them (its plural forms too) in the device's language: English.

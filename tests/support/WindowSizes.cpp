@@ -12,6 +12,16 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// The screens at every size are drawn at two device pixels to the logical pixel, as on a phone,
+// before the test's application is made (ctest's properties of discovered tests cannot carry it).
+const bool drawnAtPhoneScale = [] {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    return true;
+}();
+} // namespace
+
 #include <algorithm>
 #include <cmath>
 
