@@ -20,6 +20,9 @@ target_sources(vaylo_core PRIVATE
 )
 list(APPEND VAYLO_QML_FILES
   app/Main.qml
+  app/HomeNarrowView.qml
+  app/BottomMenuNarrow.qml
+  app/PopupSheet.qml
   app/BottomMenuView.qml
   app/PopupView.qml
   app/HomeView.qml

@@ -1125,6 +1125,29 @@ Wenn du bereit bist, tippe auf „Neues Tagebuch anlegen“.</translation>
     </message>
 </context>
 <context>
+    <name>HomeNarrowView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>berechnete Baseline</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>FEEDBACK</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>ANLEITUNG</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>SICHERUNG WIEDERHERSTELLEN</translation>
+    </message>
+</context>
+<context>
     <name>HomeRestoreRow</name>
     <message>
         <source>RESTORE BACKUP</source>
@@ -1148,10 +1171,6 @@ Wenn du bereit bist, tippe auf „Neues Tagebuch anlegen“.</translation>
     <message>
         <source>USER GUIDE</source>
         <translation>ANLEITUNG</translation>
-    </message>
-    <message>
-        <source>RESTORE BACKUP</source>
-        <translation>SICHERUNG WIEDERHERSTELLEN</translation>
     </message>
 </context>
 <context>

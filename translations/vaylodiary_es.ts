@@ -1125,6 +1125,29 @@ Cuando quieras, pulsa «Crear un diario».</translation>
     </message>
 </context>
 <context>
+    <name>HomeNarrowView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>línea base estimada</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>línea base calculada</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>OPINIONES</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>GUÍA DE USO</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURAR COPIA</translation>
+    </message>
+</context>
+<context>
     <name>HomeRestoreRow</name>
     <message>
         <source>RESTORE BACKUP</source>
@@ -1148,10 +1171,6 @@ Cuando quieras, pulsa «Crear un diario».</translation>
     <message>
         <source>USER GUIDE</source>
         <translation>GUÍA DE USO</translation>
-    </message>
-    <message>
-        <source>RESTORE BACKUP</source>
-        <translation>RESTAURAR COPIA</translation>
     </message>
 </context>
 <context>

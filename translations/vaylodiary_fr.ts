@@ -1125,6 +1125,29 @@ Quand vous êtes prêt ou prête, appuyez sur « Créer un journal ».</translat
     </message>
 </context>
 <context>
+    <name>HomeNarrowView</name>
+    <message>
+        <source>estimated baseline</source>
+        <translation>niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>niveau de base calculé</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>AVIS</translation>
+    </message>
+    <message>
+        <source>USER GUIDE</source>
+        <translation>GUIDE D&apos;UTILISATION</translation>
+    </message>
+    <message>
+        <source>RESTORE BACKUP</source>
+        <translation>RESTAURER UNE SAUVEGARDE</translation>
+    </message>
+</context>
+<context>
     <name>HomeRestoreRow</name>
     <message>
         <source>RESTORE BACKUP</source>
@@ -1148,10 +1171,6 @@ Quand vous êtes prêt ou prête, appuyez sur « Créer un journal ».</translat
     <message>
         <source>USER GUIDE</source>
         <translation>GUIDE D&apos;UTILISATION</translation>
-    </message>
-    <message>
-        <source>RESTORE BACKUP</source>
-        <translation>RESTAURER UNE SAUVEGARDE</translation>
     </message>
 </context>
 <context>
