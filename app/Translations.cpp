@@ -120,6 +120,19 @@ QString Translations::energyDomainLabel(int domain)
     }
 }
 
+QString Translations::levelWord(Level level)
+{
+    switch (level) {
+    case Level::Sleep: return QCoreApplication::translate("Level", "sleep");
+    case Level::Rest: return QCoreApplication::translate("Level", "rest");
+    case Level::Low: return QCoreApplication::translate("Level", "low");
+    case Level::Medium: return QCoreApplication::translate("Level", "medium");
+    case Level::High: return QCoreApplication::translate("Level", "high");
+    case Level::None: break;
+    }
+    return QCoreApplication::translate("Level", "not set");
+}
+
 void Translations::addEngine(QQmlEngine *engine)
 {
     m_engines.append(engine);

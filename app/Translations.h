@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ActivityLevel.h"
+
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -56,6 +58,9 @@ public:
     // The name of energy domain 0..3: "Cognitive Energy", "Physical Energy", "Emotional Energy",
     // "Social Energy".
     static QString energyDomainLabel(int domain);
+    // The name of a level within a sentence, as a screen reader says it too: "sleep" .. "high",
+    // "not set".
+    static QString levelWord(Level level);
 
 signals:
     void languageChanged();

@@ -1,5 +1,6 @@
 #include "screens/recording/ActivityPage.h"
 
+#include "app/Translations.h"
 #include "screens/recording/ActivityLayout.h"
 #include "storage/DiaryDatabase.h"
 #include "storage/Encodings.h"
@@ -16,20 +17,6 @@ QString levelText(Level l)
 {
     const auto name = levelName(l);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-// What a screen reader says of a circle's level: "low", "not set".
-QString spokenLevel(Level l)
-{
-    switch (l) {
-    case Level::Sleep: return QCoreApplication::translate("Level", "sleep");
-    case Level::Rest: return QCoreApplication::translate("Level", "rest");
-    case Level::Low: return QCoreApplication::translate("Level", "low");
-    case Level::Medium: return QCoreApplication::translate("Level", "medium");
-    case Level::High: return QCoreApplication::translate("Level", "high");
-    case Level::None: break;
-    }
-    return QCoreApplication::translate("Level", "not set");
 }
 
 } // namespace
@@ -202,7 +189,7 @@ QStringList ActivityPage::circleNames() const
     names.reserve(kSegmentsPerDay);
     for (int i = 0; i < kSegmentsPerDay; ++i) {
         const Level l = m_segments[i];
-        names << QStringLiteral("%1, %2").arg(activityLayout::halfHourText(i), spokenLevel(l));
+        names << QStringLiteral("%1, %2").arg(activityLayout::halfHourText(i), Translations::levelWord(l));
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #include "screens/reports/charts/ActivityGrid.h"
 #include "app/DateTexts.h"
+#include "app/Translations.h"
 
 #include "assets/Palette.h"
 
@@ -126,7 +127,7 @@ QStringList activityGridText(const ActivityGrid &grid)
             ++counts[int(grid.reportActivities[std::size_t(line) * kSegmentsPerDay + s])];
         QStringList parts;
         for (Level l : {Level::Sleep, Level::Rest, Level::Low, Level::Medium, Level::High, Level::None})
-            parts << QStringLiteral("%1 %2").arg(counts[int(l)]).arg(levelWord(l));
+            parts << QStringLiteral("%1 %2").arg(counts[int(l)]).arg(Translations::levelWord(l));
         out << grid.dateLabels[std::size_t(line)].text + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     }
     return out;

@@ -96,17 +96,4 @@ QString levelLabel(Level level)
     return QCoreApplication::translate("Level", "not set");
 }
 
-QString levelWord(Level level)
-{
-    switch (level) {
-    case Level::Sleep: return QCoreApplication::translate("Level", "sleep");
-    case Level::Rest: return QCoreApplication::translate("Level", "rest");
-    case Level::Low: return QCoreApplication::translate("Level", "low");
-    case Level::Medium: return QCoreApplication::translate("Level", "medium");
-    case Level::High: return QCoreApplication::translate("Level", "high");
-    case Level::None: break;
-    }
-    return QCoreApplication::translate("Level", "not set");
-}
-
 } // namespace vaylo::charts

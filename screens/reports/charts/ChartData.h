@@ -66,7 +66,5 @@ QColor chartScaleColour();
 
 // The capitalised name of a level for labels and text alternatives: "Sleep" .. "High", "not set".
 QString levelLabel(Level level);
-// The name of a level within a sentence: "sleep" .. "high", "not set".
-QString levelWord(Level level);
 
 } // namespace vaylo::charts
