@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>ActivityPageView</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Schlaf</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Ruhe</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPieChartButton</name>
     <message>
         <source>Activity Pie Chart</source>
@@ -689,6 +712,13 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
     </message>
 </context>
 <context>
+    <name>ClinicReportButton</name>
+    <message>
+        <source>Clinic report</source>
+        <translation>Bericht für die Praxis</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -707,6 +737,13 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
     <message>
         <source>Comments</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsPageView</name>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
     </message>
 </context>
 <context>
@@ -811,6 +848,13 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
     </message>
 </context>
 <context>
+    <name>DayLevelButton</name>
+    <message>
+        <source>in use</source>
+        <translation>gewählt</translation>
+    </message>
+</context>
+<context>
     <name>DeleteText</name>
     <message>
         <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
@@ -863,6 +907,17 @@ Du kannst jeden seiner Tage noch mit „Tag bearbeiten“ im Menü ausfüllen od
     <message>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommentsBoxBG</name>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1446,28 @@ Nicht erfasst</translation>
     </message>
 </context>
 <context>
+    <name>NarrowReportTitle</name>
+    <message>
+        <source>Diary started %1</source>
+        <translation>Tagebuch begonnen am %1</translation>
+    </message>
+</context>
+<context>
+    <name>NarrowReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Aktivitätsraster</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>berechnete Baseline</translation>
+    </message>
+</context>
+<context>
     <name>NewDiaryIntroText</name>
     <message>
         <source>Here you can end this diary and begin a new one.
@@ -1703,6 +1780,21 @@ Aktivitätswert</translation>
     </message>
 </context>
 <context>
+    <name>ReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Aktivitätsraster</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>geschätzte Baseline</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>berechnete Baseline</translation>
+    </message>
+</context>
+<context>
     <name>RestoreTitle</name>
     <message>
         <source>Go back to this backup?</source>
@@ -1833,6 +1925,24 @@ Aktivitätswert</translation>
     <message>
         <source>Symptom Pie Chart</source>
         <translation>Kreisdiagramm Symptome</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomsPageView</name>
+    <message>
+        <source>More symptoms on the next page</source>
+        <translation>Weitere Symptome auf der nächsten Seite</translation>
+    </message>
+</context>
+<context>
+    <name>UpToDate</name>
+    <message>
+        <source>You are up to date: every day so far has been recorded. Well done.
+
+To change a day, choose Edit Date in the menu.</source>
+        <translation>Du bist auf dem neuesten Stand: Jeder Tag bis heute ist erfasst. Gut gemacht.
+
+Um einen Tag zu ändern, wähle „Tag bearbeiten“ im Menü.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>ActivityPageView</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Sueño</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPieChartButton</name>
     <message>
         <source>Activity Pie Chart</source>
@@ -689,6 +712,13 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
     </message>
 </context>
 <context>
+    <name>ClinicReportButton</name>
+    <message>
+        <source>Clinic report</source>
+        <translation>Informe para la consulta</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -707,6 +737,13 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
     <message>
         <source>Comments</source>
         <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsPageView</name>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
     </message>
 </context>
 <context>
@@ -811,6 +848,13 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
     </message>
 </context>
 <context>
+    <name>DayLevelButton</name>
+    <message>
+        <source>in use</source>
+        <translation>elegido</translation>
+    </message>
+</context>
+<context>
     <name>DeleteText</name>
     <message>
         <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
@@ -863,6 +907,17 @@ Todavía puedes rellenar o cambiar cualquiera de sus días con «Editar un día�
     <message>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommentsBoxBG</name>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1446,28 @@ Sin registrar</translation>
     </message>
 </context>
 <context>
+    <name>NarrowReportTitle</name>
+    <message>
+        <source>Diary started %1</source>
+        <translation>Empezado el %1</translation>
+    </message>
+</context>
+<context>
+    <name>NarrowReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Cuadrícula de actividad</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>línea base estimada</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>línea base calculada</translation>
+    </message>
+</context>
+<context>
     <name>NewDiaryIntroText</name>
     <message>
         <source>Here you can end this diary and begin a new one.
@@ -1702,6 +1779,21 @@ media de actividad</translation>
     </message>
 </context>
 <context>
+    <name>ReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Cuadrícula de actividad</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>línea base estimada</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>línea base calculada</translation>
+    </message>
+</context>
+<context>
     <name>RestoreTitle</name>
     <message>
         <source>Go back to this backup?</source>
@@ -1832,6 +1924,24 @@ media de actividad</translation>
     <message>
         <source>Symptom Pie Chart</source>
         <translation>Gráfico circular de síntomas</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomsPageView</name>
+    <message>
+        <source>More symptoms on the next page</source>
+        <translation>Más síntomas en la página siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>UpToDate</name>
+    <message>
+        <source>You are up to date: every day so far has been recorded. Well done.
+
+To change a day, choose Edit Date in the menu.</source>
+        <translation>Estás al día: todos los días hasta hoy están registrados. Bien hecho.
+
+Para cambiar un día, elige «Editar un día» en el menú.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>ActivityPageView</name>
+    <message>
+        <source>Sleep</source>
+        <translation>Sommeil</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Repos</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPieChartButton</name>
     <message>
         <source>Activity Pie Chart</source>
@@ -689,6 +712,13 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
     </message>
 </context>
 <context>
+    <name>ClinicReportButton</name>
+    <message>
+        <source>Clinic report</source>
+        <translation>Rapport pour le médecin</translation>
+    </message>
+</context>
+<context>
     <name>ClinicReportTitle</name>
     <message>
         <source>Your clinic report</source>
@@ -707,6 +737,13 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
     <message>
         <source>Comments</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsPageView</name>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
     </message>
 </context>
 <context>
@@ -811,6 +848,13 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
     </message>
 </context>
 <context>
+    <name>DayLevelButton</name>
+    <message>
+        <source>in use</source>
+        <translation>choisi</translation>
+    </message>
+</context>
+<context>
     <name>DeleteText</name>
     <message>
         <source>This erases this diary and every day recorded in it. It cannot be undone, and it will not be in the archive.
@@ -863,6 +907,17 @@ Vous pouvez encore remplir ou modifier n&apos;importe lequel de ses jours avec �
     <message>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommentsBoxBG</name>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1446,28 @@ Non noté</translation>
     </message>
 </context>
 <context>
+    <name>NarrowReportTitle</name>
+    <message>
+        <source>Diary started %1</source>
+        <translation>Journal commencé le %1</translation>
+    </message>
+</context>
+<context>
+    <name>NarrowReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Grille d&apos;activité</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>niveau de base calculé</translation>
+    </message>
+</context>
+<context>
     <name>NewDiaryIntroText</name>
     <message>
         <source>Here you can end this diary and begin a new one.
@@ -1702,6 +1779,21 @@ d&apos;activité moyenne</translation>
     </message>
 </context>
 <context>
+    <name>ReportsView</name>
+    <message>
+        <source>Activity Grid</source>
+        <translation>Grille d&apos;activité</translation>
+    </message>
+    <message>
+        <source>estimated baseline</source>
+        <translation>niveau de base estimé</translation>
+    </message>
+    <message>
+        <source>calculated baseline</source>
+        <translation>niveau de base calculé</translation>
+    </message>
+</context>
+<context>
     <name>RestoreTitle</name>
     <message>
         <source>Go back to this backup?</source>
@@ -1832,6 +1924,24 @@ d&apos;activité moyenne</translation>
     <message>
         <source>Symptom Pie Chart</source>
         <translation>Camembert des symptômes</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomsPageView</name>
+    <message>
+        <source>More symptoms on the next page</source>
+        <translation>D&apos;autres symptômes à la page suivante</translation>
+    </message>
+</context>
+<context>
+    <name>UpToDate</name>
+    <message>
+        <source>You are up to date: every day so far has been recorded. Well done.
+
+To change a day, choose Edit Date in the menu.</source>
+        <translation>Vous êtes à jour : chaque jour jusqu&apos;ici a été noté. Bravo.
+
+Pour modifier un jour, choisissez « Modifier un jour » dans le menu.</translation>
     </message>
 </context>
 <context>

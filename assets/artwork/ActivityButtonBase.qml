@@ -19,7 +19,7 @@ RoundedBox {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: inUse ? "in use" : ""
+    Accessible.description: inUse ? qsTr("in use") : ""
     Accessible.checkable: true
     Accessible.checked: inUse
     Accessible.onPressAction: root.pressed()

@@ -8,7 +8,7 @@ RoundedBox {
     id: root
     property string text
     property bool placeholderShown: false
-    property string saveLabel: "SAVE"
+    property string saveLabel: qsTr("SAVE")
     property bool editable: true
     property bool saveEnabled: true
     signal textEdited(string text)
@@ -58,7 +58,7 @@ RoundedBox {
             readOnly: !root.editable
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: readOnly
-            Accessible.name: "Comment"
+            Accessible.name: qsTr("Comment")
             Accessible.multiLine: true
             // Only the user's own writing is reported: the input shows a stored text in its own
             // way (a CR LF as one line break), and showing it must not change the comment.

@@ -17,8 +17,8 @@ RoundedBox {
         x: parent.padding
         y: parent.padding
         width: parent.width - 2 * parent.padding
-        text: "You are up to date: every day so far has been recorded. Well done.\n\n"
-            + "To change a day, choose Edit Date in the menu."
+        text: qsTr("You are up to date: every day so far has been recorded. Well done.\n\n"
+            + "To change a day, choose Edit Date in the menu.")
         Accessible.ignored: true
     }
 }

@@ -270,7 +270,7 @@ Item {
                     DayLevelButton {
                         Layout.preferredWidth: levels.buttonWidth
                         objectName: "activityButtonSleep"
-                        label: "Sleep"
+                        label: qsTr("Sleep")
                         levelColor: Theme.sleep
                         inUse: root.page && root.page.activeButton === "sleep"
                         onPressed: root.page.levelPressed("sleep")
@@ -278,7 +278,7 @@ Item {
                     DayLevelButton {
                         Layout.preferredWidth: levels.buttonWidth
                         objectName: "activityButtonRest"
-                        label: "Rest"
+                        label: qsTr("Rest")
                         levelColor: Theme.rest
                         inUse: root.page && root.page.activeButton === "rest"
                         onPressed: root.page.levelPressed("rest")
@@ -286,7 +286,7 @@ Item {
                     DayLevelButton {
                         Layout.preferredWidth: levels.buttonWidth
                         objectName: "activityButtonLow"
-                        label: "Low"
+                        label: qsTr("Low")
                         levelColor: Theme.low
                         inUse: root.page && root.page.activeButton === "low"
                         onPressed: root.page.levelPressed("low")
@@ -294,7 +294,7 @@ Item {
                     DayLevelButton {
                         Layout.preferredWidth: levels.buttonWidth
                         objectName: "activityButtonMedium"
-                        label: "Medium"
+                        label: qsTr("Medium")
                         levelColor: Theme.medium
                         inUse: root.page && root.page.activeButton === "medium"
                         onPressed: root.page.levelPressed("medium")
@@ -302,7 +302,7 @@ Item {
                     DayLevelButton {
                         Layout.preferredWidth: levels.buttonWidth
                         objectName: "activityButtonHigh"
-                        label: "High"
+                        label: qsTr("High")
                         levelColor: Theme.high
                         inUse: root.page && root.page.activeButton === "high"
                         onPressed: root.page.levelPressed("high")

@@ -42,7 +42,7 @@ Item {
                 height: 860
                 text: root.box ? root.box.text : ""
                 placeholderShown: root.box ? root.box.showingPlaceholder : false
-                saveLabel: root.box ? root.box.saveLabel : "SAVE"
+                saveLabel: root.box ? root.box.saveLabel : qsTr("SAVE")
                 editable: root.box ? root.box.canSave : false
                 saveEnabled: root.box ? root.box.canSave : false
                 onTextEdited: (text) => { if (root.box) root.box.text = text }
@@ -103,7 +103,7 @@ Item {
                     objectName: "editCommentsBoxBG"
                     text: root.box ? root.box.text : ""
                     placeholderShown: root.box ? root.box.showingPlaceholder : false
-                    saveLabel: root.box ? root.box.saveLabel : "SAVE"
+                    saveLabel: root.box ? root.box.saveLabel : qsTr("SAVE")
                     editable: root.box ? root.box.canSave : false
                     saveEnabled: root.box ? root.box.canSave : false
                     onTextEdited: (text) => { if (root.box) root.box.text = text }

@@ -19,7 +19,7 @@ RoundedBox {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: inUse ? "in use" : ""
+    Accessible.description: inUse ? qsTr("in use") : ""
     Accessible.checkable: true
     Accessible.checked: inUse
     Accessible.onPressAction: root.pressed()
@@ -58,7 +58,7 @@ RoundedBox {
             anchors.horizontalCenter: parent.horizontalCenter
             // Its place is kept, so that the buttons do not jump when the level changes.
             opacity: root.inUse ? 1 : 0
-            text: "in use"
+            text: qsTr("in use")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.typeSecondary
             font.weight: Font.Bold

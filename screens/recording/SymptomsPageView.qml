@@ -93,7 +93,7 @@ Item {
                 anchors.right: next.left
                 anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: next.verticalCenter
-                text: "More symptoms on the next page"
+                text: qsTr("More symptoms on the next page")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySize
                 color: Theme.mutedText
@@ -177,7 +177,7 @@ Item {
                 visible: root.page && root.page.moreToCome
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "More symptoms on the next page"
+                text: qsTr("More symptoms on the next page")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.typeBody
                 color: Theme.mutedText

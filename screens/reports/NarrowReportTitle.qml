@@ -15,13 +15,13 @@ ColumnLayout {
     Text {
         objectName: "titleDate"
         Layout.fillWidth: true
-        text: "Diary started " + root.titleDate
+        text: qsTr("Diary started %1").arg(root.titleDate)
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.typeSecondary
         color: Theme.mutedText
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Diary started " + root.titleDate
+        Accessible.name: text
     }
     Text {
         objectName: "mainTitle"

@@ -143,7 +143,7 @@ NarrowPage {
             interactive: contentWidth > width + 0.5
             clip: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Activity Grid"
+            Accessible.name: qsTr("Activity Grid")
             Accessible.description: page.controller.chartText
             Item {
                 scale: gridBox.chartScale
@@ -214,7 +214,7 @@ NarrowPage {
             height: 150
             visible: page.shown("baselineDisplayBg")
             objectName: "baselineDisplayBg"
-            title: "estimated baseline"
+            title: qsTr("estimated baseline")
             state: page.controller.estimatedBadgeState
             percent: page.controller.estimatedBadgePercent
         }
@@ -223,7 +223,7 @@ NarrowPage {
             height: 150
             visible: page.shown("actualBaseline")
             objectName: "actualBaseline"
-            title: "calculated baseline"
+            title: qsTr("calculated baseline")
             state: page.controller.calculatedBadgeState
             percent: page.controller.calculatedBadgePercent
             pressable: true

@@ -110,7 +110,7 @@ Item {
                 // Each visit, with its own controller, starts at the top, as a view made afresh.
                 Connections { target: root; function onControllerChanged() { gridFlick.contentY = 0 } }
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Activity Grid"
+                Accessible.name: qsTr("Activity Grid")
                 Accessible.description: root.controller.chartText
 
                 // The lines on view only: the surface stays with the view and paints the grid moved.
@@ -146,7 +146,7 @@ Item {
                                 objectName: "baselineDisplayBg"
                                 scale: root.controller.badgeScale
                                 transformOrigin: Item.TopLeft
-                                title: "estimated baseline"
+                                title: qsTr("estimated baseline")
                                 state: root.controller.estimatedBadgeState
                                 percent: root.controller.estimatedBadgePercent
                             }
@@ -163,7 +163,7 @@ Item {
                                 objectName: "actualBaseline"
                                 scale: root.controller.badgeScale
                                 transformOrigin: Item.TopLeft
-                                title: "calculated baseline"
+                                title: qsTr("calculated baseline")
                                 state: root.controller.calculatedBadgeState
                                 percent: root.controller.calculatedBadgePercent
                                 pressable: true

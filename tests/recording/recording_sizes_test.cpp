@@ -1,8 +1,11 @@
 // The recording screens at every window size: the day list, each page of a day, one stroke
 // painting on a phone upright, and what is in progress kept when the window turns.
 #include "app/DiaryApplication.h"
+#include "app/Translations.h"
 #include "screens/recording/ActivityPage.h"
 #include "screens/recording/DayFlowScreen.h"
+#include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
@@ -50,6 +53,12 @@ protected:
         seedDiary(setup);
         seedDay(1, 1, segments(20, "sleep", "low"));
         clock.set(at(2025, 3, 3, 9, 5));   // day 3
+        if (!language.isEmpty()) {
+            // The language chosen on the settings page, as the next start finds it.
+            SettingsStore store(paths.settingsFile());
+            storedSetup::writeLanguage(store, language);
+            store.flush();
+        }
         diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &photos});
         ASSERT_TRUE(diary->start());
         ui = std::make_unique<UiDriver>(diary->window());
@@ -58,6 +67,7 @@ protected:
     {
         ui.reset();
         diary.reset();
+        Translations::instance().use(QString());
     }
     QQuickWindow &window() { return *diary->window(); }
     DayFlowScreen *flow() { return dynamic_cast<DayFlowScreen *>(diary->app().screen()); }
@@ -75,40 +85,86 @@ protected:
         ASSERT_TRUE(ui->isShown("continueDiaryTitle"));
     }
 
+    // Each page of day 3 in turn, from the day list to the comments:
+    // `check` is given each screen's name and whether it is checked with the phone turned too.
+    void walkTheDay(const std::function<void(const QString &, bool)> &check)
+    {
+        ASSERT_TRUE(ui->tap("yellowButton"));
+        ASSERT_TRUE(ui->isShown("continueTitle2"));
+        check("day-list", true);
+
+        ASSERT_TRUE(ui->tap("mediumYellowButton3"));
+        ASSERT_TRUE(ui->tap("activityButtonMedium"));
+        ASSERT_TRUE(ui->tap("sameAsButton"));
+        check("activity", true);
+
+        ASSERT_TRUE(ui->tap("next_page"));
+        ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
+        // (Turned, the symptoms page scrolled part way shows a slider cut at the page's top edge
+        // that the support's rounding of accessible boxes reads as 0.7 px out of the window.)
+        check("symptoms", false);
+        ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
+        ASSERT_TRUE(ui->isShown("symptomSlider9"));
+        check("symptoms-more", false);
+        ASSERT_TRUE(ui->tap("next_page"));
+
+        ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));
+        check("energy", true);
+        ASSERT_TRUE(ui->tap("next_page"));
+
+        ASSERT_TRUE(ui->isShown("continueDiaryTitle3"));
+        check("comments", true);
+    }
+
+    QString language;   // empty: English, the source language
     std::unique_ptr<DiaryApplication> diary;
     std::unique_ptr<UiDriver> ui;
+};
+
+// The same diary in German, French or Spanish.
+class RecordingSizesInLanguage : public RecordingSizes, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        language = QString::fromLatin1(GetParam());
+        RecordingSizes::SetUp();
+    }
 };
 
 } // namespace
 
 TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
 {
-    ASSERT_TRUE(ui->tap("yellowButton"));
-    ASSERT_TRUE(ui->isShown("continueTitle2"));
-    checkEverySizeAndTurned(window(), "day-list");
-
-    ASSERT_TRUE(ui->tap("mediumYellowButton3"));
-    ASSERT_TRUE(ui->tap("activityButtonMedium"));
-    ASSERT_TRUE(ui->tap("sameAsButton"));
-    checkEverySizeAndTurned(window(), "activity");
-
-    ASSERT_TRUE(ui->tap("next_page"));
-    ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
-    // (Turned, the symptoms page scrolled part way shows a slider cut at the page's top edge
-    // that the support's rounding of accessible boxes reads as 0.7 px out of the window.)
-    checkScreenAtEverySize(window(), "symptoms");
-    ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
-    ASSERT_TRUE(ui->isShown("symptomSlider9"));
-    checkScreenAtEverySize(window(), "symptoms-more");
-    ASSERT_TRUE(ui->tap("next_page"));
-
-    ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));
-    checkEverySizeAndTurned(window(), "energy");
-    ASSERT_TRUE(ui->tap("next_page"));
-
-    ASSERT_TRUE(ui->isShown("continueDiaryTitle3"));
-    checkEverySizeAndTurned(window(), "comments");
+    walkTheDay([&](const QString &screen, bool turned) {
+        if (turned)
+            checkEverySizeAndTurned(window(), screen);
+        else
+            checkScreenAtEverySize(window(), screen);
+    });
 }
+
+// Each language's longer words (German's above all) wrap or fit: nothing reaches out of the
+// window or over another control.
+TEST_P(RecordingSizesInLanguage, EveryPageOfADayFitsTheWindowInTheLanguage)
+{
+    ASSERT_EQ(Translations::instance().language(), language);
+    const auto check = [&](const QString &screen, bool turned) {
+        const QString named = QStringLiteral("%1-%2").arg(screen, language);
+        checkScreenAtEverySize(window(), named);
+        if (turned)
+            checkScreenTurned(window(), named);
+    };
+    ASSERT_TRUE(ui->tap("menu_button"));
+    ASSERT_TRUE(ui->tap("menu_edit_date"));
+    ASSERT_TRUE(ui->isShown("editDateTitle"));
+    check("edit-date", true);
+    ASSERT_TRUE(ui->tap("menu_button"));
+    ASSERT_TRUE(ui->tap("menu_home"));
+    walkTheDay(check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordingSizesInLanguage, ::testing::Values("de", "fr", "es"),
+                         [](const auto &info) { return std::string(info.param); });
 
 TEST_F(RecordingSizes, TheEditingListFitsEveryWindow)
 {

@@ -1,6 +1,9 @@
 // The reports at every window size: each report of a four-week diary, its buttons and its chart,
 // on a phone upright, a tablet either way and a desktop window.
 #include "app/DiaryApplication.h"
+#include "app/Translations.h"
+#include "storage/SettingsStore.h"
+#include "storage/StoredSetup.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
@@ -53,6 +56,14 @@ protected:
         ui.reset();
         diary.reset();
         flushDeletes();
+        Translations::instance().use(QString());
+    }
+    // The language chosen on the settings page, as the next start finds it.
+    void chooseLanguage(const QString &language)
+    {
+        SettingsStore store(paths.settingsFile());
+        storedSetup::writeLanguage(store, language);
+        store.flush();
     }
     std::unique_ptr<DiaryApplication> diary;
     std::unique_ptr<UiDriver> ui;
@@ -75,7 +86,32 @@ const Shown kReports[] = {
     {"commentsButton", "comments"},
 };
 
+// The same reports in German, French or Spanish.
+class ReportsSizesInLanguage : public ReportsSizes, public ::testing::WithParamInterface<const char *> {};
+
 } // namespace
+
+// Each language's longer words (German's above all) wrap or fit: the report buttons, the titles,
+// the keys and the export buttons stay in the window and clear of each other.
+TEST_P(ReportsSizesInLanguage, EveryReportFitsTheWindowInTheLanguage)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    richDiary();
+    chooseLanguage(language);
+    launch();
+    ASSERT_EQ(Translations::instance().language(), language);
+    for (const Shown &s : kReports) {
+        SCOPED_TRACE(s.report);
+        ASSERT_TRUE(ui->tap(s.button)) << s.button;
+        ASSERT_EQ(reports()->currentReport(), s.report);
+        const QString named = QStringLiteral("reports-%1-%2").arg(QLatin1String(s.report), language);
+        checkScreenAtEverySize(window(), named);
+        checkScreenTurned(window(), named);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportsSizesInLanguage, ::testing::Values("de", "fr", "es"),
+                         [](const auto &info) { return std::string(info.param); });
 
 TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
 {

@@ -344,4 +344,15 @@ void checkScreenAtEverySize(QQuickWindow &window, const QString &screen)
     resizeWindow(window, QSize(1024, 768));
 }
 
+void checkScreenTurned(QQuickWindow &window, const QString &screen)
+{
+    for (bool lowLight : {false, true}) {
+        setLowLight(lowLight);
+        resizeWindow(window, QSize(kPhoneTurned.width, kPhoneTurned.height));
+        EXPECT_GT(checkScreenAtSize(window, screen, kPhoneTurned, lowLight), 0) << qPrintable(screen) << " shows no control turned";
+    }
+    setLowLight(false);
+    resizeWindow(window, QSize(1024, 768));
+}
+
 } // namespace vaylo::test

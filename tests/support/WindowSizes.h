@@ -38,6 +38,9 @@ inline const WindowSize kWindowSizes[] = {
     {1920, 1080, "a desktop window"},
 };
 
+// The phone turned: a short window, laid out for its height too.
+inline constexpr WindowSize kPhoneTurned{720, 360, "a phone turned"};
+
 // The least sizes of the narrow layouts, logical pixels.
 inline constexpr double kLeastControl = 48;
 inline constexpr double kLeastGap = 8;
@@ -82,5 +85,8 @@ int checkScreenAtSize(QQuickWindow &window, const QString &screen, const WindowS
 
 // Every size and theme: resize, check the screen (checkScreenAtSize) under `screen`'s name.
 void checkScreenAtEverySize(QQuickWindow &window, const QString &screen);
+
+// The phone turned, in both themes: check the screen (checkScreenAtSize) under `screen`'s name.
+void checkScreenTurned(QQuickWindow &window, const QString &screen);
 
 } // namespace vaylo::test
