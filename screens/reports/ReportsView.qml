@@ -87,7 +87,9 @@ Item {
         Item {
             id: gridArea
             visible: root.shown("activityGridHolder")
-            x: 40
+            // Nearer the edge than the other reports: the dates' column holds the widest short
+            // date of each language, and the key beside the grid its longest name.
+            x: 20
             y: root.reportTop
             width: root.areaWidth - x
             height: root.reportBottom - y
@@ -133,7 +135,7 @@ Item {
                 id: badgeColumn
                 // Close to the grid, so that the key's longest name ("Not recorded") stays clear
                 // of the report buttons.
-                x: gridFlick.width + 20
+                x: gridFlick.width + 12
                 y: 50
                 spacing: 24
                 visible: root.controller.currentReport === "grid"
