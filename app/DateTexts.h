@@ -30,9 +30,9 @@ QString dayNameDayMonth(const QDate &date);
 QString dayNameMonthDay(const QDate &date);
 // "Tuesday 5 March 2024".
 QString dayNameDayMonthYear(const QDate &date);
-// "5 Mar": a line of the printed grid.
+// "5 Mar": a line of the grid, on screen and printed.
 QString dayShortMonth(const QDate &date);
-// "5/3": a line of the grid on screen.
+// "5/3": the short date's older form.
 QString daySlashMonth(const QDate &date);
 // "5/3/2024": the reports' start date.
 QString daySlashMonthYear(const QDate &date);

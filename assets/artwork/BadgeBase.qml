@@ -4,6 +4,9 @@ import VayloDiary
 // A baseline badge: a title, a percentage, and a ring of ten marks, one per tenth of full
 // activity. Its named states "zero" to "oneHundred" fill the marks; the text is set by code.
 // A pressable badge is a button (the calculated one opens its explanation).
+// Drawn whole, the title stands in the disc under the figure; with `titleBelow` the disc is
+// `discSize` across at the badge's top and the title stands under it, across the badge's width,
+// so that a small badge still sets its title at a readable size.
 Item {
     id: root
     property alias title: titleText.text
@@ -13,18 +16,29 @@ Item {
     property bool pressable: false
     signal pressed
 
-    width: 420
-    height: 420
-    // Sizes in the narrow layouts follow the badge's width; the design's are its units.
+    property bool titleBelow: false
+    property real discSize: width
+    // Sizes in the narrow layouts follow the layout's type scale; the design's are its units.
     readonly property bool narrowType: WindowClass.narrow
-    readonly property real unit: width / 420
+    property real figureSize: narrowType ? Theme.typeHeadline : Theme.bigNumberSize
+    property real titleSize: narrowType ? Theme.typeSecondary : Theme.badgeTitleSize
+    readonly property real titleGap: narrowType ? Theme.space2 : 16
+    readonly property real unit: discSize / 420
+
+    // With the title below: the height the title takes under the disc, whatever the disc's size.
+    readonly property real titleRoom: titleBelow ? Math.ceil(titleGap + titleText.contentHeight) : 0
+
+    width: 420
+    height: titleBelow ? discSize + titleRoom : 420
     Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
     Accessible.name: titleText.text + " " + percentText.text
     Accessible.onPressAction: if (root.pressable) root.pressed()
 
     RoundedBox {
         id: disc
-        anchors.fill: parent
+        x: Math.round((root.width - width) / 2)
+        width: root.discSize
+        height: root.discSize
         radius: width / 2
         color: badgeArea.pressed ? Theme.yellowPressed : Theme.surface
         border.color: root.pressable ? Theme.frame : Theme.line
@@ -38,7 +52,7 @@ Item {
     }
 
     BadgeMarks {
-        anchors.fill: parent
+        anchors.fill: disc
         count: 10
         filled: root.filled
         markSize: 32 * root.unit
@@ -52,11 +66,11 @@ Item {
     Text {
         id: percentText
         objectName: "percentText"
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -30 * root.unit
+        anchors.centerIn: disc
+        anchors.verticalCenterOffset: root.titleBelow ? 0 : -30 * root.unit
         text: "--"
         font.family: Theme.fontFamily
-        font.pixelSize: root.narrowType ? Theme.typeHeadline : Theme.bigNumberSize
+        font.pixelSize: root.figureSize
         font.weight: Font.Bold
         color: Theme.text
         Accessible.ignored: true
@@ -64,13 +78,13 @@ Item {
     Text {
         id: titleText
         objectName: "titleText"
-        anchors.top: percentText.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width - 170 * root.unit
+        x: Math.round((root.width - width) / 2)
+        y: root.titleBelow ? disc.height + root.titleGap : percentText.y + percentText.height
+        width: root.titleBelow ? root.width : root.width - 170 * root.unit
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        wrapMode: root.titleBelow ? Text.Wrap : Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: root.narrowType ? Theme.typeSecondary : Theme.badgeTitleSize
+        font.pixelSize: root.titleSize
         color: Theme.mutedText
         Accessible.ignored: true
     }

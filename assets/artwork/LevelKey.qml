@@ -27,7 +27,7 @@ Item {
     LevelBox { y: 4 * root.step + 4; color: Theme.high }
     LevelBox { y: 5 * root.step + 4; color: Theme.notSet }
     Text {
-        x: 58
+        x: 50
         lineHeightMode: Text.FixedHeight
         lineHeight: root.step
         verticalAlignment: Text.AlignTop

@@ -211,7 +211,9 @@ NarrowPage {
         }
         BaselineDisplayBg {
             width: 150
-            height: 150
+            titleBelow: true
+            discSize: 150
+            titleSize: Theme.typeBody
             visible: page.shown("baselineDisplayBg")
             objectName: "baselineDisplayBg"
             title: qsTr("estimated baseline")
@@ -220,7 +222,9 @@ NarrowPage {
         }
         ActualBaseline {
             width: 150
-            height: 150
+            titleBelow: true
+            discSize: 150
+            titleSize: Theme.typeBody
             visible: page.shown("actualBaseline")
             objectName: "actualBaseline"
             title: qsTr("calculated baseline")

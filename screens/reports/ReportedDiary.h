@@ -56,12 +56,18 @@ struct ReportTitles {
     static ReportTitles archive();
 };
 
-// The two baseline badges an archived diary shows beside its grid, at 0.56 of their size.
-// A look that is nullopt leaves that badge as it is drawn (a value outside the badge's states).
+// The two baseline badges an archived diary shows beside its grid. A look that is nullopt leaves
+// that badge as it is drawn (a value outside the badge's states).
+// In the design each stands in the column beside the grid: a disc of kDiscSize units with its
+// figure, and its title under the disc, across kWidth units, both at the body size or more. A
+// title block long enough to push the key under the menu bar makes the discs smaller, down to
+// kLeastDiscSize, where the widest figure ("100%") still clears the ring of marks.
 struct ReportBadges {
     std::optional<BadgeLook> estimated;
     std::optional<BadgeLook> calculated;
-    static constexpr double kScale = 0.56;
+    static constexpr double kDiscSize = 200;
+    static constexpr double kLeastDiscSize = 180;
+    static constexpr double kWidth = 260;
 };
 
 struct ReportedDiary {

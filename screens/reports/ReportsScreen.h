@@ -66,7 +66,9 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(QString estimatedBadgePercent READ estimatedBadgePercent CONSTANT)
     Q_PROPERTY(QString calculatedBadgeState READ calculatedBadgeState CONSTANT)
     Q_PROPERTY(QString calculatedBadgePercent READ calculatedBadgePercent CONSTANT)
-    Q_PROPERTY(double badgeScale READ badgeScale CONSTANT)
+    Q_PROPERTY(double badgeDiscSize READ badgeDiscSize CONSTANT)
+    Q_PROPERTY(double badgeLeastDiscSize READ badgeLeastDiscSize CONSTANT)
+    Q_PROPERTY(double badgeWidth READ badgeWidth CONSTANT)
     // Where the chart backgrounds put their axes: the design of the charts, in container units.
     Q_PROPERTY(double barBaseLine READ barBaseLine CONSTANT)
     Q_PROPERTY(double lineBaseLine READ lineBaseLine CONSTANT)
@@ -160,7 +162,9 @@ public:
     QString estimatedBadgePercent() const;
     QString calculatedBadgeState() const;
     QString calculatedBadgePercent() const;
-    double badgeScale() const { return ReportBadges::kScale; }
+    double badgeDiscSize() const { return ReportBadges::kDiscSize; }
+    double badgeLeastDiscSize() const { return ReportBadges::kLeastDiscSize; }
+    double badgeWidth() const { return ReportBadges::kWidth; }
     double barBaseLine() const { return charts::kBarBaseLine; }
     double lineBaseLine() const { return charts::kLineOrigin.y(); }
     double chartLeft() const { return charts::kLineOrigin.x(); }

@@ -87,7 +87,9 @@ Item {
         Item {
             id: gridArea
             visible: root.shown("activityGridHolder")
-            x: 40
+            // Nearer the edge than the other reports: the dates' column holds the widest short
+            // date of each language, and the key beside the grid its longest name.
+            x: 20
             y: root.reportTop
             width: root.areaWidth - x
             height: root.reportBottom - y
@@ -130,49 +132,59 @@ Item {
             }
 
             Column {
+                id: badgeColumn
                 // Close to the grid, so that the key's longest name ("Not recorded") stays clear
                 // of the report buttons.
-                x: gridFlick.width + 20
+                x: gridFlick.width + 12
                 y: 50
                 spacing: 24
                 visible: root.controller.currentReport === "grid"
+                // Each badge its disc with the figure, its title under it at the body size; the
+                // discs give way to a long title block so that the key stays above the menu bar.
+                readonly property real titleRoom: (estimatedHolder.item ? estimatedHolder.item.titleRoom : 0)
+                                                  + (calculatedHolder.item ? calculatedHolder.item.titleRoom : 0)
+                readonly property int discs: (estimatedHolder.wanted ? 1 : 0) + (calculatedHolder.wanted ? 1 : 0)
+                readonly property real discSize: Math.max(root.controller.badgeLeastDiscSize,
+                                                          Math.min(root.controller.badgeDiscSize,
+                                                                   (gridArea.height - y - levelKey.height - 2 * spacing - titleRoom) / Math.max(1, discs)))
                 KeptLoader {
+                    id: estimatedHolder
                     wanted: root.shown("baselineDisplayBg")
-                    width: 420 * root.controller.badgeScale
-                    height: width
                     sourceComponent: Component {
-                        Item {
-                            BaselineDisplayBg {
-                                objectName: "baselineDisplayBg"
-                                scale: root.controller.badgeScale
-                                transformOrigin: Item.TopLeft
-                                title: qsTr("estimated baseline")
-                                state: root.controller.estimatedBadgeState
-                                percent: root.controller.estimatedBadgePercent
-                            }
+                        BaselineDisplayBg {
+                            objectName: "baselineDisplayBg"
+                            width: root.controller.badgeWidth
+                            titleBelow: true
+                            discSize: badgeColumn.discSize
+                            figureSize: Theme.buttonSize
+                            titleSize: Theme.bodySize
+                            title: qsTr("estimated baseline")
+                            state: root.controller.estimatedBadgeState
+                            percent: root.controller.estimatedBadgePercent
                         }
                     }
                 }
                 KeptLoader {
+                    id: calculatedHolder
                     wanted: root.shown("actualBaseline")
-                    width: 420 * root.controller.badgeScale
-                    height: width
                     sourceComponent: Component {
-                        Item {
-                            ActualBaseline {
-                                objectName: "actualBaseline"
-                                scale: root.controller.badgeScale
-                                transformOrigin: Item.TopLeft
-                                title: qsTr("calculated baseline")
-                                state: root.controller.calculatedBadgeState
-                                percent: root.controller.calculatedBadgePercent
-                                pressable: true
-                                onPressed: root.controller.calculatedBadgePressed()
-                            }
+                        ActualBaseline {
+                            objectName: "actualBaseline"
+                            width: root.controller.badgeWidth
+                            titleBelow: true
+                            discSize: badgeColumn.discSize
+                            figureSize: Theme.buttonSize
+                            titleSize: Theme.bodySize
+                            title: qsTr("calculated baseline")
+                            state: root.controller.calculatedBadgeState
+                            percent: root.controller.calculatedBadgePercent
+                            pressable: true
+                            onPressed: root.controller.calculatedBadgePressed()
                         }
                     }
                 }
                 LevelKey {
+                    id: levelKey
                     objectName: "levelKey"
                 }
             }

@@ -5,6 +5,7 @@
 #include "app/DateTexts.h"
 #include "app/Translations.h"
 #include "screens/reports/ReportsScreen.h"
+#include "screens/reports/charts/ActivityGrid.h"
 #include "screens/reports/clinic/ClinicReport.h"
 #include "screens/setup/BackupsScreen.h"
 #include "storage/StoredSetup.h"
@@ -13,6 +14,10 @@
 #include "tests/setup/SetupFixture.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 
 #include <functional>
@@ -325,4 +330,36 @@ TEST(RegionalDates, EachLanguageWritesTheOneStyleItsOwnWay)
         EXPECT_EQ(dates::dayShortMonth(day), QString::fromUtf8(c.short_));
         EXPECT_EQ(dates::dayDashMonthYear(day), "5-3-2024");
     }
+}
+
+// The grid's lines are dated in the short form of every screen, in each language and region, and
+// each date of a year fits the grid's date column, with a gap before the first cell.
+TEST(RegionalDates, TheGridsDatesAreTheShortFormAndFitTheirColumn)
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Quicksand-Regular.ttf"));
+    const TextStyle style = charts::gridDateStyle();
+    QFont font(style.family);
+    font.setPixelSize(int(style.size));
+    ASSERT_EQ(QFontInfo(font).family(), style.family);
+    const QFontMetricsF metrics(font);
+    EXPECT_LT(style.box.width(), charts::kGridDateOffset);
+    const QDate start(2024, 1, 1);   // a leap year: every day of every month
+    const auto grid = charts::buildActivityGrid({}, start.daysInYear(), start);
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const Speaking speaking(language);
+        const auto dated = charts::buildActivityGrid({}, start.daysInYear(), start);
+        ASSERT_EQ(dated.lineCount(), 366);
+        double widest = 0;
+        QString widestText;
+        for (const charts::GridDateLabel &label : dated.dateLabels) {
+            EXPECT_EQ(label.text, dates::dayShortMonth(label.date));
+            if (metrics.horizontalAdvance(label.text) > widest) {
+                widest = metrics.horizontalAdvance(label.text);
+                widestText = label.text;
+            }
+        }
+        EXPECT_LE(widest, style.box.width()) << widestText.toStdString() << " runs into the cells";
+    }
+    EXPECT_EQ(grid.dateLabels.front().text, "1 Jan");
 }

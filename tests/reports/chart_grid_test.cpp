@@ -53,9 +53,9 @@ TEST(ActivityGrid, LinesAreDatedFromTheStartDateOverMonthAndYearEnds)
 {
     struct Case { QDate start; int lastDay; QStringList labels; };
     const std::vector<Case> cases = {
-        {kStart, 4, {"30/1", "31/1", "1/2", "2/2"}},
-        {QDate(2023, 12, 30), 3, {"30/12", "31/12", "1/1"}},
-        {QDate(2024, 2, 28), 3, {"28/2", "29/2", "1/3"}},
+        {kStart, 4, {"30 Jan", "31 Jan", "1 Feb", "2 Feb"}},
+        {QDate(2023, 12, 30), 3, {"30 Dec", "31 Dec", "1 Jan"}},
+        {QDate(2024, 2, 28), 3, {"28 Feb", "29 Feb", "1 Mar"}},
     };
     for (const Case &c : cases) {
         const ActivityGrid grid = buildActivityGrid({record(2, dayOf({{Level::Low, 48}}))}, c.lastDay, c.start);
@@ -95,6 +95,6 @@ TEST(ActivityGrid, RecordsOutsideTheDaysShownNeitherShowNorCount)
 TEST(ActivityGrid, TextAlternativeGivesEachLinesHalfHoursByLevel)
 {
     const ActivityGrid grid = buildActivityGrid({record(1, dayOf({{Level::Sleep, 16}, {Level::Low, 32}}))}, 2, kStart);
-    EXPECT_EQ(activityGridText(grid), (QStringList{"30/1: 16 sleep, 0 rest, 32 low, 0 medium, 0 high, 0 not set",
-                                                    "31/1: 0 sleep, 0 rest, 0 low, 0 medium, 0 high, 48 not set"}));
+    EXPECT_EQ(activityGridText(grid), (QStringList{"30 Jan: 16 sleep, 0 rest, 32 low, 0 medium, 0 high, 0 not set",
+                                                    "31 Jan: 0 sleep, 0 rest, 0 low, 0 medium, 0 high, 48 not set"}));
 }

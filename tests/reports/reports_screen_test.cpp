@@ -215,8 +215,8 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
     for (int s = 0; s < 48; ++s)
         EXPECT_EQ(g.reportActivities[std::size_t(48 + s)], Level::None) << s;   // day 2: grey
     EXPECT_EQ(g.reportActivities[48 * 2 + 47], Level::Sleep);
-    EXPECT_EQ(g.dateLabels[0].text, "5/3");
-    EXPECT_EQ(g.dateLabels[2].text, "7/3");
+    EXPECT_EQ(g.dateLabels[0].text, "5 Mar");
+    EXPECT_EQ(g.dateLabels[2].text, "7 Mar");
     EXPECT_EQ(g.dateLabels[1].position, QPointF(-charts::kGridDateOffset, 50));
 
     // The counters in the app state count days 1 and 3; grey cells count nowhere.
@@ -245,7 +245,7 @@ TEST_F(Reports, GridLinesAndCountersOfTheDaysRecorded)
         ++cells;
     }
     EXPECT_EQ(cells, 3 * 48);
-    EXPECT_TRUE(r->chartText().startsWith("5/3: 16 sleep, 0 rest, 30 low, 0 medium, 2 high, 0 not set\n"));
+    EXPECT_TRUE(r->chartText().startsWith("5 Mar: 16 sleep, 0 rest, 30 low, 0 medium, 2 high, 0 not set\n"));
 }
 
 TEST_F(Reports, GridLinesAreDatedAcrossTheMonthEnd)
@@ -260,7 +260,7 @@ TEST_F(Reports, GridLinesAreDatedAcrossTheMonthEnd)
     QStringList labels;
     for (const auto &l : r->grid().dateLabels)
         labels << l.text;
-    EXPECT_EQ(labels, (QStringList{"30/1", "31/1", "1/2", "2/2"}));
+    EXPECT_EQ(labels, (QStringList{"30 Jan", "31 Jan", "1 Feb", "2 Feb"}));
     EXPECT_EQ(r->titleDate(), "30 January 2025");
 }
 

@@ -2,6 +2,7 @@
 // on a phone upright, a tablet either way and a desktop window.
 #include "app/DiaryApplication.h"
 #include "app/Translations.h"
+#include "app/WindowClass.h"
 #include "storage/SettingsStore.h"
 #include "storage/StoredSetup.h"
 #include "tests/reports/ReportsFixture.h"
@@ -11,6 +12,7 @@
 #include "screens/reports/PieLabels.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -220,5 +222,142 @@ TEST_F(ReportsSizes, ThePiesNamesStandInAListBesideThePie)
             EXPECT_EQ(ui->isShown("pieLabels"), size.width() >= 840);
         }
         resizeWindow(window(), QSize(1024, 768));
+    }
+}
+
+namespace {
+
+// The four-week diary archived behind a new one, opened from the archive as a user opens it:
+// its grid with its two badges first, then each of its reports. Its estimate is the widest
+// figure a badge shows, "100%".
+class ArchivedSizes : public ReportsSizes {
+protected:
+    void openArchived()
+    {
+        richDiary();
+        DiaryDatabase(paths.databaseFile()).updateSetting(1, QStringLiteral("estimatedBaseline"), QStringLiteral("100"));
+        DiarySetup current;
+        current.diaryNumber = 2;
+        current.start = at(2024, 4, 10, 9, 0);
+        seedDiary(current);
+        clock.set(at(2024, 4, 12, 10, 0));
+        diary = std::make_unique<DiaryApplication>(DiaryApplication::Options{paths, &clock, &launcher, &photos});
+        ASSERT_TRUE(diary->start());
+        ui = std::make_unique<UiDriver>(diary->window());
+        ui->settle();
+        ASSERT_TRUE(ui->tap("menu_button"));
+        ASSERT_TRUE(ui->tap("menu_archive"));
+        ASSERT_TRUE(ui->tap("archiveButton0"));
+        ASSERT_NE(reports(), nullptr);
+        ASSERT_TRUE(ui->isShown("actualBaseline"));
+        ASSERT_TRUE(ui->isShown("baselineDisplayBg"));
+    }
+};
+
+} // namespace
+
+TEST_F(ArchivedSizes, EveryReportOfAnArchivedDiaryFitsEveryWindow)
+{
+    openArchived();
+    checkEverySizeAndTurned(window(), QStringLiteral("archived-grid"));
+    for (const Shown &s : kReports) {
+        SCOPED_TRACE(s.report);
+        if (QString(s.report) == "grid" || !ui->find(s.button))
+            continue;
+        ASSERT_TRUE(ui->tap(s.button)) << s.button;
+        ASSERT_EQ(reports()->currentReport(), s.report);
+        checkEverySizeAndTurned(window(), QStringLiteral("archived-%1").arg(s.report));
+    }
+}
+
+namespace {
+
+QRectF sceneBox(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// What a text item draws: its lines, as wide as they are, where its alignment puts them.
+QRectF paintedBox(const QQuickItem *text)
+{
+    const double w = text->property("contentWidth").toDouble();
+    const double h = text->property("contentHeight").toDouble();
+    const int align = text->property("horizontalAlignment").toInt();
+    const double x = align == Qt::AlignHCenter ? (text->width() - w) / 2 : align == Qt::AlignRight ? text->width() - w : 0;
+    return text->mapRectToScene(QRectF(x, 0, w, h));
+}
+
+double drawnSize(const QQuickItem *text)
+{
+    return text->property("font").value<QFont>().pixelSize() * sceneBox(text).height() / text->height();
+}
+
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    const QRectF both = a.intersected(b);
+    return both.width() > 0.5 && both.height() > 0.5;
+}
+
+} // namespace
+
+// An archived diary's two badges at every size: the figure and the title at the body size of the
+// layout or more, the figure inside the ring of marks, the title whole and clear of the disc, and
+// the badges, the key, the grid and the report buttons clear of each other and of the menu bar.
+TEST_F(ArchivedSizes, TheBadgesReadAtTheBodySizeAndStandClearAtEverySize)
+{
+    openArchived();
+    std::vector<WindowSize> sizes(std::begin(kWindowSizes), std::end(kWindowSizes));
+    sizes.push_back({720, 360, "a phone turned"});
+    for (const WindowSize &size : sizes) {
+        SCOPED_TRACE(size.label().toStdString());
+        resizeWindow(window(), QSize(size.width, size.height));
+        const double body = size.narrow() ? kLeastBodyText
+                                          : kBodyTextSize * WindowClass::designScaleFor(QSizeF(size.width, size.height));
+        std::vector<std::pair<std::string, QRectF>> boxes;
+        for (const char *name : {"baselineDisplayBg", "actualBaseline"}) {
+            SCOPED_TRACE(name);
+            QQuickItem *badge = ui->find(name);
+            ASSERT_NE(badge, nullptr);
+            ASSERT_TRUE(ui->isShown(name));
+            QQuickItem *figure = badge->findChild<QQuickItem *>("percentText");
+            QQuickItem *title = badge->findChild<QQuickItem *>("titleText");
+            ASSERT_NE(figure, nullptr);
+            ASSERT_NE(title, nullptr);
+            if (QString(name) == "baselineDisplayBg")
+                EXPECT_EQ(figure->property("text").toString(), "100%");
+            EXPECT_GE(drawnSize(figure), body - 0.01) << "the figure is set too small";
+            EXPECT_GE(drawnSize(title), body - 0.01) << "the title is set too small";
+
+            const QRectF whole = sceneBox(badge);
+            const double disc = badge->property("discSize").toDouble() * whole.width() / badge->width();
+            const QPointF centre(whole.center().x(), whole.top() + disc / 2);
+            // The ring's marks stand 36 of 420 in from the rim and are 32 across.
+            const double inner = disc / 2 - disc * 52 / 420;
+            const QRectF f = paintedBox(figure);
+            for (const QPointF corner : {f.topLeft(), f.topRight(), f.bottomLeft(), f.bottomRight()})
+                EXPECT_LE(std::hypot(corner.x() - centre.x(), corner.y() - centre.y()), inner + 0.5) << "the figure runs into the ring";
+
+            const QRectF t = paintedBox(title);
+            EXPECT_FALSE(title->property("truncated").toBool());
+            EXPECT_LE(title->property("contentWidth").toDouble(), title->width() + 0.5);
+            EXPECT_TRUE(whole.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t)) << "the title runs out of its badge";
+            EXPECT_GE(t.top(), centre.y() + disc / 2 - 0.5) << "the title stands on the disc";
+            boxes.push_back({name, whole});
+        }
+        for (const char *name : {"levelKey", "activityGridHolder", "activityPieChartButton", "symptomPieChartButton"}) {
+            QQuickItem *item = ui->find(name);
+            ASSERT_NE(item, nullptr) << name;
+            boxes.push_back({name, sceneBox(item)});
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " overlaps " << boxes[j].first;
+        }
+        if (!size.narrow()) {
+            QQuickItem *bar = ui->find("menuBg");
+            ASSERT_NE(bar, nullptr);
+            for (const auto &[name, box] : boxes)
+                EXPECT_LE(box.bottom(), sceneBox(bar).top() + 0.5) << name << " reaches under the menu bar";
+        }
     }
 }

@@ -245,10 +245,10 @@ TEST_F(ReportsUi, ArchivedDiaryShowsItsBadgesBesideTheGridOnly)
     ASSERT_NE(estimated, nullptr);
     ASSERT_TRUE(ui->isShown("actualBaseline"));
     EXPECT_EQ(accessible(estimated)->text(QAccessible::Name), "estimated baseline 40%");
-    // At 0.56 of its size beside the grid, clear of the grid's cells.
+    // Beside the grid, as wide as the design's badge column, clear of the grid's cells.
     const QRectF badge = estimated->mapRectToScene(QRectF(0, 0, estimated->width(), estimated->height()));
     const QRectF grid = ui->find("activityGridHolder")->mapRectToScene(QRectF(0, 0, 1146, 250));
-    EXPECT_NEAR(badge.width() / grid.width(), 420 * 0.56 / 1146, 0.01);
+    EXPECT_NEAR(badge.width() / grid.width(), ReportBadges::kWidth / 1146, 0.01);
     EXPECT_GT(badge.left(), grid.right());
     shot("archive-grid");
     // The calculated badge is a button that explains itself.

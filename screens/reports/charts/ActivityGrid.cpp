@@ -56,7 +56,7 @@ ActivityGrid buildActivityGrid(const std::vector<DayData> &days, int lastDay, co
         }
         const QDate date = startDate.addDays(i);
         grid.dateLabels.push_back({QPointF(-kGridDateOffset, kGridLineStep * i),
-                                   dates::daySlashMonth(date), date});
+                                   dates::dayShortMonth(date), date});
     }
     return grid;
 }

@@ -32,7 +32,7 @@ struct LevelCounters {
 
 struct GridDateLabel {
     QPointF position;      // in the grid container: 90 units left of the line's first cell
-    QString text;          // the activityDateText: day "/" month, e.g. "5/3"
+    QString text;          // the activityDateText: the short date of every screen, e.g. "5 Mar"
     QDate date;
 };
 
@@ -46,10 +46,11 @@ struct ActivityGrid {
 
 // Geometry in the grid container (activityGridHolder): cell j of the list is 22 units right of
 // cell j - 1; every 48 cells a new line starts 50 units lower at x = 0. The dates stand in the
-// kGridDateOffset units left of the cells, room for "30/12" at the small type size.
+// kGridDateOffset units left of the cells: room for the widest short date of each language
+// ("28. März", "28 mars", "28 Sept") at the small type size, and a gap before the first cell.
 inline constexpr double kGridCellStep = 22;
 inline constexpr double kGridLineStep = 50;
-inline constexpr double kGridDateOffset = 120;
+inline constexpr double kGridDateOffset = 166;
 // The width of the grid's surface: the dates and 48 cells.
 inline constexpr double kGridWidth = kGridDateOffset + 48 * kGridCellStep;
 inline constexpr QSizeF kGridCellSize{20, 44};
@@ -74,7 +75,7 @@ QColor levelLetterColour(Level level);
 TextStyle gridDateStyle();
 
 // For screen readers: one entry per line, its date and the half-hours of each level,
-// e.g. "30/1: 16 sleep, 0 rest, 32 low, 0 medium, 0 high, 0 not set".
+// e.g. "30 Jan: 16 sleep, 0 rest, 32 low, 0 medium, 0 high, 0 not set".
 QStringList activityGridText(const ActivityGrid &grid);
 
 } // namespace vaylo::charts
