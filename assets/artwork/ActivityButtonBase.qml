@@ -43,11 +43,18 @@ RoundedBox {
         }
     }
     Column {
+        id: words
         anchors.left: swatch.right
         anchors.leftMargin: 22
         anchors.verticalCenter: parent.verticalCenter
+        // The room right of the swatch: a longer name (French "Sommeil") is set smaller to stay inside.
+        readonly property real room: root.width - x - 18
         Text {
             text: root.label
+            readonly property bool fitted: !ThemePalette.fitsButton(text, words.room)
+            width: fitted ? words.room : implicitWidth
+            fontSizeMode: fitted ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Theme.smallSize
             font.family: Theme.fontFamily
             font.pixelSize: Theme.buttonSize
             font.weight: Font.Bold

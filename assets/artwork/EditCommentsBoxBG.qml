@@ -74,10 +74,18 @@ RoundedBox {
         onPressed: (mouse) => { input.forceActiveFocus(); mouse.accepted = false }
     }
 
+    TextMetrics {
+        id: saveLabelWidth
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.typeLead
+        font.weight: Font.Bold
+        text: root.saveLabel
+    }
     LargeYellowButton {
         id: saveButton
         objectName: "saveButton"
-        width: root.narrowType ? Math.max(120, implicitWidth) : 420
+        // Narrow: as wide as its label needs (French "ENREGISTRER"), at least a thumb's row.
+        width: root.narrowType ? Math.max(120, Math.ceil(saveLabelWidth.advanceWidth) + 2 * Theme.space2 + 2 * border.width + 2) : 420
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: root.pad

@@ -89,6 +89,11 @@ RoundedBox {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
+        // A longer name (German's "Neues Tagebuch") is set smaller to stay within its item, clear of the next.
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 28
         text: root.label
         font.family: Theme.fontFamily
         font.pixelSize: Theme.smallSize

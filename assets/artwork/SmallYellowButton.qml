@@ -27,6 +27,14 @@ RoundedBox {
         id: buttonText
         objectName: "buttonText"
         anchors.centerIn: parent
+        // The design's buttons keep their size: a longer label (Spanish "3 días después") is set
+        // smaller to stay inside the frame. A narrow layout's button grows with its label instead.
+        readonly property real room: root.width - 2 * root.border.width - 16
+        readonly property bool fitted: !WindowClass.narrow && !ThemePalette.fitsButton(text, room)
+        width: fitted ? room : implicitWidth
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: fitted ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Theme.smallSize
         font.family: Theme.fontFamily
         font.pixelSize: WindowClass.narrow ? Theme.typeLead : Theme.buttonSize
         font.weight: Font.Bold

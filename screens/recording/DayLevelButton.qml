@@ -49,7 +49,13 @@ RoundedBox {
             text: root.label
             font.family: Theme.fontFamily
             font.pixelSize: Theme.typeSecondary
-            font.weight: Font.Bold
+            // A name wider than the button (Spanish "Descanso" on a phone) is set a little less bold
+            // and drawn a little closer, never smaller than the secondary size.
+            readonly property real room: root.width - 2 * root.border.width - 2
+            readonly property bool boldFits: boldName.advanceWidth <= room
+            font.weight: boldFits ? Font.Bold : Font.DemiBold
+            font.letterSpacing: boldFits || plainName.advanceWidth <= room ? 0
+                                : Math.max(-1, (room - plainName.advanceWidth) / Math.max(1, text.length))
             color: Theme.text
             Accessible.ignored: true
         }
@@ -66,5 +72,7 @@ RoundedBox {
             Accessible.ignored: true
         }
     }
+    TextMetrics { id: boldName; font.family: Theme.fontFamily; font.pixelSize: Theme.typeSecondary; font.weight: Font.Bold; text: root.label }
+    TextMetrics { id: plainName; font.family: Theme.fontFamily; font.pixelSize: Theme.typeSecondary; font.weight: Font.DemiBold; text: root.label }
     MouseArea { id: area; anchors.fill: parent; onClicked: root.pressed() }
 }

@@ -194,6 +194,45 @@ void collectVerticalPages(QQuickItem *item, std::vector<QQuickItem *> &out)
         collectVerticalPages(child, out);
 }
 
+// Where a text item draws its lines, in the scene: its painted size, placed by its alignment.
+QRectF drawnBox(const QQuickItem *text)
+{
+    const double w = text->property("contentWidth").toDouble();
+    const double h = text->property("contentHeight").toDouble();
+    const int horizontal = text->property("horizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const double x = (horizontal & Qt::AlignRight) ? text->width() - w : (horizontal & Qt::AlignHCenter) ? (text->width() - w) / 2 : 0;
+    const double y = (vertical & Qt::AlignBottom) ? text->height() - h : (vertical & Qt::AlignVCenter) ? (text->height() - h) / 2 : 0;
+    return text->mapRectToScene(QRectF(x, y, w, h));
+}
+
+// A control's label stays inside its frame: each line of text drawn in it lies within the
+// control, across between its borders, down within its box (a line's box holds its leading, more
+// than its letters), as far as scrolling shows both.
+void expectTextsInside(QQuickWindow &window, const Control &c, const std::string &where)
+{
+    const QRectF scene = c.item->mapRectToScene(QRectF(0, 0, c.item->width(), c.item->height()));
+    const QObject *frame = c.item->property("border").value<QObject *>();
+    const double border = frame ? frame->property("width").toDouble() : 0.0;
+    const QRectF inside = cutByScrolling(c.item, scene.adjusted(border, 0, -border, 0));
+    if (inside.isEmpty())
+        return;
+    for (const ShownText &t : textsShown(window, c.item)) {
+        if (!t.item->inherits("QQuickText") || t.chart)
+            continue;
+        const QRectF drawn = cutByScrolling(t.item, drawnBox(t.item));
+        if (drawn.isEmpty())
+            continue;
+        const QRectF grown = inside.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        EXPECT_TRUE(grown.contains(drawn)) << where << ": the text '" << t.text.left(40).toStdString() << "' of "
+                                           << describe(c) << " reaches out of its frame ("
+                                           << drawn.left() << ".." << drawn.right() << " across, "
+                                           << drawn.top() << ".." << drawn.bottom() << " down, inside "
+                                           << inside.left() << ".." << inside.right() << ", "
+                                           << inside.top() << ".." << inside.bottom() << ")";
+    }
+}
+
 // The checks of one scroll position.
 int checkAsShown(QQuickWindow &window, QQuickItem *layer, bool narrow, const std::string &where)
 {
@@ -206,6 +245,7 @@ int checkAsShown(QQuickWindow &window, QQuickItem *layer, bool narrow, const std
             EXPECT_GE(c.whole.width(), kLeastControl - kSlack) << where << ": " << describe(c) << " is too narrow for a finger";
             EXPECT_GE(c.whole.height(), kLeastControl - kSlack) << where << ": " << describe(c) << " is too low for a finger";
         }
+        expectTextsInside(window, c, where);
     }
     // The design page fits above the bottom menu's bar: nothing of the screen hides behind it.
     UiDriver ui(&window);
