@@ -1,4 +1,5 @@
 #include "app/Baselines.h"
+#include "app/Translations.h"
 
 #include "app/AppState.h"
 #include "storage/Encodings.h"
@@ -20,7 +21,7 @@ std::optional<BadgeLook> badgeForTenths(int tenths)
                                    "sixty", "seventy", "eighty", "ninety", "oneHundred"};
     if (tenths < 0 || tenths > 10)
         return std::nullopt;
-    return BadgeLook{QString::fromLatin1(states[tenths]), QStringLiteral("%1%").arg(tenths * 10)};
+    return BadgeLook{QString::fromLatin1(states[tenths]), Translations::percent(tenths * 10)};
 }
 
 std::optional<BadgeLook> badgeForPercent(int percent)

@@ -1,4 +1,5 @@
 #include "app/SnapSlider.h"
+#include "app/Translations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ BandTable BandTable::percentInTens()
     BandTable t;
     t.trackLength = 1000;
     for (int i = 0; i <= 10; ++i)
-        t.bands.push_back({i == 0 ? 0.0 : i * 100.0 - 50.0, i * 10, i * 100.0, QStringLiteral("%1%").arg(i * 10)});
+        t.bands.push_back({i == 0 ? 0.0 : i * 100.0 - 50.0, i * 10, i * 100.0, Translations::percent(i * 10)});
     return t;
 }
 

@@ -120,6 +120,13 @@ QString Translations::energyDomainLabel(int domain)
     }
 }
 
+QString Translations::percent(int value)
+{
+    //: A whole percentage; %1 is the number. Write it as running text does, with a no-break space
+    //: where the language puts one before the sign.
+    return QCoreApplication::translate("Percent", "%1%").arg(value);
+}
+
 QString Translations::levelWord(Level level)
 {
     switch (level) {

@@ -61,6 +61,9 @@ public:
     // The name of a level within a sentence, as a screen reader says it too: "sleep" .. "high",
     // "not set".
     static QString levelWord(Level level);
+    // A whole percentage as the language writes it in running text: "40%" in English, "40 %" with
+    // a space that does not break in German, French and Spanish.
+    static QString percent(int value);
 
 signals:
     void languageChanged();

@@ -1552,6 +1552,14 @@ Es füllt sich, während du deine Tage erfasst.</translation>
     </message>
 </context>
 <context>
+    <name>Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage; %1 is the number. Write it as running text does, with a no-break space where the language puts one before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>PopupTitle</name>
     <message>
         <source>A picture of this screen</source>
@@ -1858,6 +1866,10 @@ Aktivitätswert</translation>
     <message>
         <source>All Done</source>
         <translation>Alles fertig</translation>
+    </message>
+    <message>
+        <source>Own symptom %1</source>
+        <translation>Eigenes Symptom %1</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ EnergyPage::EnergyPage(DiaryDatabase &db, int diary, int day, QObject *parent)
     int left = 100;
     for (int i = 0; i < 4; ++i) {
         auto *slider = new SnapSlider(BandTable::percentInTens(), Translations::energyDomainLabel(i), kTrackStart,
-                                      QStringLiteral("0%"), this);
+                                      Translations::percent(0), this);
         // A stored value off the tens opens at its band, so ball, text and stored value agree.
         // A damaged split that adds up to more than 100 opens trimmed, in domain order, so the
         // four never share more than 100 on this page either.

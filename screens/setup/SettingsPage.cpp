@@ -23,7 +23,7 @@ SettingsPage::SettingsPage(VayloDiary &app)
     s.todays_date = m_app.clock().now();
     // The knob stands at the value's own place; a value the slider does not have reads "--".
     if (m_baselineSlider->table().bandOf(s.estimatedBaseline))
-        m_baselineSlider->setPosition(s.estimatedBaseline, QStringLiteral("%1%").arg(s.estimatedBaseline));
+        m_baselineSlider->setPosition(s.estimatedBaseline, Translations::percent(s.estimatedBaseline));
     m_name = storedSetup::nameOnReports(m_app.settings());
     connect(m_baselineSlider, &SnapSlider::releasedAt, this, [this](int value) {
         m_app.state.estimatedBaseline = value;

@@ -112,7 +112,7 @@ Item {
                             InputSymptom {
                                 required property int index
                                 objectName: "symptom" + (index + 9)
-                                accessibleName: "Own symptom " + (index + 1)
+                                accessibleName: qsTr("Own symptom %1").arg(index + 1)
                                 maximumLength: root.controller.ownSymptomMaxLength
                                 text: root.controller.ownTexts[index]
                                 state: root.controller.ownStates[index]
@@ -352,7 +352,7 @@ Item {
                         objectName: "symptom" + (index + 9)
                         Layout.fillWidth: true
                         Layout.preferredHeight: implicitHeight
-                        accessibleName: "Own symptom " + (index + 1)
+                        accessibleName: qsTr("Own symptom %1").arg(index + 1)
                         maximumLength: root.controller.ownSymptomMaxLength
                         text: root.controller.ownTexts[index]
                         state: root.controller.ownStates[index]

@@ -2,7 +2,9 @@
 // and the diary's figures in German, with what is stored and exported left in English.
 #include "analysis/BaselineExplained.h"
 #include "analysis/ExhaustionAfterActivity.h"
+#include "app/Baselines.h"
 #include "app/DateTexts.h"
+#include "app/SnapSlider.h"
 #include "app/Translations.h"
 #include "screens/reports/ReportsScreen.h"
 #include "screens/reports/charts/ActivityGrid.h"
@@ -302,6 +304,29 @@ TEST(GermanFigures, DecimalsTakeTheRegionsSign)
     EXPECT_EQ(lagLabel(1), "1 Tag später");
     EXPECT_EQ(BackupsScreen::holdsText(1, 2), "1 Tagebuch, 2 Tage erfasst");
     EXPECT_EQ(BackupsScreen::holdsText(3, 1), "3 Tagebücher, 1 Tag erfasst");
+}
+
+// A percentage is written as each language writes it in running text, on the sliders, the
+// badges and the clinic report alike: "40%" in English, "40 %" with a no-break space elsewhere.
+TEST(RegionalFigures, APercentTakesTheLanguagesSpacing)
+{
+    struct Case {
+        const char *language;
+        const char *forty;
+    };
+    const Case cases[] = {{"en", "40%"}, {"de", "40\u00a0%"}, {"fr", "40\u00a0%"}, {"es", "40\u00a0%"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const Speaking speaking(c.language);
+        const QString forty = QString::fromUtf8(c.forty);
+        EXPECT_EQ(Translations::percent(40), forty);
+        ASSERT_TRUE(badgeForTenths(4));
+        EXPECT_EQ(badgeForTenths(4)->percent, forty);
+        const BandTable bands = BandTable::percentInTens();
+        ASSERT_EQ(bands.bands.size(), 11u);
+        EXPECT_EQ(bands.bands[4].text, forty);
+        EXPECT_EQ(bands.bands[10].text, QString(forty).replace("40", "100"));
+    }
 }
 
 // Dates in each language's words and order; the exported spreadsheet's the same in all of them.

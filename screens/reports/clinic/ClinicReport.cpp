@@ -1,5 +1,6 @@
 #include "screens/reports/clinic/ClinicReport.h"
 #include "app/DateTexts.h"
+#include "app/Translations.h"
 
 #include "analysis/LargestRemainder.h"
 #include "app/AppState.h"
@@ -66,7 +67,7 @@ QString shortDate(const ClinicDiary &d, int day)
 
 QString percent(int value)
 {
-    return QStringLiteral("%1%").arg(std::clamp(value, 0, 100));
+    return Translations::percent(std::clamp(value, 0, 100));
 }
 
 // As the figures of exhaustion after activity are said: to a tenth.
@@ -277,7 +278,7 @@ void activitySummary(ClinicDocument &doc, const ClinicDiary &d)
     for (std::size_t i = 0; i < 4; ++i) {
         names << charts::levelLabel(waking[i]);
         halfHours << QString::number(counts[std::size_t(waking[i])]);
-        shareRow << (wakingTotal > 0 ? QStringLiteral("%1%").arg(shares[i]) : QStringLiteral("-"));
+        shareRow << (wakingTotal > 0 ? Translations::percent(shares[i]) : QStringLiteral("-"));
     }
     doc.table({names, halfHours, shareRow}, {0.32, 0.17, 0.17, 0.17, 0.17});
     doc.paragraph(QCoreApplication::translate("ClinicReport", "Waking time: every recorded half-hour that is not sleep, %1 half-hours. Shares are "
@@ -305,7 +306,7 @@ void energySummary(ClinicDocument &doc, const ClinicDiary &d)
     QStringList names{QCoreApplication::translate("ClinicReport", "Domain")}, shareRow{QCoreApplication::translate("ClinicReport", "Average share")};
     for (std::size_t i = 0; i < 4; ++i) {
         names << QString::fromLatin1(domains[i]);
-        shareRow << QStringLiteral("%1%").arg(shares[i]);
+        shareRow << Translations::percent(shares[i]);
     }
     doc.table({names, shareRow}, {0.32, 0.17, 0.17, 0.17, 0.17});
     doc.paragraph(QCoreApplication::translate("ClinicReport", "How the energy of a day was split, over the %1 it was recorded on; rounded to add "
