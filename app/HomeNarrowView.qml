@@ -4,7 +4,7 @@ import VayloDiary
 // The home screen in the narrow layouts (a phone, a tablet upright): one column. A file of its own,
 // loaded only in a narrow window, so that a wide window's start loads none of its types. Its rows
 // are a fixed column, each the column's width: a Column places them, and the narrow start loads
-// no Qt Quick Layouts (their library and plugin cost a start about a tenth of its time).
+// no Qt Quick Layouts (loading their library and plugin made a narrow start 5% to 8% later).
 Item {
     id: root
     required property HomeScreen controller

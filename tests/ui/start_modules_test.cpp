@@ -1,7 +1,7 @@
 // What a start loads before it shows its first screens: at a phone's size and at a tablet's, the
 // home screen in both states, the first start's disclaimer and the open bottom menu are placed by
-// Column, Row and hand, and the process loads no Qt Quick Layouts (their library and plugin made a
-// start about a tenth later). A screen further in (set-up, recording) may use them.
+// Column and by hand, and the process loads no Qt Quick Layouts (their library and plugin made a
+// narrow start 5% to 8% later). A screen further in (set-up, recording) may use them.
 #include "app/DiaryApplication.h"
 #include "app/PopupLayer.h"
 #include "app/WindowClass.h"
