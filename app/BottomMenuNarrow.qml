@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import VayloDiary
 
 // The bottom menu in the narrow layouts: the bar, and the items as a drawer of full-width rows.
-// A file of its own, loaded only in a narrow window.
+// A file of its own, loaded only in a narrow window. The rows are a fixed column, each the drawer's
+// width: a Column places them, and the narrow start loads no Qt Quick Layouts.
 Item {
     id: root
     required property BottomMenu menu
@@ -40,17 +40,17 @@ Item {
                     contentHeight: drawerColumn.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
-                    ColumnLayout {
+                    Column {
                         id: drawerColumn
                         width: parent.width
                         spacing: Theme.space2
-                        MenuHome { objectName: "menu_home"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuDiary { objectName: "menu_diary"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuReports { objectName: "menu_reports"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuArchive { objectName: "menu_archive"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuNewDiary { objectName: "menu_new_diary"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuEditDate { objectName: "menu_edit_date"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
-                        MenuSettings { objectName: "menu_settings"; Layout.fillWidth: true; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuHome { objectName: "menu_home"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuDiary { objectName: "menu_diary"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuReports { objectName: "menu_reports"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuArchive { objectName: "menu_archive"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuNewDiary { objectName: "menu_new_diary"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuEditDate { objectName: "menu_edit_date"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
+                        MenuSettings { objectName: "menu_settings"; width: parent.width; height: implicitHeight; active: root.menu.activeItems.indexOf(objectName) >= 0; current: root.menu.ownItem === objectName; onPressed: root.menu.itemPressed(objectName) }
                     }
                 }
             }

@@ -122,6 +122,12 @@ QUrl artworkUrl(const QString &element)
                 QStringLiteral(".qml"));
 }
 
+// A QML file of the app's own folder.
+QUrl appQmlUrl(QLatin1String file)
+{
+    return QUrl(QLatin1String("qrc:/qt/qml/VayloDiary/app/") + file);
+}
+
 // Qt Quick's types are registered ahead (platform/qtprivate/QuickTypesAhead.h) on a worker thread
 // while the main thread makes the QML engine, and waited for before the engine reads any QML; on a
 // Qt release that code was not written for, the first import registers them as usual.
@@ -187,7 +193,14 @@ DiaryApplication::DiaryApplication(Options options) : m_preparing((step("begin")
     // The QML is read on the engine's loader thread while the diary is opened: first the home
     // screen's view (nearly every start opens on it), then the window's.
     readAhead(HomeScreen::homeViewUrl());
+    // A narrow window's home and menu load their layouts from files of their own, by a Loader
+    // as the view is made: read ahead too, they are compiled here rather than on the main thread.
+    const bool narrow = WindowClass::instance().narrow();
+    if (narrow)
+        readAhead(appQmlUrl(QLatin1String("HomeNarrowView.qml")));
     readAhead(mainWindowUrl());
+    if (narrow)
+        readAhead(appQmlUrl(QLatin1String("BottomMenuNarrow.qml")));
     Clock *clock = options.clock;
     if (!clock) {
         m_ownClock = std::make_unique<SystemClock>();
@@ -253,6 +266,8 @@ bool DiaryApplication::start()
     // Asked for only now: while the loader thread registers Qt Quick's types, asking for a file
     // waits for it, and the first screen's view would wait for that loader anyway.
     if (popup) {
+        if (WindowClass::instance().narrow())
+            readAhead(appQmlUrl(QLatin1String("PopupSheet.qml")));
         for (const QString &element : {m_app->popups().titleElement(), m_app->popups().textElement()})
             if (!element.isEmpty())
                 readAhead(artworkUrl(element));

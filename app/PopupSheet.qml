@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import VayloDiary
 
 // A pop-up in the narrow layouts: a full-width sheet whose buttons stack. A file of its own,
-// loaded only in a narrow window.
+// loaded only in a narrow window. Its rows are a fixed column: a Column places them, and a narrow
+// first start (the disclaimer is its first frame) loads no Qt Quick Layouts.
 Item {
     id: root
     required property PopupLayer popups
@@ -42,23 +42,21 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
-                ColumnLayout {
+                Column {
                     id: sheetColumn
                     x: Theme.narrowMargin
                     width: sheetFlick.width - 2 * Theme.narrowMargin
                     spacing: Theme.space4
 
                     // The title, and the one close control at its right.
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.space3
+                    Item {
+                        width: parent.width
+                        height: Math.max(sheetTitle.height, close.visible ? close.height : 0)
                         Loader {
                             id: sheetTitle
                             objectName: "popupTitle"
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
-                            readonly property var loaded: item
-                            Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+                            width: parent.width - (close.visible ? close.width + Theme.space3 : 0)
+                            y: Math.round((parent.height - height) / 2)
                             source: Theme.artworkUrl(root.popups.titleElement)
                             onLoaded: {
                                 item.width = Qt.binding(() => sheetTitle.width);
@@ -66,8 +64,10 @@ Item {
                             }
                         }
                         NarrowIconButton {
+                            id: close
                             visible: root.popups.closable
-                            Layout.alignment: Qt.AlignTop
+                            width: Math.ceil(implicitWidth)
+                            x: parent.width - width
                             CloseIcon {
                                 objectName: "closeIcon"
                                 onPressed: root.popups.closePressed()
@@ -77,9 +77,7 @@ Item {
                     Loader {
                         id: sheetBody
                         objectName: "popupText"
-                        Layout.fillWidth: true
-                        readonly property var loaded: item
-                            Layout.preferredHeight: loaded ? loaded.implicitHeight : 0
+                        width: parent.width
                         source: Theme.artworkUrl(root.popups.textElement)
                         onLoaded: {
                             item.width = Qt.binding(() => sheetBody.width);
@@ -91,7 +89,8 @@ Item {
                     // The arrow on, at the right edge.
                     NarrowIconButton {
                         visible: root.popups.controls === "next"
-                        Layout.alignment: Qt.AlignRight
+                        width: Math.ceil(implicitWidth)
+                        x: parent.width - width
                         NextPage {
                             objectName: "next_page"
                             onPressed: root.popups.nextPressed()
@@ -99,16 +98,16 @@ Item {
                     }
                     // The buttons, stacked full width; a choice that loses something comes
                     // second and looks unlike the safe one.
-                    ColumnLayout {
+                    Column {
                         readonly property bool two: root.popups.controls === "buttons"
                         readonly property bool swapped: two && root.popups.firstDestructive
                         visible: two || root.popups.controls === "button"
-                        Layout.fillWidth: true
+                        width: parent.width
                         spacing: Theme.space3
                         LargeYellowButton {
                             Accessible.ignored: !visible
                             objectName: parent.swapped ? root.popups.secondButtonName : root.popups.firstButtonName
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: parent.swapped ? root.popups.secondButtonText : root.popups.firstButtonText
                             onPressed: parent.swapped ? root.popups.secondPressed() : root.popups.firstPressed()
                         }
@@ -116,7 +115,7 @@ Item {
                             Accessible.ignored: !visible
                             objectName: parent.swapped ? root.popups.firstButtonName : root.popups.secondButtonName
                             visible: parent.two
-                            Layout.fillWidth: true
+                            width: parent.width
                             destructive: root.popups.firstDestructive
                             text: parent.swapped ? root.popups.firstButtonText : root.popups.secondButtonText
                             onPressed: parent.swapped ? root.popups.firstPressed() : root.popups.secondPressed()
