@@ -231,30 +231,44 @@ Item {
             width: root.areaWidth
             height: root.reportBottom
             clip: true
-            // Each name of the list beside the pie, after a square of its wedge's colour.
-            Repeater {
-                model: root.shown("labelsHolder") ? root.controller.pieLabels : []
-                Rectangle {
-                    required property var modelData
-                    // In the list beside the pie only; a name on its wedge needs none.
-                    visible: modelData.listed === true
-                    x: modelData.x - 46
-                    y: modelData.y + 9
-                    width: 34
-                    height: 34
-                    radius: 6
-                    color: modelData.colour
-                    border.color: Theme.frame
-                    border.width: 2
+            // The list beside the pie; one longer than the area scrolls, the pie staying put.
+            Flickable {
+                id: pieListFlick
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: Math.max(height, root.controller.pieListBottom + 16)
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height + 0.5
+                Connections { target: root; function onControllerChanged() { pieListFlick.contentY = 0 } }
+                // Each name of the list beside the pie, after a square of its wedge's colour.
+                Repeater {
+                    model: root.shown("labelsHolder") ? root.controller.pieLabels : []
+                    Rectangle {
+                        required property var modelData
+                        // In the list beside the pie only; a name on its wedge needs none.
+                        visible: modelData.listed === true
+                        x: modelData.x - 46
+                        y: modelData.y + 9
+                        width: 34
+                        height: 34
+                        radius: 6
+                        color: modelData.colour
+                        border.color: Theme.frame
+                        border.width: 2
+                    }
+                }
+                PieLabels {
+                    objectName: "pieLabels"
+                    width: parent.width
+                    height: pieListFlick.contentHeight
+                    labels: root.shown("labelsHolder") ? root.controller.pieLabels : []
+                    color: Theme.surface
+                    borderColor: Theme.line
+                    textColor: Theme.text
                 }
             }
-            PieLabels {
-                objectName: "pieLabels"
-                anchors.fill: parent
-                labels: root.shown("labelsHolder") ? root.controller.pieLabels : []
-                color: Theme.surface
-                borderColor: Theme.line
-                textColor: Theme.text
+            ScrollMark {
+                flickable: pieListFlick
             }
             Loader {
                 active: root.shown("nothingToShow")
