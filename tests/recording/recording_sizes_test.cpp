@@ -94,12 +94,10 @@ TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
 
     ASSERT_TRUE(ui->tap("next_page"));
     ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
-    // (Turned, the symptoms page scrolled part way shows a slider cut at the page's top edge
-    // that the support's rounding of accessible boxes reads as 0.7 px out of the window.)
-    checkScreenAtEverySize(window(), "symptoms");
+    checkEverySizeAndTurned(window(), "symptoms");
     ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
     ASSERT_TRUE(ui->isShown("symptomSlider9"));
-    checkScreenAtEverySize(window(), "symptoms-more");
+    checkEverySizeAndTurned(window(), "symptoms-more");
     ASSERT_TRUE(ui->tap("next_page"));
 
     ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));
