@@ -141,8 +141,8 @@ Item {
                 visible: root.controller.currentReport === "grid"
                 // Each badge its disc with the figure, its title under it at the body size; the
                 // discs give way to a long title block so that the key stays above the menu bar.
-                readonly property real titleRoom: (estimatedHolder.item ? estimatedHolder.item.titleRoom : 0)
-                                                  + (calculatedHolder.item ? calculatedHolder.item.titleRoom : 0)
+                readonly property real titleRoom: (estimatedHolder.item ? (estimatedHolder.item as BadgeBase).titleRoom : 0)
+                                                  + (calculatedHolder.item ? (calculatedHolder.item as BadgeBase).titleRoom : 0)
                 readonly property int discs: (estimatedHolder.wanted ? 1 : 0) + (calculatedHolder.wanted ? 1 : 0)
                 readonly property real discSize: Math.max(root.controller.badgeLeastDiscSize,
                                                           Math.min(root.controller.badgeDiscSize,
