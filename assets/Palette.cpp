@@ -68,9 +68,11 @@ Colours makeLowLight()
     k.mutedText = c(0xCDBFA9);
     k.line = c(0x4A4238);
     k.frame = c(0x8F846F);
-    k.yellow = c(0xD9A93E);
-    k.yellowPressed = c(0xBF9232);
-    k.yellowText = c(0x1E1A16);
+    // The yellow buttons a deep amber under light text: the brightest thing on a dark screen
+    // would otherwise be every button not chosen. Pressed, a little lighter.
+    k.yellow = c(0x54431F);
+    k.yellowPressed = c(0x6B5526);
+    k.yellowText = c(0xEDE3D3);
     // A chosen option is told by a deep green fill under light text, not a light fill: on a dark
     // page in the evening, a pale block glares.
     k.selected = c(0x285044);

@@ -1826,8 +1826,8 @@ Aktivitätswert</translation>
 <context>
     <name>SettingsIntroText</name>
     <message>
-        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
-        <translation>Hier kannst du einstellen, wie dein Tagebuch arbeitet: ob du deine Energiebereiche erfasst, ob die Bildschirme gedämpftes Licht haben, und deine geschätzte Baseline. Tippe auf „Speichern“, um deine Änderungen zu behalten.</translation>
+        <source>Here you can change how your diary works: your energy domains, low light, the evening reminder, the language, the name on your reports and your estimated baseline. Press Save to keep a change to your energy domains or your baseline; the others are kept at once.</source>
+        <translation>Hier kannst du einstellen, wie dein Tagebuch arbeitet: deine Energiebereiche, gedämpftes Licht, die Erinnerung am Abend, die Sprache, den Namen auf deinen Berichten und deine geschätzte Baseline. Tippe auf „Speichern“, um eine Änderung an deinen Energiebereichen oder deiner Baseline zu behalten; alles andere bleibt sofort erhalten.</translation>
     </message>
 </context>
 <context>

@@ -1825,8 +1825,8 @@ media de actividad</translation>
 <context>
     <name>SettingsIntroText</name>
     <message>
-        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
-        <translation>Aquí puedes cambiar cómo funciona tu diario: si registras tus áreas de energía, si las pantallas usan luz tenue, y tu línea base estimada. Pulsa «Guardar» para conservar tus cambios.</translation>
+        <source>Here you can change how your diary works: your energy domains, low light, the evening reminder, the language, the name on your reports and your estimated baseline. Press Save to keep a change to your energy domains or your baseline; the others are kept at once.</source>
+        <translation>Aquí puedes cambiar cómo funciona tu diario: tus áreas de energía, la luz tenue, el recordatorio por la tarde, el idioma, el nombre en tus informes y tu línea base estimada. Pulsa «Guardar» para conservar un cambio en tus áreas de energía o tu línea base; los demás se guardan al momento.</translation>
     </message>
 </context>
 <context>

@@ -1825,8 +1825,8 @@ d&apos;activité moyenne</translation>
 <context>
     <name>SettingsIntroText</name>
     <message>
-        <source>Here you can change how your diary works: whether you record your energy domains, whether the screens are in low light, and your estimated baseline. Press Save to keep your changes.</source>
-        <translation>Ici, vous pouvez changer le fonctionnement de votre journal : si vous notez vos domaines d&apos;énergie, si les écrans sont en lumière douce, et votre niveau de base estimé. Appuyez sur « Enregistrer » pour garder vos changements.</translation>
+        <source>Here you can change how your diary works: your energy domains, low light, the evening reminder, the language, the name on your reports and your estimated baseline. Press Save to keep a change to your energy domains or your baseline; the others are kept at once.</source>
+        <translation>Ici, vous pouvez changer le fonctionnement de votre journal : vos domaines d'énergie, la lumière douce, le rappel du soir, la langue, le nom sur vos rapports et votre niveau de base estimé. Appuyez sur « Enregistrer » pour garder un changement de vos domaines d'énergie ou de votre niveau de base ; les autres sont gardés aussitôt.</translation>
     </message>
 </context>
 <context>

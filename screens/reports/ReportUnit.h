@@ -60,6 +60,7 @@ struct ShownReport {
     QStringList elements;          // the elements shown with it (backgrounds, keys, containers)
     QStringList text;              // its text alternative, one entry a line
     QVariantList pieLabels;        // {x, y, text}: labels over the pie, in screen units
+    double pieListBottom = 0;      // where the list of a pie's names ends (screen units)
     QVariantList axisLabels;       // {x (the centre), y, text}: day numbers under a chart
     QVariantList dateButtons;      // {name, text, x, y}: the comments' date buttons
     // {name, text, x, y, width, height, selected}: buttons that choose among the report's own

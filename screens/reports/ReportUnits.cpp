@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/VayloDiary.h"
 #include "assets/Palette.h"
+#include "screens/reports/PieLabels.h"
 #include "screens/reports/charts/LineChart.h"
 #include "screens/reports/charts/SymptomLineChart.h"
 #include "storage/DiaryDatabase.h"
@@ -150,20 +151,6 @@ private:
     DrawingSurface &m_target;
 };
 
-// A label's size as PieLabels draws it: its text at the small type size, bold, wrapped within 476
-// units, with 12 units of ground each side and 4 above and below.
-QSizeF labelSize(const QString &text)
-{
-    static const QFontMetricsF metrics = [] {
-        QFont f(QStringLiteral("Quicksand"));
-        f.setPixelSize(kSmallTextSize);
-        f.setBold(true);
-        return QFontMetricsF(f);
-    }();
-    const QRectF text476 = metrics.boundingRect(QRectF(0, 0, 476, 1e6), Qt::TextWordWrap, text);
-    return QSizeF(std::min(500.0, std::ceil(text476.width()) + 26), std::ceil(text476.height()) + 10);
-}
-
 } // namespace
 
 namespace {
@@ -175,6 +162,7 @@ constexpr QPointF kPieCentre(560, 810);
 constexpr double kPieRadius = 420;
 constexpr double kLegendLeft = 1060;     // a name's left edge; its square stands before it
 constexpr double kLegendGap = 14;        // between two names
+constexpr double kLegendRight = kReportAreaWidth - 20;   // clear of the list's scroll mark
 
 } // namespace
 
@@ -201,70 +189,27 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
         shown.text = QStringList{QCoreApplication::translate("Reports", kNothingToShow)};
     } else {
         // The list, in wedge order, centred on the pie's height and never above the report area's
-        // top. A list too long for the area's height (many long names) stands on the pie instead,
-        // each name centred on its wedge where it meets no other.
+        // top. However many or long the names, they stand in the list only: a list too long for
+        // the area's height begins at its top and scrolls, and no name stands on the pie.
         std::vector<QSizeF> sizes;
         double total = 0;
         for (const charts::PieWedge &w : pie.wedges) {
-            sizes.push_back(labelSize(charts::wedgeLabel(w)));
+            sizes.push_back(PieLabels::labelSize(charts::wedgeLabel(w)));
             total += sizes.back().height();
         }
         total += kLegendGap * double(std::max<std::size_t>(1, sizes.size()) - 1);
         constexpr double kTop = 160;
-        if (total <= kReportAreaBottom - 16 - kTop) {
-            double y = std::clamp(kPieCentre.y() - total / 2, kTop, kReportAreaBottom - 16 - total);
-            for (std::size_t k = 0; k < pie.wedges.size(); ++k) {
-                const charts::PieWedge &w = pie.wedges[k];
-                const double x = std::min(kLegendLeft, kReportAreaWidth - sizes[k].width());
-                QVariantMap label = placedLabel(x, y, charts::wedgeLabel(w));
-                label.insert(QStringLiteral("colour"), w.item.color);
-                label.insert(QStringLiteral("listed"), true);
-                shown.pieLabels << label;
-                y += sizes[k].height() + kLegendGap;
-            }
-        } else {
-            const QRectF room(0, 0, kReportAreaWidth, kReportAreaBottom);
-            std::vector<QRectF> placed;
-            const auto clear = [&](const QRectF &b) {
-                return std::none_of(placed.begin(), placed.end(), [&](const QRectF &p) { return p.intersects(b); });
-            };
-            for (const charts::PieWedge &w : pie.wedges) {
-                const QString text = charts::wedgeLabel(w);
-                const double middle = (w.startAngle + w.endAngle) / 2 / 180.0 * 3.141592653589793;
-                const QPointF at = kPieCentre + QPointF(std::cos(middle), std::sin(middle)) * (0.62 * kPieRadius);
-                QRectF box(QPointF(), labelSize(text));
-                box.moveCenter(at);
-                box.moveLeft(std::clamp(box.left(), room.left(), room.right() - box.width()));
-                box.moveTop(std::clamp(box.top(), room.top(), room.bottom() - box.height()));
-                if (!clear(box)) {
-                    constexpr double grain = 16;
-                    std::optional<QRectF> best;
-                    double bestDistance = 0;
-                    for (double y = room.top(); y + box.height() <= room.bottom(); y += grain) {
-                        for (double x = room.left(); x + box.width() <= room.right(); x += grain) {
-                            const QRectF candidate(QPointF(x, y), box.size());
-                            const QPointF d = candidate.center() - at;
-                            const double distance = d.x() * d.x() + d.y() * d.y();
-                            if ((!best || distance < bestDistance) && clear(candidate)) {
-                                best = candidate;
-                                bestDistance = distance;
-                            }
-                        }
-                    }
-                    if (best) {
-                        box = *best;
-                    } else {
-                        double bottom = room.bottom();
-                        for (const QRectF &p : placed)
-                            bottom = std::max(bottom, p.bottom());
-                        box.moveTop(bottom + 8);
-                    }
-                }
-                placed.push_back(box);
-                QVariantMap label = placedLabel(box.x(), box.y(), text);
-                label.insert(QStringLiteral("colour"), w.item.color);
-                shown.pieLabels << label;
-            }
+        constexpr double kBottom = kReportAreaBottom - 16;
+        double y = total <= kBottom - kTop ? std::clamp(kPieCentre.y() - total / 2, kTop, kBottom - total) : kTop;
+        for (std::size_t k = 0; k < pie.wedges.size(); ++k) {
+            const charts::PieWedge &w = pie.wedges[k];
+            const double x = std::min(kLegendLeft, kLegendRight - sizes[k].width());
+            QVariantMap label = placedLabel(x, y, charts::wedgeLabel(w));
+            label.insert(QStringLiteral("colour"), w.item.color);
+            label.insert(QStringLiteral("listed"), true);
+            shown.pieLabels << label;
+            shown.pieListBottom = y + sizes[k].height();
+            y += sizes[k].height() + kLegendGap;
         }
         shown.text = charts::pieText(pie);
     }

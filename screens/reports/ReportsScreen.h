@@ -58,6 +58,8 @@ class ReportsScreen : public ScreenController {
     Q_PROPERTY(double gridHeight READ gridHeight NOTIFY changed)
     Q_PROPERTY(double chartWidth READ chartWidth NOTIFY changed)
     Q_PROPERTY(QVariantList pieLabels READ pieLabels NOTIFY changed)
+    // Where the list of names beside a pie ends: a list longer than the report area scrolls.
+    Q_PROPERTY(double pieListBottom READ pieListBottom NOTIFY changed)
     Q_PROPERTY(QVariantList dateButtons READ dateButtons NOTIFY changed)
     // The buttons of the report on show that choose among its own views.
     Q_PROPERTY(QVariantList choiceButtons READ choiceButtons NOTIFY changed)
@@ -153,6 +155,7 @@ public:
     double gridHeight() const;
     double chartWidth() const { return m_report.chartWidth; }
     QVariantList pieLabels() const { return m_report.pieLabels; }
+    double pieListBottom() const { return m_report.pieListBottom; }
     // The day numbers drawn along the bottom of the chart on show: {x (their centre), y, text}.
     QVariantList axisLabels() const { return m_report.axisLabels; }
     QVariantList dateButtons() const { return m_report.dateButtons; }

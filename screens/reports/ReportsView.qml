@@ -141,8 +141,8 @@ Item {
                 visible: root.controller.currentReport === "grid"
                 // Each badge its disc with the figure, its title under it at the body size; the
                 // discs give way to a long title block so that the key stays above the menu bar.
-                readonly property real titleRoom: (estimatedHolder.item ? estimatedHolder.item.titleRoom : 0)
-                                                  + (calculatedHolder.item ? calculatedHolder.item.titleRoom : 0)
+                readonly property real titleRoom: (estimatedHolder.item ? (estimatedHolder.item as BadgeBase).titleRoom : 0)
+                                                  + (calculatedHolder.item ? (calculatedHolder.item as BadgeBase).titleRoom : 0)
                 readonly property int discs: (estimatedHolder.wanted ? 1 : 0) + (calculatedHolder.wanted ? 1 : 0)
                 readonly property real discSize: Math.max(root.controller.badgeLeastDiscSize,
                                                           Math.min(root.controller.badgeDiscSize,
@@ -231,30 +231,44 @@ Item {
             width: root.areaWidth
             height: root.reportBottom
             clip: true
-            // Each name of the list beside the pie, after a square of its wedge's colour.
-            Repeater {
-                model: root.shown("labelsHolder") ? root.controller.pieLabels : []
-                Rectangle {
-                    required property var modelData
-                    // In the list beside the pie only; a name on its wedge needs none.
-                    visible: modelData.listed === true
-                    x: modelData.x - 46
-                    y: modelData.y + 9
-                    width: 34
-                    height: 34
-                    radius: 6
-                    color: modelData.colour
-                    border.color: Theme.frame
-                    border.width: 2
+            // The list beside the pie; one longer than the area scrolls, the pie staying put.
+            Flickable {
+                id: pieListFlick
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: Math.max(height, root.controller.pieListBottom + 16)
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height + 0.5
+                Connections { target: root; function onControllerChanged() { pieListFlick.contentY = 0 } }
+                // Each name of the list beside the pie, after a square of its wedge's colour.
+                Repeater {
+                    model: root.shown("labelsHolder") ? root.controller.pieLabels : []
+                    Rectangle {
+                        required property var modelData
+                        // In the list beside the pie only; a name on its wedge needs none.
+                        visible: modelData.listed === true
+                        x: modelData.x - 46
+                        y: modelData.y + 9
+                        width: 34
+                        height: 34
+                        radius: 6
+                        color: modelData.colour
+                        border.color: Theme.frame
+                        border.width: 2
+                    }
+                }
+                PieLabels {
+                    objectName: "pieLabels"
+                    width: parent.width
+                    height: pieListFlick.contentHeight
+                    labels: root.shown("labelsHolder") ? root.controller.pieLabels : []
+                    color: Theme.surface
+                    borderColor: Theme.line
+                    textColor: Theme.text
                 }
             }
-            PieLabels {
-                objectName: "pieLabels"
-                anchors.fill: parent
-                labels: root.shown("labelsHolder") ? root.controller.pieLabels : []
-                color: Theme.surface
-                borderColor: Theme.line
-                textColor: Theme.text
+            ScrollMark {
+                flickable: pieListFlick
             }
             Loader {
                 active: root.shown("nothingToShow")

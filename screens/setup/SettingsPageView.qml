@@ -30,7 +30,7 @@ Item {
                 objectName: "settingsText"
                 x: Theme.margin
                 y: 250
-                width: 1400
+                width: Theme.designWidth - 2 * Theme.margin
             }
 
             Symptom_select {

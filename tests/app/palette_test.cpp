@@ -154,12 +154,31 @@ TEST(Palette, CategoriesAreApartForEveryEyeAndFromTheLevels)
     }
 }
 
-// Low light has no glaring fill: a chosen option is a deep fill near the page's darkness (its
-// light text says it is chosen), still told apart from an option not chosen.
-TEST(Palette, LowLightChosenFillsDoNotGlare)
+// Low light has no glaring fill: a chosen option, a yellow button resting or pressed and an
+// option not chosen are each a deep fill near the page's darkness under light text, none
+// brighter than the text on it; a chosen option is still told apart from one not chosen and from
+// a yellow button.
+TEST(Palette, LowLightFillsDoNotGlare)
 {
     const Colours &k = lowLightColours();
-    EXPECT_LE(contrastRatio(k.selected, k.background), 3.0) << k.selected.name().toStdString();
+    const struct {
+        const char *what;
+        QColor fill;
+        QColor text;
+    } fills[] = {
+        {"a chosen option", k.selected, k.selectedText},
+        {"a yellow button", k.yellow, k.yellowText},
+        {"a pressed yellow button", k.yellowPressed, k.yellowText},
+        {"an option not chosen", k.deselected, k.text},
+    };
+    for (const auto &f : fills) {
+        SCOPED_TRACE(f.what);
+        EXPECT_LE(contrastRatio(f.fill, k.background), 3.0) << f.fill.name().toStdString() << " glares on the dark page";
+        EXPECT_LT(contrastRatio(f.fill, k.background), contrastRatio(f.text, k.background)) << "a fill brighter than its text";
+        EXPECT_GE(contrastRatio(f.text, f.fill), 4.5);
+    }
     EXPECT_GE(contrastRatio(k.selectedText, k.selected), 7.0);
+    EXPECT_GE(contrastRatio(k.yellowText, k.yellow), 7.0);
     EXPECT_GE(distance(k.selected, k.deselected), 12);
+    EXPECT_GE(distance(k.selected, k.yellow), 12);
 }

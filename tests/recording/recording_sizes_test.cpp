@@ -100,12 +100,10 @@ protected:
 
         ASSERT_TRUE(ui->tap("next_page"));
         ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
-        // (Turned, the symptoms page scrolled part way shows a slider cut at the page's top edge
-        // that the support's rounding of accessible boxes reads as 0.7 px out of the window.)
-        check("symptoms", false);
+        check("symptoms", true);
         ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
         ASSERT_TRUE(ui->isShown("symptomSlider9"));
-        check("symptoms-more", false);
+        check("symptoms-more", true);
         ASSERT_TRUE(ui->tap("next_page"));
 
         ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));

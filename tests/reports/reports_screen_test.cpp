@@ -575,7 +575,8 @@ TEST_F(Reports, EveryChartOfALongDiaryWithSixteenSymptomsIsSetReadably)
     ReportsScreen *r = enterReports();
     ASSERT_NE(r, nullptr);
 
-    // Each pie label as the view sets it: clear of the others and inside the report area.
+    // Each pie label as the view sets it: clear of the others and inside the report area, or in
+    // the part of the list that scrolls below it.
     QFont bold("Quicksand");
     bold.setPixelSize(kSmallTextSize);
     bold.setBold(true);
@@ -587,7 +588,8 @@ TEST_F(Reports, EveryChartOfALongDiaryWithSixteenSymptomsIsSetReadably)
             const QString text = m["text"].toString();
             const QRectF letters = labelMetrics.boundingRect(QRectF(0, 0, 476, 1e6), Qt::TextWordWrap, text);
             const QRectF box(m["x"].toDouble(), m["y"].toDouble(), std::min(500.0, letters.width() + 24), letters.height() + 8);
-            EXPECT_TRUE(QRectF(0, 0, ReportsScreen::kReportAreaWidth, kReportAreaBottom).contains(box)) << text.toStdString();
+            const double bottom = std::max<double>(kReportAreaBottom, r->pieListBottom());
+            EXPECT_TRUE(QRectF(0, 0, ReportsScreen::kReportAreaWidth, bottom).contains(box)) << text.toStdString();
             for (const QRectF &other : boxes)
                 EXPECT_FALSE(box.intersects(other)) << text.toStdString();
             boxes.push_back(box);

@@ -361,3 +361,92 @@ TEST_F(ArchivedSizes, TheBadgesReadAtTheBodySizeAndStandClearAtEverySize)
         }
     }
 }
+
+namespace {
+
+// A symptom pie of `names` symptoms, each name about `length` characters long (own symptoms
+// are named as the user likes), every symptom scored so that each has its wedge.
+struct PieCase {
+    int names;
+    int length;
+};
+
+void PrintTo(const PieCase &c, std::ostream *os) { *os << c.names << " names of " << c.length << " characters"; }
+
+class ManyNamedPie : public ReportsSizes, public ::testing::WithParamInterface<PieCase> {};
+
+} // namespace
+
+// Many names or long ones: on the wide screens each stands in the list beside the pie, none on
+// the pie, none over another, the last one reachable; on a phone each in the list below the pie.
+TEST_P(ManyNamedPie, EveryNameStandsInTheListAndNoneOnThePie)
+{
+    const PieCase c = GetParam();
+    DiarySetup d;
+    d.symptoms.clear();
+    for (int k = 0; k < c.names; ++k) {
+        QString name = QStringLiteral("Symptom %1").arg(k + 1);
+        while (name.size() < c.length)
+            name += QStringLiteral(" and more");
+        d.symptoms << name.left(c.length).trimmed();
+    }
+    seedDiary(d);
+    for (int n = 1; n <= 5; ++n) {
+        QStringList scores;
+        for (int k = 0; k < c.names; ++k)
+            scores << QString::number(1 + (k + n) % 9);
+        seedDay(1, n, day({{"sleep", 16}, {"low", 32}}), scores.join(','));
+    }
+    clock.set(d.start.addDays(5));
+    launch();
+    ASSERT_TRUE(ui->tap("symptomPieChartButton"));
+    const QVariantList labels = reports()->pieLabels();
+    ASSERT_EQ(labels.size(), c.names);
+    const QRectF pie = ReportsScreen::pieArea();
+    const QPointF centre = pie.center();
+    const double radius = pie.width() / 2;
+    std::vector<QRectF> boxes;
+    for (const QVariant &v : labels) {
+        const QVariantMap m = v.toMap();
+        const QString text = m["text"].toString();
+        const QRectF box(QPointF(m["x"].toDouble(), m["y"].toDouble()), PieLabels::labelSize(text));
+        EXPECT_TRUE(m["listed"].toBool()) << text.toStdString() << " stands on the pie";
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+        EXPECT_GT(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), radius) << text.toStdString() << " reaches onto the pie";
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), ReportsScreen::kReportAreaWidth);
+        EXPECT_LE(box.bottom(), reports()->pieListBottom() + 0.5) << text.toStdString() << " lies past the list's end";
+        for (const QRectF &other : boxes)
+            EXPECT_FALSE(box.intersects(other)) << text.toStdString() << " stands over another name";
+        boxes.push_back(box);
+    }
+
+    const QString screen = QStringLiteral("pie-%1-names-of-%2").arg(c.names).arg(c.length);
+    for (const WindowSize &size : {kWindowSizes[0], kWindowSizes[2], kWindowSizes[3], kWindowSizes[4], WindowSize{720, 360, "a phone turned"}}) {
+        SCOPED_TRACE(size.label().toStdString());
+        resizeWindow(window(), QSize(size.width, size.height));
+        EXPECT_EQ(ui->isShown("pieLabels"), !size.narrow());
+        EXPECT_EQ(ui->isShown("pieLegend"), size.narrow());
+        if (size.narrow()) {
+            // Each name whole in the list below the pie, after its wedge's colour.
+            QStringList listed;
+            std::function<void(QQuickItem *)> texts = [&](QQuickItem *item) {
+                if (item->inherits("QQuickText")) {
+                    listed << item->property("text").toString();
+                    EXPECT_FALSE(item->property("truncated").toBool());
+                }
+                for (QQuickItem *child : item->childItems())
+                    texts(child);
+            };
+            texts(ui->find("pieLegend"));
+            EXPECT_EQ(listed.size(), c.names);
+        }
+        checkScreenAtSize(window(), screen, size, false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pies, ManyNamedPie,
+                         ::testing::Values(PieCase{5, 10}, PieCase{16, 10}, PieCase{8, 34}, PieCase{16, 34}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.names) + "_names_of_" + std::to_string(info.param.length);
+                         });

@@ -117,16 +117,19 @@ void collect(QQuickWindow &window, QQuickItem *item, std::vector<Control> &out)
             const QPointF origin = window.mapToGlobal(QPoint(0, 0));
             const QRectF whole = QRectF(global).translated(-origin);
             // The scrolling cut works in the scene; the accessible box is the scene's box moved
-            // to the screen, so the cut's share applies to it alike.
+            // to the screen and rounded to whole pixels, so each edge of the cut moves with the
+            // box's edge on its side. (Scaling the cut by the rounded box's share of the scene's
+            // would stretch that rounding by the share cut away: a box 52.4 px high told as 52
+            // and cut 46.6 px from its top read 0.7 px above the page's edge.)
             const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             const QRectF cutScene = cutByScrolling(item, scene.isEmpty() ? QRectF(scene.topLeft(), QSizeF(0.01, 0.01)) : scene);
             if (!cutScene.isEmpty() || scene.isEmpty()) {
                 QRectF cut = whole;
                 if (scene.width() > 0 && scene.height() > 0) {
-                    cut.setLeft(whole.left() + (cutScene.left() - scene.left()) * whole.width() / scene.width());
-                    cut.setRight(whole.right() - (scene.right() - cutScene.right()) * whole.width() / scene.width());
-                    cut.setTop(whole.top() + (cutScene.top() - scene.top()) * whole.height() / scene.height());
-                    cut.setBottom(whole.bottom() - (scene.bottom() - cutScene.bottom()) * whole.height() / scene.height());
+                    cut.setLeft(whole.left() + (cutScene.left() - scene.left()));
+                    cut.setRight(whole.right() - (scene.right() - cutScene.right()));
+                    cut.setTop(whole.top() + (cutScene.top() - scene.top()));
+                    cut.setBottom(whole.bottom() - (scene.bottom() - cutScene.bottom()));
                 }
                 out.push_back({item, a->text(QAccessible::Name), cut, whole});
             }

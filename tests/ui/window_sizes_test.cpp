@@ -509,7 +509,7 @@ TEST_F(WindowSizesUi, AnOwnSymptomBeingTypedIsKeptAcrossATurnAndShowsFromItsStar
 }
 
 // The texts beside what they speak of: the home text does not promise the calculated baseline
-// beside the badge that shows it; the settings text does not count fewer settings than shown;
+// beside the badge that shows it; the settings text names every row the page holds;
 // the open menu marks the screen's own item as the current one, not as one that leads nowhere.
 TEST_F(WindowSizesUi, TextsSayWhatIsShownAndTheMenuMarksTheCurrentScreen)
 {
@@ -533,7 +533,8 @@ TEST_F(WindowSizesUi, TextsSayWhatIsShownAndTheMenuMarksTheCurrentScreen)
         ASSERT_TRUE(ui->isShown("settingsText"));
         const QString settings = ui->textOf("settingsText");
         EXPECT_FALSE(settings.contains("two things")) << settings.toStdString();
-        for (const char *row : {"energy domains", "low light", "estimated baseline"})
+        for (const char *row : {"energy domains", "low light", "evening reminder", "language", "name on your reports",
+                                "estimated baseline"})
             EXPECT_TRUE(settings.contains(row)) << row;
     }
 }
