@@ -25,7 +25,9 @@ Item {
 
     readonly property var inputMethod: Qt.inputMethod
     readonly property real keyboardHeight: inputMethod.visible ? inputMethod.keyboardRectangle.height : 0
-    readonly property real barHeight: bottomBar && bottomBar.visible ? bottomBar.implicitHeight + 2 * Theme.space3 : 0
+    // Whether there is a bar is the page's own choice, never read from the bar's visibility: that
+    // follows the bar's parents, so a page hidden a moment (under a pop-up) would lose its bar for good.
+    readonly property real barHeight: bottomBar ? bottomBar.implicitHeight + 2 * Theme.space3 : 0
     readonly property real bottomCovered: Math.max(WindowClass.bottomInset, keyboardHeight) + barHeight
 
     anchors.fill: parent

@@ -231,6 +231,71 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SliderNames, ::testing::ValuesIn(kSliderScreen
 
 namespace {
 
+// The controls a screen reader is offered outside the pop-up layer, as "objectName=name".
+std::vector<std::string> offeredOnScreen(QQuickWindow &window, UiDriver &ui)
+{
+    std::vector<QAccessibleInterface *> nodes;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || nodes.size() > 5000)
+            return;
+        nodes.push_back(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    QQuickItem *layer = ui.find("popupLayer");
+    std::vector<std::string> out;
+    for (QAccessibleInterface *n : nodes) {
+        const QAccessible::Role role = n->role();
+        if (role != QAccessible::Button && role != QAccessible::CheckBox && role != QAccessible::Slider
+            && role != QAccessible::EditableText)
+            continue;
+        auto *item = qobject_cast<QQuickItem *>(n->object());
+        bool under = false;
+        for (QQuickItem *i = item; i && layer; i = i->parentItem())
+            under = under || i == layer;
+        if (!under && !n->state().invisible)
+            out.push_back((item ? item->objectName() : QString()).toStdString() + "="
+                          + n->text(QAccessible::Name).toStdString());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// A pop-up opened over a screen and closed gives the screen back whole: every control it offered
+// before, its pinned bar of primary buttons included, is offered again, at a phone's size and a
+// desktop's.
+TEST_P(Screens, APopupClosedGivesTheScreenBackWhole)
+{
+    reachIt();
+    ASSERT_TRUE(ui->isShown(GetParam().shown));
+    if (vd().popups().isOpen())
+        GTEST_SKIP() << "the screen is itself a pop-up";
+    for (const QSize size : {QSize(360, 720), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeWindow(window(), size);
+        ui->settle();
+        const std::vector<std::string> before = offeredOnScreen(window(), *ui);
+        ASSERT_FALSE(before.empty());
+        PopupLayer::Popup p;
+        p.titleElement = "errorTitle";
+        p.textElement = "errorText01";
+        p.controls = PopupLayer::Controls::Close;
+        vd().popups().show(p);
+        ui->settle();
+        QAccessibleInterface *close = accessible(ui->find("closeIcon"));
+        ASSERT_NE(close, nullptr);
+        close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ui->settle();
+        ASSERT_FALSE(vd().popups().isOpen());
+        EXPECT_EQ(offeredOnScreen(window(), *ui), before);
+    }
+}
+
+namespace {
+
 // Every kind of pop-up: a close control, an arrow on, one button, a safe and a destructive choice.
 struct PopupCase {
     const char *name;
