@@ -38,8 +38,9 @@ Window {
             objectName: "screenArea"
             anchors.fill: parent
             // Under an open pop-up the screen and the menu are hidden (the cover all but hides
-            // them anyway), so that a screen reader offers only the pop-up.
-            visible: !window.app.popups.open
+            // them anyway), so that a screen reader offers only the pop-up; so is the screen under
+            // the narrow layouts' open menu drawer, whose cover takes every press.
+            visible: !window.app.popups.open && !(WindowClass.narrow && window.app.bottomMenu.open)
         }
 
         BottomMenuView {

@@ -294,6 +294,26 @@ TEST_P(Screens, APopupClosedGivesTheScreenBackWhole)
     }
 }
 
+// The narrow layouts' menu drawer covers the screen and its cover takes every press: while it is
+// open a screen reader is offered the menu alone, and closed, the screen as it was.
+TEST_F(WindowSizesUi, AnOpenDrawerIsAllAScreenReaderIsOffered)
+{
+    seedElevenDays();
+    launch();
+    resizeWindow(window(), QSize(360, 720));
+    ui->settle();
+    const std::vector<std::string> before = offeredOnScreen(window(), *ui);
+    ASSERT_NE(std::find(before.begin(), before.end(), "yellowButton=CONTINUE DIARY"), before.end());
+    ASSERT_TRUE(ui->tap("menu_button"));
+    ASSERT_TRUE(ui->isShown("menu_settings"));
+    const std::vector<std::string> open = offeredOnScreen(window(), *ui);
+    EXPECT_EQ(open.size(), 8u);   // seven items and the button that closes the drawer
+    for (const std::string &told : open)
+        EXPECT_EQ(told.rfind("menu_", 0), 0u) << "offered beside the open drawer: " << told;
+    ASSERT_TRUE(ui->tap("menu_button"));
+    EXPECT_EQ(offeredOnScreen(window(), *ui), before);
+}
+
 namespace {
 
 // Every kind of pop-up: a close control, an arrow on, one button, a safe and a destructive choice.
