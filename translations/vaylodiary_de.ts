@@ -710,6 +710,14 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
         <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
         <translation>Dein Bericht für die Praxis ist als „%1“ in %2 gespeichert. Er ließ sich hier nicht öffnen: Bitte öffne ihn in diesem Ordner.</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
 </context>
 <context>
     <name>ClinicReportButton</name>

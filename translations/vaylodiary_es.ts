@@ -710,6 +710,14 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
         <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
         <translation>Tu informe para la consulta está guardado como «%1» en %2. No se ha podido abrir aquí: ábrelo desde esa carpeta.</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>ClinicReportButton</name>

@@ -710,6 +710,14 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
         <source>Your clinic report is saved as &quot;%1&quot; in %2. It could not be opened here: please open it from that folder.</source>
         <translation>Votre rapport pour le médecin est enregistré sous « %1 » dans %2. Il n&apos;a pas pu s&apos;ouvrir ici : ouvrez-le depuis ce dossier.</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
 </context>
 <context>
     <name>ClinicReportButton</name>
@@ -1826,7 +1834,7 @@ d&apos;activité moyenne</translation>
     <name>SettingsIntroText</name>
     <message>
         <source>Here you can change how your diary works: your energy domains, low light, the evening reminder, the language, the name on your reports and your estimated baseline. Press Save to keep a change to your energy domains or your baseline; the others are kept at once.</source>
-        <translation>Ici, vous pouvez changer le fonctionnement de votre journal : vos domaines d'énergie, la lumière douce, le rappel du soir, la langue, le nom sur vos rapports et votre niveau de base estimé. Appuyez sur « Enregistrer » pour garder un changement de vos domaines d'énergie ou de votre niveau de base ; les autres sont gardés aussitôt.</translation>
+        <translation>Ici, vous pouvez changer le fonctionnement de votre journal : vos domaines d&apos;énergie, la lumière douce, le rappel du soir, la langue, le nom sur vos rapports et votre niveau de base estimé. Appuyez sur « Enregistrer » pour garder un changement de vos domaines d&apos;énergie ou de votre niveau de base ; les autres sont gardés aussitôt.</translation>
     </message>
 </context>
 <context>

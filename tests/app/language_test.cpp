@@ -21,6 +21,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -284,6 +285,17 @@ TEST_F(GermanReports, TheClinicReportIsWrittenInTheAppsLanguage)
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
     for (const char *english : {"Vaylo Diary report", "Activity grid", "Page 1 of", "Joint Pain"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(english))) << english;
+    // The appendix's tables: figures with the region's decimal sign, its words in German, and each
+    // symptom's name whole at the head of its narrow column, never broken inside the word.
+    const qsizetype appendixAt = text.indexOf(QString::fromUtf8("Anhang: die Tage in Zahlen"));
+    ASSERT_GE(appendixAt, 0);
+    const QString appendix = text.mid(appendixAt);
+    EXPECT_TRUE(appendix.contains(QRegularExpression(QStringLiteral("\\b\\d+,\\d\\b")))) << appendix.left(400).toStdString();
+    EXPECT_FALSE(appendix.contains(QRegularExpression(QStringLiteral("\\b\\d+\\.\\d\\b")))) << appendix.left(400).toStdString();
+    EXPECT_TRUE(appendix.contains(QRegularExpression(QStringLiteral("\\b(ja|nein)\\b"))));
+    EXPECT_FALSE(appendix.contains(QRegularExpression(QStringLiteral("\\b(yes|no)\\b"))));
+    for (const char *name : {"Erschöpfung", "Gelenkschmerzen", "Headache"})
+        EXPECT_TRUE(appendix.contains(QString::fromUtf8(name))) << name << " is broken in the appendix: " << appendix.left(600).toStdString();
 }
 
 // Figures with a decimal sign are written with the region's: a comma in Germany.

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -23,6 +24,9 @@ const QColor ClinicDocument::kMuted = lightColours().mutedText;
 const QColor ClinicDocument::kRule = lightColours().line.darker(115);
 
 namespace {
+
+// The smallest a table's cell is set to make a long word fit its column, in points.
+constexpr double kLeastCellPoints = 7;
 
 // The lines of `text` wrapped to `width` device units; a line break of the text starts a line.
 struct LaidLine {
@@ -173,12 +177,23 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QFont f = font(10, r == 0);
         const double lineHeight = QFontMetricsF(f).lineSpacing();
-        // A cell too long for its column wraps; the row is as high as its highest cell.
+        // A cell too long for its column wraps between its words; the row is as high as its
+        // highest cell. A word wider than its column (a long symptom's name in a narrow column)
+        // is set smaller, down to a floor, rather than broken inside the word.
         std::vector<std::vector<LaidLine>> cells;
+        std::vector<QFont> fonts;
         std::size_t most = 1;
         for (int c = 0; c < rows[r].size(); ++c) {
-            const double w = width * (std::size_t(c) < widths.size() ? widths[std::size_t(c)] : 0.2) - 6 * kUnitsPerPoint;
-            cells.push_back(wrap(rows[r][c], f, std::max(w, 10.0)));
+            const double w = std::max(width * (std::size_t(c) < widths.size() ? widths[std::size_t(c)] : 0.2) - 6 * kUnitsPerPoint, 10.0);
+            QFont cellFont = f;
+            double widest = 0;
+            const QFontMetricsF metrics(f);
+            for (const QString &word : rows[r][c].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            if (widest > w)
+                cellFont.setPointSizeF(std::max(kLeastCellPoints, f.pointSizeF() * w / widest * 0.98));
+            cells.push_back(wrap(rows[r][c], cellFont, w));
+            fonts.push_back(cellFont);
             most = std::max(most, cells.back().size());
         }
         Block b;
@@ -188,13 +203,13 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
         b.spaceAfter = r + 1 == rows.size() ? 6 : 0;
         b.header = r == 0 ? -1 : header;
         const bool isHeader = r == 0;
-        b.paint = [cells, widths, f, lineHeight, isHeader](QPainter &p, const QRectF &rect) {
+        b.paint = [cells, fonts, widths, lineHeight, isHeader](QPainter &p, const QRectF &rect) {
             double x = rect.left();
             for (std::size_t c = 0; c < cells.size(); ++c) {
                 const double w = rect.width() * (c < widths.size() ? widths[c] : 0.2);
                 double y = rect.top() + 2 * kUnitsPerPoint;
                 for (const LaidLine &l : cells[c]) {
-                    drawLine(p, QRectF(x, y, w - 6 * kUnitsPerPoint, lineHeight), l.text, f, kText);
+                    drawLine(p, QRectF(x, y, w - 6 * kUnitsPerPoint, lineHeight), l.text, fonts[c], kText);
                     y += lineHeight;
                 }
                 x += w;

@@ -73,7 +73,7 @@ QString percent(int value)
 // As the figures of exhaustion after activity are said: to a tenth.
 QString oneDecimal(double v)
 {
-    return QString::number(double(std::lround(v * 10)) / 10.0, 'f', 1);
+    return QLocale().toString(double(std::lround(v * 10)) / 10.0, 'f', 1);
 }
 
 QString days(int n)
@@ -621,7 +621,7 @@ void appendix(ClinicDocument &doc, const ClinicDiary &d)
                                               .arg((*c.energy)[3])
                                         : dash;
         rows.push_back({shortDate(d, c.day), QString::number(c.rating), oneDecimal(c.sleepHalfHours / 2.0), energy,
-                        c.comment ? QStringLiteral("yes") : QStringLiteral("no")});
+                        c.comment ? QCoreApplication::translate("ClinicReport", "yes") : QCoreApplication::translate("ClinicReport", "no")});
     }
     doc.table(rows, {0.2, 0.18, 0.18, 0.26, 0.18});
     constexpr int kSymptomsPerTable = 6;
