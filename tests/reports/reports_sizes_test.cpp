@@ -388,6 +388,7 @@ TEST_F(ArchivedSizes, EveryReportOfAnArchivedDiaryFitsEveryWindow)
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
         checkEverySizeAndTurned(window(), QStringLiteral("archived-%1").arg(s.report));
+        checkChartWordsInNarrowWindows(window(), *reports(), QLatin1String(s.report));
     }
 }
 
