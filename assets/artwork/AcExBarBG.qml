@@ -6,8 +6,11 @@ ChartBackgroundBase {
     id: root
     baseLine: 1210
     scaleCaption: qsTr("Rating and score, 0 to 10")
+    // A narrow layout lists the key below the chart instead.
+    property bool keyShown: true
 
     Row {
+        visible: root.keyShown
         x: root.originX
         y: root.baseLine + 70
         spacing: 60

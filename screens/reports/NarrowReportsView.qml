@@ -312,6 +312,8 @@ NarrowPage {
             height: parent.height
             originX: page.controller.chartLeft
             baseLine: page.controller.barBaseLine
+            // Its key stands below the chart, at the page's width.
+            keyShown: false
         }
         PaintedSurface {
             objectName: "acExBarHolder"
@@ -321,7 +323,7 @@ NarrowPage {
             y: page.controller.barArea.y
             width: page.controller.barArea.width
             height: page.controller.barArea.height
-            drawing: page.controller.barDrawing
+            drawing: visible ? page.controller.narrowDrawing : page.controller.barDrawing
             Accessible.role: Accessible.Graphic
             Accessible.name: page.controller.mainTitle
             Accessible.description: page.controller.chartText
@@ -334,13 +336,14 @@ NarrowPage {
         visible: page.shown("symptomLineGraphHolder")
         Layout.fillWidth: true
         // The charts' content from its highest point (the top of the scale) to its lowest.
-        readonly property real contentTop: page.controller.lineArea.y
+        readonly property rect area: visible ? page.controller.narrowArea : page.controller.lineArea
+        readonly property real contentTop: area.y
         designWidth: Math.max(1, page.controller.chartWidth)
-        designHeight: page.controller.lineArea.height
+        designHeight: area.height
         Item {
             y: -lines.contentTop
             width: page.controller.chartWidth
-            height: lines.contentTop + page.controller.lineArea.height
+            height: lines.contentTop + lines.area.height
             SymptomLineGraphBG {
                 objectName: "symptomLineGraphBG"
                 visible: page.shown("symptomLineGraphBG")
@@ -352,11 +355,11 @@ NarrowPage {
             PaintedSurface {
                 objectName: "symptomLineGraphHolder"
                 textureSize: page.textureFor(width, height, lines.chartScale)
-                x: page.controller.lineArea.x
-                y: page.controller.lineArea.y
-                width: page.controller.lineArea.width
-                height: page.controller.lineArea.height
-                drawing: page.controller.lineDrawing
+                x: lines.area.x
+                y: lines.area.y
+                width: lines.area.width
+                height: lines.area.height
+                drawing: lines.visible ? page.controller.narrowDrawing : page.controller.lineDrawing
                 Accessible.role: Accessible.Graphic
                 Accessible.name: page.controller.mainTitle
                 Accessible.description: page.controller.chartText
@@ -364,7 +367,7 @@ NarrowPage {
         }
     }
     Flow {
-        visible: page.shown("activityLabel") || page.shown("exhaustionLabel")
+        visible: (page.shown("activityLabel") || page.shown("exhaustionLabel")) && page.controller.chartKey.length === 0
         Layout.fillWidth: true
         spacing: Theme.space4
         ScaledArtwork {
@@ -420,18 +423,25 @@ NarrowPage {
         visible: page.shown("reportSurface")
         Layout.fillWidth: true
         designWidth: Math.max(1, page.controller.reportArea.x + page.controller.reportArea.width)
-        designHeight: Math.max(1, page.controller.reportArea.height)
+        designHeight: Math.max(1, page.controller.narrowArea.height)
         PaintedSurface {
             objectName: "reportSurface"
             x: page.controller.reportArea.x
             textureSize: page.textureFor(width, height, other.chartScale)
             width: Math.max(1, page.controller.reportArea.width)
-            height: Math.max(1, page.controller.reportArea.height)
-            drawing: page.controller.reportDrawing
+            height: Math.max(1, page.controller.narrowArea.height)
+            drawing: visible ? page.controller.narrowDrawing : page.controller.reportDrawing
             Accessible.role: Accessible.Graphic
             Accessible.name: page.controller.mainTitle
             Accessible.description: page.controller.chartText
         }
+    }
+
+    // The key and the sentences of the chart on show, at the page's width below it.
+    ChartWords {
+        Layout.fillWidth: true
+        key: page.controller.chartKey
+        sentences: page.controller.chartSentences
     }
 
     // --- the exports

@@ -10,6 +10,7 @@
 #include "screens/reports/charts/ChartData.h"
 #include "screens/reports/charts/PieChart.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,14 @@ struct ShownReport {
     // views (screen units); a press shows the report again with that choice.
     QVariantList choices;
     double chartWidth = kReportAreaWidth;
+    // The words of a chart that scrolls sideways in a narrow window, which that window sets at
+    // its own width below the chart: the entries of its key (keyEntry) and its sentences.
+    // `narrowDrawing` and `narrowArea` are the drawing without them and where it stands; an
+    // empty narrowDrawing: the same as `drawing` and `area`.
+    QVariantList keyEntries;
+    QStringList sentences;
+    Drawing narrowDrawing;
+    QRectF narrowArea;
     // What the drawing was made from (charts::ActivityGrid, charts::PieChart, ... or the
     // comments), for the screen's controls and its tests.
     std::any data;
@@ -114,6 +123,12 @@ ShownReport shownPie(const QString &surface, const std::vector<charts::PieItem> 
 // from the legend's left edge, from just above the 10 line to below the last legend row.
 // `bottom` is where what is drawn under the chart (its legend) ends; the day numbers at least.
 QRectF lineChartArea(double chartWidth, double bottom = 0);
+
+// An entry of a chart's key as the narrow view lists it: its mark's colour and its text; `spoken`
+// when the wide layout's key is artwork a screen reader reads (a drawn key is read in the
+// chart's text alternative), `name` that artwork's element name when it has one.
+QVariantMap keyEntry(const QString &text, const QColor &colour, bool line = false, bool spoken = false,
+                     const QString &name = {});
 
 // {x, y, text}, as the view places labels.
 QVariantMap placedLabel(double x, double y, const QString &text);

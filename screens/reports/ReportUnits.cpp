@@ -225,6 +225,12 @@ QRectF lineChartArea(double chartWidth, double bottom)
     return QRectF(left, top, chartWidth - left, std::max(bottom, dayLabels) + 10 - top);
 }
 
+QVariantMap keyEntry(const QString &text, const QColor &colour, bool line, bool spoken, const QString &name)
+{
+    return {{QStringLiteral("text"), text}, {QStringLiteral("colour"), colour}, {QStringLiteral("line"), line},
+            {QStringLiteral("spoken"), spoken}, {QStringLiteral("name"), name}};
+}
+
 QVariantMap placedLabel(double x, double y, const QString &text)
 {
     return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("text"), text}};

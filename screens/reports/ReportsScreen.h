@@ -89,6 +89,12 @@ class ReportsScreen : public ScreenController {
     // lines, their day numbers and the symptom legend, not over the whole container.
     Q_PROPERTY(QRectF barArea READ barArea NOTIFY changed)
     Q_PROPERTY(QRectF lineArea READ lineArea NOTIFY changed)
+    // In a narrow window, a chart that scrolls sideways keeps its plot on its surface (this
+    // drawing, at narrowArea) and its key ({text, colour, line, name}) and sentences below it.
+    Q_PROPERTY(vaylo::Drawing narrowDrawing READ narrowDrawing NOTIFY changed)
+    Q_PROPERTY(QRectF narrowArea READ narrowArea NOTIFY changed)
+    Q_PROPERTY(QVariantList chartKey READ chartKey NOTIFY changed)
+    Q_PROPERTY(QStringList chartSentences READ chartSentences NOTIFY changed)
 
 public:
     ReportsScreen(VayloDiary &app, ReportedDiary diary);
@@ -151,6 +157,10 @@ public:
     Drawing lineDrawing() const { return drawingOn(QStringLiteral("symptomLineGraphHolder")); }
     Drawing reportDrawing() const { return drawingOn(QStringLiteral("reportSurface")); }
     QRectF reportArea() const { return m_report.area; }
+    Drawing narrowDrawing() const { return m_report.narrowDrawing.isEmpty() ? m_report.drawing : m_report.narrowDrawing; }
+    QRectF narrowArea() const { return m_report.narrowDrawing.isEmpty() ? m_report.area : m_report.narrowArea; }
+    QVariantList chartKey() const { return m_report.keyEntries; }
+    QStringList chartSentences() const { return m_report.sentences; }
     QVariantList reportButtons() const;
     double gridHeight() const;
     double chartWidth() const { return m_report.chartWidth; }

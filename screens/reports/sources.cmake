@@ -9,7 +9,8 @@ target_sources(vaylo_core PRIVATE
 )
 list(APPEND VAYLO_QML_FILES screens/reports/ReportsView.qml screens/reports/KeptLoader.qml
   screens/reports/ClinicReportButton.qml screens/reports/NarrowReportsView.qml screens/reports/NarrowReportTitle.qml
-  screens/reports/ReportStripButton.qml screens/reports/ChartScroller.qml)
+  screens/reports/ReportStripButton.qml screens/reports/ChartScroller.qml
+  screens/reports/ChartWords.qml)
 # The reports as units, one file each (every file of units/ is one), and their table
 file(GLOB VAYLO_REPORT_UNIT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screens/reports/units/*.cpp)
 target_sources(vaylo_core PRIVATE

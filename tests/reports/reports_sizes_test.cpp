@@ -9,16 +9,19 @@
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowSizes.h"
 #include "assets/Palette.h"
+#include "platform/DrawingSurface.h"
 #include "screens/reports/PieLabels.h"
 
 #include <QAccessible>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace vaylo;
 using namespace vaylo::test;
@@ -88,6 +91,122 @@ const Shown kReports[] = {
     {"commentsButton", "comments"},
 };
 
+// --- a chart's words in a narrow window
+
+// A text on screen, a text item's or one drawn on a chart's surface, and where it stands.
+struct WordsShown {
+    QString text;
+    QRectF box;                            // in the window, as drawn
+    const QQuickItem *scroller = nullptr;  // the chart that scrolls it sideways, if one does
+    bool drawn = false;                    // drawn on a surface
+};
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Where a drawn text's lines stand on its surface: laid out in its box, cut to it.
+QRectF drawnTextBox(const QPointF &origin, const DrawCommand &c)
+{
+    QFont font(c.style.family);
+    font.setPixelSize(std::max(1, int(std::lround(c.style.size))));
+    const QFontMetricsF metrics(font);
+    const QRectF box(origin + c.point, c.style.box);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (c.style.wordWrap ? Qt::TextWordWrap : 0);
+    return metrics.boundingRect(box, flags, c.text).intersected(box);
+}
+
+const QQuickItem *sidewaysScroller(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+        if (i->inherits("QQuickFlickable") && i->property("contentWidth").toDouble() > i->width() + 0.5)
+            return i;
+    }
+    return nullptr;
+}
+
+void collectWords(const QQuickItem *item, std::vector<WordsShown> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+        const double w = item->property("contentWidth").toDouble();
+        const double h = item->property("contentHeight").toDouble();
+        const int align = item->property("horizontalAlignment").toInt();
+        const double x = (align & Qt::AlignRight) ? item->width() - w : (align & Qt::AlignHCenter) ? (item->width() - w) / 2 : 0;
+        out.push_back({item->property("text").toString(), item->mapRectToScene(QRectF(x, 0, w, h)), sidewaysScroller(item)});
+    }
+    if (item->inherits("vaylo::PaintedSurface") && item->width() > 1) {
+        const Drawing drawing = item->property("drawing").value<Drawing>();
+        for (const DrawCommand &c : drawing.commands) {
+            if (c.op == DrawCommand::Op::Text && !c.text.trimmed().isEmpty())
+                out.push_back({c.text, item->mapRectToScene(drawnTextBox(drawing.origin, c)), sidewaysScroller(item), true});
+        }
+    }
+    for (const QQuickItem *c : item->childItems())
+        collectWords(c, out);
+}
+
+// In a narrow window a chart too wide for it scrolls sideways, its plot only: the words that go
+// with it, its key and its sentences (whatever stands below its day numbers), are set outside
+// what scrolls and lie within the window's width, as every text item outside a chart
+// does; a text drawn on the plot is read whole in one view, never wider than the window. Every
+// word the report draws in the wide layout is on show here too.
+void expectChartWordsWithinTheWindow(QQuickWindow &window, const ReportsScreen &screen, const std::string &where)
+{
+    std::vector<WordsShown> words;
+    collectWords(window.contentItem(), words);
+    const double width = window.width();
+    // The lowest row of day numbers of each chart that scrolls: the middle of its lines.
+    std::map<const QQuickItem *, double> dayRow;
+    for (const WordsShown &w : words) {
+        if (w.scroller && w.drawn && !hasLetter(w.text)) {
+            auto [at, fresh] = dayRow.try_emplace(w.scroller, w.box.center().y());
+            at->second = std::max(at->second, w.box.center().y());
+        }
+    }
+    QStringList onShow;
+    for (const WordsShown &w : words) {
+        onShow << w.text;
+        if (!hasLetter(w.text))
+            continue;
+        const std::string what = where + ": '" + w.text.left(50).toStdString() + "'";
+        if (!w.scroller) {
+            EXPECT_GE(w.box.left(), -0.5) << what << " starts left of the window";
+            EXPECT_LE(w.box.right(), width + 0.5) << what << " reaches past the window's right edge";
+            continue;
+        }
+        EXPECT_LE(w.box.width(), w.scroller->width() + 0.5) << what << " is wider than the chart's view";
+        if (dayRow.count(w.scroller))
+            EXPECT_LE(w.box.top(), dayRow[w.scroller]) << what << " lies below the chart's day numbers, scrolling with it";
+    }
+    for (const Drawing &d : {screen.barDrawing(), screen.lineDrawing(), screen.reportDrawing()}) {
+        for (const DrawCommand &c : d.commands) {
+            if (c.op == DrawCommand::Op::Text && hasLetter(c.text))
+                EXPECT_TRUE(onShow.contains(c.text)) << where << ": '" << c.text.left(50).toStdString() << "' is not on show";
+        }
+    }
+}
+
+// The reports whose charts scroll sideways on a phone, in every narrow window.
+void checkChartWordsInNarrowWindows(QQuickWindow &window, const ReportsScreen &screen, const QString &report)
+{
+    static const QStringList scrolling{"activityBar", "activityLine", "symptomLine", "exhaustionAfterActivity"};
+    if (!scrolling.contains(report))
+        return;
+    std::vector<WindowSize> sizes;
+    for (const WindowSize &size : kWindowSizes)
+        if (size.narrow())
+            sizes.push_back(size);
+    sizes.push_back(kPhoneTurned);
+    for (const WindowSize &size : sizes) {
+        resizeWindow(window, QSize(size.width, size.height));
+        expectChartWordsWithinTheWindow(window, screen, (report + QLatin1Char(' ') + size.label()).toStdString());
+    }
+    resizeWindow(window, QSize(1024, 768));
+}
+
 // The same reports in German, French or Spanish.
 class ReportsSizesInLanguage : public ReportsSizes, public ::testing::WithParamInterface<const char *> {};
 
@@ -109,6 +228,7 @@ TEST_P(ReportsSizesInLanguage, EveryReportFitsTheWindowInTheLanguage)
         const QString named = QStringLiteral("reports-%1-%2").arg(QLatin1String(s.report), language);
         checkScreenAtEverySize(window(), named);
         checkScreenTurned(window(), named);
+        checkChartWordsInNarrowWindows(window(), *reports(), QLatin1String(s.report));
     }
 }
 
@@ -124,6 +244,7 @@ TEST_F(ReportsSizes, EveryReportFitsEveryWindow)
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
         checkEverySizeAndTurned(window(), QStringLiteral("reports-%1").arg(s.report));
+        checkChartWordsInNarrowWindows(window(), *reports(), QLatin1String(s.report));
         // On a phone, every chart is drawn at a scale that sets its small type (the day numbers,
         // the dates, the legends) at the chart size or more.
         resizeWindow(window(), QSize(360, 720));
@@ -267,6 +388,7 @@ TEST_F(ArchivedSizes, EveryReportOfAnArchivedDiaryFitsEveryWindow)
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
         checkEverySizeAndTurned(window(), QStringLiteral("archived-%1").arg(s.report));
+        checkChartWordsInNarrowWindows(window(), *reports(), QLatin1String(s.report));
     }
 }
 

@@ -11,6 +11,9 @@ namespace vaylo {
 
 namespace {
 
+const char *const kActivityKey = QT_TRANSLATE_NOOP("AcExBarBG", "Activity: how active your waking hours were");
+const char *const kExhaustionKey = QT_TRANSLATE_NOOP("AcExBarBG", "Exhaustion score");
+
 class ActivityBarReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityBar"); }
@@ -24,6 +27,10 @@ public:
         ShownReport shown;
         shown.surface = QStringLiteral("acExBarHolder");
         shown.elements << QStringLiteral("acExBarBG");
+        // The key of the background's artwork (AcExBarBG.qml), as a narrow window lists it under
+        // the chart.
+        shown.keyEntries << keyEntry(QCoreApplication::translate("AcExBarBG", kActivityKey), charts::activityColour(), false, true)
+                         << keyEntry(QCoreApplication::translate("AcExBarBG", kExhaustionKey), charts::exhaustionColour(), false, true);
         RecordingSurface surface;
         const charts::BarGeometry &g = source.diary.barGeometry;
         charts::BarChart bars = charts::drawActivityBarChart(surface, days, source.diary.sleepPerNight, g);

@@ -12,6 +12,10 @@ namespace vaylo {
 
 namespace {
 
+// The texts of the key's artwork (ActivityLabel.qml, ExhaustionLabel.qml).
+const char *const kActivityKey = QT_TRANSLATE_NOOP("ActivityLabel", "Activity: how active your waking hours were");
+const char *const kExhaustionKey = QT_TRANSLATE_NOOP("ExhaustionLabel", "Exhaustion score");
+
 class ActivityLineReport final : public ReportUnit {
 public:
     QString name() const override { return QStringLiteral("activityLine"); }
@@ -25,8 +29,14 @@ public:
         ShownReport shown;
         shown.surface = QStringLiteral("symptomLineGraphHolder");
         shown.elements << QStringLiteral("symptomLineGraphBG");
-        if (source.diary.activityLineKey)
+        if (source.diary.activityLineKey) {
             shown.elements << QStringLiteral("activityLabel") << QStringLiteral("exhaustionLabel");
+            // The key's artwork, as a narrow window lists it under the chart.
+            shown.keyEntries << keyEntry(QCoreApplication::translate("ActivityLabel", kActivityKey),
+                                         charts::activityColour(), true, true, QStringLiteral("activityLabel"))
+                             << keyEntry(QCoreApplication::translate("ExhaustionLabel", kExhaustionKey),
+                                         charts::exhaustionColour(), true, true, QStringLiteral("exhaustionLabel"));
+        }
         RecordingSurface surface;
         charts::ActivityLineChart chart =
             charts::drawActivityLineChart(surface, days, source.diary.lastDay, source.diary.sleepPerNight);

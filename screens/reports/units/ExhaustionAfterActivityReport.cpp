@@ -163,8 +163,13 @@ public:
 
         RecordingSurface surface;
         drawPairs(surface, shown.axisLabels, figures, lag);
+        // A narrow window shows the bars alone on the surface, the key and the sentences below
+        // it at the window's width.
+        shown.narrowDrawing = surface.drawing();
+        shown.narrowDrawing.origin -= kArea.topLeft();
         // The key, then what the figures say.
         const double keyTop = kBaseLine + 70;
+        shown.narrowArea = QRectF(kArea.topLeft(), QSizeF(kArea.width(), keyTop - kArea.top()));
         surface.rectangle(QRectF(kPlotLeft, keyTop + 6, 30, 30), charts::activityColour());
         surface.text({kPlotLeft + 44, keyTop}, QCoreApplication::translate(
             "Reports", "Activity of the day"), textStyle({440, 52}));
@@ -179,6 +184,9 @@ public:
                      textStyle({kArea.right() - kPlotLeft + 80, 110}, true));
         shown.drawing = surface.drawing();
         shown.drawing.origin -= kArea.topLeft();
+        shown.keyEntries << keyEntry(QCoreApplication::translate("Reports", "Activity of the day"), charts::activityColour())
+                         << keyEntry(exhaustionKey(lag), charts::exhaustionColour());
+        shown.sentences << words << mostActiveDefinition(figures);
 
         shown.text << QCoreApplication::translate("Reports", "%1: each day's activity rating and %2.")
                           .arg(lagLabel(lag), exhaustionWhen(lag));
