@@ -1735,8 +1735,7 @@ Es füllt sich, während du deine Tage erfasst.</translation>
     <message>
         <source>your average
 activity rating</source>
-        <translation>dein durch-
-schnittlicher
+        <translation>dein mittlerer
 Aktivitätswert</translation>
     </message>
     <message>

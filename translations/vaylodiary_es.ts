@@ -1735,8 +1735,8 @@ Se va llenando a medida que registras tus días.</translation>
     <message>
         <source>your average
 activity rating</source>
-        <translation>tu puntuación
-media de actividad</translation>
+        <translation>tu actividad
+media</translation>
     </message>
     <message>
         <source>Exhaustion After Activity</source>

@@ -1735,8 +1735,8 @@ Il se remplit à mesure que vous notez vos journées.</translation>
     <message>
         <source>your average
 activity rating</source>
-        <translation>votre note
-d&apos;activité moyenne</translation>
+        <translation>votre activité
+moyenne</translation>
     </message>
     <message>
         <source>Exhaustion After Activity</source>

@@ -267,6 +267,49 @@ TEST_F(GermanReports, TitlesChartTextsAndFiguresInGermanTheExportUnchanged)
     EXPECT_EQ(exported(), english);
 }
 
+// Every text a report draws fits the box it is set in, in every language: a longer word or one
+// more line than the English is seen as a cut label on the chart, since a box clips its text.
+TEST_F(GermanReports, EveryDrawnTextFitsItsBoxInEachLanguage)
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Quicksand-Regular.ttf"));
+    richDiary();
+    const auto check = [](const Drawing &drawing, const std::string &where) {
+        for (const DrawCommand &c : drawing.commands) {
+            if (c.op != DrawCommand::Op::Text || c.text.trimmed().isEmpty())
+                continue;
+            QFont font(c.style.family);
+            font.setPixelSize(std::max(1, int(std::lround(c.style.size))));
+            const int flags = Qt::AlignLeft | Qt::AlignTop | (c.style.wordWrap ? Qt::TextWordWrap : 0);
+            const QRectF needs = QFontMetricsF(font).boundingRect(QRectF(QPointF(), QSizeF(c.style.box.width(), 1e6)), flags, c.text);
+            EXPECT_LE(needs.width(), c.style.box.width() + 1) << where << ": \"" << c.text.toStdString() << "\" is wider than its box";
+            EXPECT_LE(needs.height(), c.style.box.height() + 1) << where << ": \"" << c.text.toStdString()
+                                                                 << "\" needs more lines than its box holds";
+        }
+    };
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        start();
+        const Speaking speaking(language);
+        ReportsScreen *r = enterReports();
+        ASSERT_NE(r, nullptr);
+        const QStringList reports{"grid", "activityPie", "symptomPie", "energyPie", "activityBar", "symptomLine",
+                                  "activityLine", "exhaustionAfterActivity", "comments"};
+        for (const QString &report : reports) {
+            r->showReport(report);
+            const int choices = std::max<int>(1, int(r->choiceButtons().size()));
+            for (int choice = 0; choice < choices; ++choice) {
+                if (!r->choiceButtons().isEmpty())
+                    r->choicePressed(choice);
+                const std::string where = report.toStdString() + " " + std::to_string(choice);
+                for (const Drawing &d : {r->gridDrawing(), r->activityPieDrawing(), r->pieDrawing(), r->barDrawing(),
+                                         r->lineDrawing(), r->reportDrawing(), r->narrowDrawing()})
+                    check(d, where);
+            }
+        }
+        stop();
+    }
+}
+
 // The clinic report written in German, read back as a clinician's viewer reads it.
 TEST_F(GermanReports, TheClinicReportIsWrittenInTheAppsLanguage)
 {
