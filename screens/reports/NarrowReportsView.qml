@@ -444,7 +444,7 @@ NarrowPage {
         sentences: page.controller.chartSentences
     }
 
-    // --- the exports
+    // --- the exports: full-width rows, one under another
     Flow {
         visible: page.shown("downloadButton") || page.shown("emailButton") || page.shown("clinicReportButton")
         Layout.fillWidth: true
@@ -452,8 +452,8 @@ NarrowPage {
         spacing: Theme.touchGap
         ScaledArtwork {
             visible: page.shown("downloadButton")
+            width: parent.width
             artworkScale: 0.5
-            fillWidth: false
             DownloadButton {
                 objectName: "downloadButton"
                 onPressed: page.controller.downloadReportPressed()
@@ -461,8 +461,8 @@ NarrowPage {
         }
         ScaledArtwork {
             visible: page.shown("emailButton")
+            width: parent.width
             artworkScale: 0.5
-            fillWidth: false
             EmailButton {
                 objectName: "emailButton"
                 onPressed: page.controller.emailAllPressed()
@@ -470,8 +470,8 @@ NarrowPage {
         }
         ScaledArtwork {
             visible: page.shown("clinicReportButton")
+            width: parent.width
             artworkScale: 0.5
-            fillWidth: false
             ClinicReportButton {
                 objectName: "clinicReportButton"
                 onPressed: page.controller.clinicReportPressed()
