@@ -1450,7 +1450,7 @@ Nicht erfasst</translation>
     </message>
     <message>
         <source>Optional: printed on your clinic report</source>
-        <translation>Freiwillig: steht auf deinem Bericht für die Praxis</translation>
+        <translation>Freiwillig: steht auf deinem Bericht</translation>
     </message>
 </context>
 <context>

@@ -1450,7 +1450,7 @@ Sin registrar</translation>
     </message>
     <message>
         <source>Optional: printed on your clinic report</source>
-        <translation>Opcional: aparece en tu informe para la consulta</translation>
+        <translation>Opcional: aparece en tu informe</translation>
     </message>
 </context>
 <context>

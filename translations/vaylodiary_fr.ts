@@ -1450,7 +1450,7 @@ Non noté</translation>
     </message>
     <message>
         <source>Optional: printed on your clinic report</source>
-        <translation>Facultatif : imprimé sur votre rapport pour le médecin</translation>
+        <translation>Facultatif : figure sur votre rapport</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,9 @@ RoundedBox {
             font.pixelSize: root.narrowRow ? Theme.typeLead : Theme.buttonSize
             font.weight: Font.Bold
             color: Theme.yellowText
-            elide: Text.ElideRight
+            // Whole on a phone, on as many lines as it takes; one line in the design.
+            wrapMode: root.narrowRow ? Text.WordWrap : Text.NoWrap
+            elide: root.narrowRow ? Text.ElideNone : Text.ElideRight
             Accessible.ignored: true
         }
         Text {
@@ -50,7 +52,9 @@ RoundedBox {
             font.family: Theme.fontFamily
             font.pixelSize: root.narrowRow ? Theme.typeSecondary : Theme.smallSize
             color: Theme.yellowText
-            elide: Text.ElideRight
+            // Whole on a phone, on as many lines as it takes; one line in the design.
+            wrapMode: root.narrowRow ? Text.WordWrap : Text.NoWrap
+            elide: root.narrowRow ? Text.ElideNone : Text.ElideRight
             Accessible.ignored: true
         }
     }

@@ -284,6 +284,10 @@ int checkAsShown(QQuickWindow &window, QQuickItem *layer, bool narrow, const std
             const double least = t.chart ? kLeastChartText : t.body ? kLeastBodyText : kLeastText;
             EXPECT_GE(t.pixelSize, least - 0.01) << where << ": the text '" << t.text.left(40).toStdString()
                                                  << "' is set at " << t.pixelSize << " px";
+            // A text cut short ("Backup of 16 March 2024, 10:...") hides what it says: in the
+            // one-column layouts every text is shown whole, on more lines where it needs them.
+            EXPECT_FALSE(t.item->property("truncated").toBool())
+                << where << ": the text '" << t.text.left(60).toStdString() << "' is cut short";
         }
     }
     return int(controls.size());
