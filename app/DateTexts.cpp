@@ -53,11 +53,6 @@ QString dayShortMonth(const QDate &date)
     return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d MMM")));
 }
 
-QString daySlashMonth(const QDate &date)
-{
-    return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d/M")));
-}
-
 QString daySlashMonthYear(const QDate &date)
 {
     return QLocale().toString(date, format(QT_TRANSLATE_NOOP("DateTexts", "d/M/yyyy")));

@@ -32,8 +32,6 @@ QString dayNameMonthDay(const QDate &date);
 QString dayNameDayMonthYear(const QDate &date);
 // "5 Mar": a line of the grid, on screen and printed.
 QString dayShortMonth(const QDate &date);
-// "5/3": the short date's older form.
-QString daySlashMonth(const QDate &date);
 // "5/3/2024": the reports' start date.
 QString daySlashMonthYear(const QDate &date);
 // "5-3-2024": a date in the exported spreadsheet, the same in every language (a file read elsewhere).

@@ -805,10 +805,6 @@ Unten siehst du deine eigene Schätzung deiner Baseline. Nach einer Woche berech
         <translation>d. MMM</translation>
     </message>
     <message>
-        <source>d/M</source>
-        <translation>d.M.</translation>
-    </message>
-    <message>
         <source>d/M/yyyy</source>
         <translation>d.M.yyyy</translation>
     </message>

@@ -805,10 +805,6 @@ Abajo está tu propia estimación de tu línea base. Tras una semana de días, e
         <translation>d MMM</translation>
     </message>
     <message>
-        <source>d/M</source>
-        <translation>d/M</translation>
-    </message>
-    <message>
         <source>d/M/yyyy</source>
         <translation>d/M/yyyy</translation>
     </message>

@@ -805,10 +805,6 @@ Ci-dessous, votre propre estimation de votre niveau de base. Après une semaine 
         <translation>d MMM</translation>
     </message>
     <message>
-        <source>d/M</source>
-        <translation>d/M</translation>
-    </message>
-    <message>
         <source>d/M/yyyy</source>
         <translation>d/M/yyyy</translation>
     </message>

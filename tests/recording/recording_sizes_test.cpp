@@ -22,20 +22,6 @@ using namespace vaylo::test;
 
 namespace {
 
-// Every size, and the phone turned: a short window, laid out for its height too.
-void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
-{
-    checkScreenAtEverySize(window, screen);
-    const WindowSize turned{720, 360, "a phone turned"};
-    for (bool lowLight : {false, true}) {
-        setLowLight(lowLight);
-        resizeWindow(window, QSize(turned.width, turned.height));
-        EXPECT_GT(checkScreenAtSize(window, screen, turned, lowLight), 0);
-    }
-    setLowLight(false);
-    resizeWindow(window, QSize(1024, 768));
-}
-
 // A name long enough to wrap on a phone and to be cut short on the wide screens.
 const QString kLongOwnSymptom =
     QStringLiteral("Aching in the muscles of the neck and shoulders after sitting up for long");
@@ -87,31 +73,31 @@ protected:
 
     // Each page of day 3 in turn, from the day list to the comments:
     // `check` is given each screen's name and whether it is checked with the phone turned too.
-    void walkTheDay(const std::function<void(const QString &, bool)> &check)
+    void walkTheDay(const std::function<void(const QString &)> &check)
     {
         ASSERT_TRUE(ui->tap("yellowButton"));
         ASSERT_TRUE(ui->isShown("continueTitle2"));
-        check("day-list", true);
+        check("day-list");
 
         ASSERT_TRUE(ui->tap("mediumYellowButton3"));
         ASSERT_TRUE(ui->tap("activityButtonMedium"));
         ASSERT_TRUE(ui->tap("sameAsButton"));
-        check("activity", true);
+        check("activity");
 
         ASSERT_TRUE(ui->tap("next_page"));
         ASSERT_TRUE(ui->isShown("continueDiaryTitle2"));
-        check("symptoms", true);
+        check("symptoms");
         ASSERT_TRUE(ui->tap("next_page"));   // the second group, with the long own symptom
         ASSERT_TRUE(ui->isShown("symptomSlider9"));
-        check("symptoms-more", true);
+        check("symptoms-more");
         ASSERT_TRUE(ui->tap("next_page"));
 
         ASSERT_TRUE(ui->isShown("continueDiaryEnergyDomains"));
-        check("energy", true);
+        check("energy");
         ASSERT_TRUE(ui->tap("next_page"));
 
         ASSERT_TRUE(ui->isShown("continueDiaryTitle3"));
-        check("comments", true);
+        check("comments");
     }
 
     QString language;   // empty: English, the source language
@@ -133,12 +119,7 @@ protected:
 
 TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
 {
-    walkTheDay([&](const QString &screen, bool turned) {
-        if (turned)
-            checkEverySizeAndTurned(window(), screen);
-        else
-            checkScreenAtEverySize(window(), screen);
-    });
+    walkTheDay([&](const QString &screen) { checkEverySizeAndTurned(window(), screen); });
 }
 
 // Each language's longer words (German's above all) wrap or fit: nothing reaches out of the
@@ -146,16 +127,13 @@ TEST_F(RecordingSizes, EveryPageOfADayFitsEveryWindow)
 TEST_P(RecordingSizesInLanguage, EveryPageOfADayFitsTheWindowInTheLanguage)
 {
     ASSERT_EQ(Translations::instance().language(), language);
-    const auto check = [&](const QString &screen, bool turned) {
-        const QString named = QStringLiteral("%1-%2").arg(screen, language);
-        checkScreenAtEverySize(window(), named);
-        if (turned)
-            checkScreenTurned(window(), named);
+    const auto check = [&](const QString &screen) {
+        checkEverySizeAndTurned(window(), QStringLiteral("%1-%2").arg(screen, language));
     };
     ASSERT_TRUE(ui->tap("menu_button"));
     ASSERT_TRUE(ui->tap("menu_edit_date"));
     ASSERT_TRUE(ui->isShown("editDateTitle"));
-    check("edit-date", true);
+    check("edit-date");
     ASSERT_TRUE(ui->tap("menu_button"));
     ASSERT_TRUE(ui->tap("menu_home"));
     walkTheDay(check);

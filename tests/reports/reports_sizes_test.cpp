@@ -28,20 +28,6 @@ using namespace vaylo::test;
 
 namespace {
 
-// Every size, and the phone turned: a short window, laid out for its height too.
-void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
-{
-    checkScreenAtEverySize(window, screen);
-    const WindowSize turned{720, 360, "a phone turned"};
-    for (bool lowLight : {false, true}) {
-        setLowLight(lowLight);
-        resizeWindow(window, QSize(turned.width, turned.height));
-        EXPECT_GT(checkScreenAtSize(window, screen, turned, lowLight), 0);
-    }
-    setLowLight(false);
-    resizeWindow(window, QSize(1024, 768));
-}
-
 class ReportsSizes : public ReportsFixture {
 protected:
     void launch()
@@ -225,9 +211,7 @@ TEST_P(ReportsSizesInLanguage, EveryReportFitsTheWindowInTheLanguage)
         SCOPED_TRACE(s.report);
         ASSERT_TRUE(ui->tap(s.button)) << s.button;
         ASSERT_EQ(reports()->currentReport(), s.report);
-        const QString named = QStringLiteral("reports-%1-%2").arg(QLatin1String(s.report), language);
-        checkScreenAtEverySize(window(), named);
-        checkScreenTurned(window(), named);
+        checkEverySizeAndTurned(window(), QStringLiteral("reports-%1-%2").arg(QLatin1String(s.report), language));
         checkChartWordsInNarrowWindows(window(), *reports(), QLatin1String(s.report));
     }
 }

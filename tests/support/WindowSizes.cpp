@@ -402,4 +402,10 @@ void checkScreenTurned(QQuickWindow &window, const QString &screen)
     resizeWindow(window, QSize(1024, 768));
 }
 
+void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen)
+{
+    checkScreenAtEverySize(window, screen);
+    checkScreenTurned(window, screen);
+}
+
 } // namespace vaylo::test

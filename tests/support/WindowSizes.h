@@ -89,4 +89,7 @@ void checkScreenAtEverySize(QQuickWindow &window, const QString &screen);
 // The phone turned, in both themes: check the screen (checkScreenAtSize) under `screen`'s name.
 void checkScreenTurned(QQuickWindow &window, const QString &screen);
 
+// Both of the above: every size and theme, then the phone turned.
+void checkEverySizeAndTurned(QQuickWindow &window, const QString &screen);
+
 } // namespace vaylo::test

@@ -231,35 +231,51 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SliderNames, ::testing::ValuesIn(kSliderScreen
 
 namespace {
 
-// The controls a screen reader is offered outside the pop-up layer, as "objectName=name".
-std::vector<std::string> offeredOnScreen(QQuickWindow &window, UiDriver &ui)
+// Every node of the window's accessibility tree, as a screen reader walks it.
+void walkTree(QAccessibleInterface *node, std::vector<QAccessibleInterface *> &out)
+{
+    if (!node || out.size() > 5000)
+        return;
+    out.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walkTree(node->child(i), out);
+}
+
+bool isButtonOrSlider(QAccessible::Role role)
+{
+    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Slider
+        || role == QAccessible::EditableText;
+}
+
+// The controls a screen reader is told of as shown, as "objectName=name", in order: those of the
+// pop-up layer, or those outside it. Each shown one is told of with a name; with `everyNamed`, each
+// one in the tree at all (a hidden pop-up button is left out of it).
+std::vector<std::string> offeredControls(QQuickWindow &window, UiDriver &ui, bool inPopup, bool everyNamed = false)
 {
     std::vector<QAccessibleInterface *> nodes;
-    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
-        if (!node || nodes.size() > 5000)
-            return;
-        nodes.push_back(node);
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i));
-    };
-    walk(QAccessible::queryAccessibleInterface(&window));
+    walkTree(QAccessible::queryAccessibleInterface(&window), nodes);
     QQuickItem *layer = ui.find("popupLayer");
     std::vector<std::string> out;
     for (QAccessibleInterface *n : nodes) {
-        const QAccessible::Role role = n->role();
-        if (role != QAccessible::Button && role != QAccessible::CheckBox && role != QAccessible::Slider
-            && role != QAccessible::EditableText)
+        if (!isButtonOrSlider(n->role()))
             continue;
         auto *item = qobject_cast<QQuickItem *>(n->object());
+        const std::string told = (item ? item->objectName() : QString()).toStdString() + "=" + n->text(QAccessible::Name).toStdString();
+        if (everyNamed || !n->state().invisible)
+            EXPECT_FALSE(n->text(QAccessible::Name).isEmpty()) << "a control told of without a name: " << told;
         bool under = false;
         for (QQuickItem *i = item; i && layer; i = i->parentItem())
             under = under || i == layer;
-        if (!under && !n->state().invisible)
-            out.push_back((item ? item->objectName() : QString()).toStdString() + "="
-                          + n->text(QAccessible::Name).toStdString());
+        if (!n->state().invisible && under == inPopup)
+            out.push_back(told);
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::vector<std::string> offeredOnScreen(QQuickWindow &window, UiDriver &ui)
+{
+    return offeredControls(window, ui, false);
 }
 
 } // namespace
@@ -379,26 +395,6 @@ TEST_P(Popups, APopupIsASheetThatFitsAtEverySize)
     EXPECT_GT(checkScreenAtSize(window(), c.name, turned, true), 0);
 }
 
-namespace {
-
-// Every node of the window's accessibility tree, as a screen reader walks it.
-void walkTree(QAccessibleInterface *node, std::vector<QAccessibleInterface *> &out)
-{
-    if (!node || out.size() > 5000)
-        return;
-    out.push_back(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        walkTree(node->child(i), out);
-}
-
-bool isButtonOrSlider(QAccessible::Role role)
-{
-    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Slider
-        || role == QAccessible::EditableText;
-}
-
-} // namespace
-
 // An open pop-up is all a screen reader offers: the screen and the menu under it are told as not
 // shown, a control the pop-up does not show is not told of at all, and the pop-up's own press
 // actions work; closed, the screen is offered again.
@@ -421,26 +417,8 @@ TEST_P(Popups, AScreenReaderIsOfferedOnlyThePopupWhileItIsOpen)
     p.closable = c.closable;
     vd().popups().show(p);
     ui->settle();
-    // The controls told as shown, as "objectName=name", and whether each is the pop-up's.
-    const auto offered = [&](bool inPopup) {
-        std::vector<QAccessibleInterface *> nodes;
-        walkTree(QAccessible::queryAccessibleInterface(&window()), nodes);
-        QQuickItem *layer = ui->find("popupLayer");
-        std::vector<std::string> out;
-        for (QAccessibleInterface *n : nodes) {
-            if (!isButtonOrSlider(n->role()))
-                continue;
-            auto *item = qobject_cast<QQuickItem *>(n->object());
-            const std::string told = (item ? item->objectName() : QString()).toStdString() + "=" + n->text(QAccessible::Name).toStdString();
-            EXPECT_FALSE(n->text(QAccessible::Name).isEmpty()) << "a control told of without a name: " << told;
-            bool under = false;
-            for (QQuickItem *i = item; i && layer; i = i->parentItem())
-                under = under || i == layer;
-            if (!n->state().invisible && under == inPopup)
-                out.push_back(told);
-        }
-        return out;
-    };
+    // The controls told as shown, those of the pop-up or those under it.
+    const auto offered = [&](bool inPopup) { return offeredControls(window(), *ui, inPopup, true); };
     for (const QSize size : {QSize(1280, 800), QSize(360, 720)}) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         resizeWindow(window(), size);

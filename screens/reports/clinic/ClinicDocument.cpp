@@ -183,12 +183,13 @@ void ClinicDocument::table(const std::vector<QStringList> &rows, const std::vect
         std::vector<std::vector<LaidLine>> cells;
         std::vector<QFont> fonts;
         std::size_t most = 1;
+        const QFontMetricsF metrics(f);
+        static const QRegularExpression space(QStringLiteral("\\s+"));
         for (int c = 0; c < rows[r].size(); ++c) {
             const double w = std::max(width * (std::size_t(c) < widths.size() ? widths[std::size_t(c)] : 0.2) - 6 * kUnitsPerPoint, 10.0);
             QFont cellFont = f;
             double widest = 0;
-            const QFontMetricsF metrics(f);
-            for (const QString &word : rows[r][c].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            for (const QString &word : rows[r][c].split(space, Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
             if (widest > w)
                 cellFont.setPointSizeF(std::max(kLeastCellPoints, f.pointSizeF() * w / widest * 0.98));
